@@ -1,0 +1,31 @@
+// The few file operations the engine needs, on 64-bit sizes. The only place that talks to the
+// operating system's file API, so another platform needs only another version of this file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace tessaro {
+
+// The file's size, or nothing when its status cannot be queried (no such file, bad path).
+std::optional<std::uint64_t> QueryFileSize(const std::filesystem::path& path);
+
+// A file opened for reading; closed when it goes out of scope.
+class ReadableFile {
+public:
+    explicit ReadableFile(const std::filesystem::path& path);
+    ~ReadableFile();
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // Reads exactly out.size() bytes from `offset`; false on an error or an early end of file.
+    bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace tessaro

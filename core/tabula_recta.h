@@ -1,0 +1,43 @@
+// The pool: two 105 x 105 character tables built from a keyfile's bytes. Every password
+// character is one cell of one of them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace tessaro {
+
+inline constexpr std::size_t kTabulaSide = 105;
+inline constexpr std::size_t kTabulaCells = kTabulaSide * kTabulaSide;  // 11,025
+
+// 105 characters: printable ASCII in code order with the ten digits written twice.
+inline constexpr char kSymbolsAlphabet[] =
+    " !\"#$%&'()*+,-./01234567890123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+    "abcdefghijklmnopqrstuvwxyz{|}~";
+// 72 characters: the digits twice, then the small and the capital letters.
+inline constexpr char kAlnumAlphabet[] =
+    "01234567890123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+static_assert(sizeof(kSymbolsAlphabet) - 1 == 105);
+static_assert(sizeof(kAlnumAlphabet) - 1 == 72);
+
+// Both tables row by row (cell (r, c) is element 105 * r + c), all zero until the first build.
+struct Pool {
+    std::array<char, kTabulaCells> symbols{};
+    std::array<char, kTabulaCells> alnum{};
+    bool ready = false;
+
+    char SymbolsCell(std::size_t row, std::size_t col) const { return symbols[row * kTabulaSide + col]; }
+    char AlnumCell(std::size_t row, std::size_t col) const { return alnum[row * kTabulaSide + col]; }
+};
+
+// Fills both tables from consecutive blocks of B = bytes.size() / 11025 bytes each (cell k from
+// bytes k*B .. k*B+B-1) and marks the pool ready. With fewer than 11,025 bytes no cell is written
+// but the pool is still marked ready.
+void BuildTabulaRecta(Pool& pool, std::span<const uint8_t> bytes);
+
+// The block size a buffer of `length` bytes gives.
+constexpr std::size_t TabulaBlockSize(std::size_t length) { return length / kTabulaCells; }
+
+}  // namespace tessaro
