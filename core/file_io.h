@@ -28,4 +28,16 @@ private:
     int fd_ = -1;
 };
 
+enum class AppendResult {
+    Appended,
+    OpenFailed,            // nothing was changed
+    WriteFailed,           // the file was cut back to its original length
+    WriteFailedUnrestored  // and cutting it back failed too: part of the bytes remain
+};
+
+// Appends `bytes` to the end of the file, creating it (mode 0666 less the umask) when missing.
+// All or nothing: when a write fails part-way (disk full, file size limit), the file is cut back
+// to the length it had when it was opened, so its earlier bytes are exactly as before.
+AppendResult AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
 }  // namespace tessaro

@@ -34,4 +34,34 @@ bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) con
     return true;
 }
 
+AppendResult AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return AppendResult::OpenFailed;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return AppendResult::OpenFailed;
+    }
+    const off_t originalSize = st.st_size;
+
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) break;
+        done += static_cast<std::size_t>(put);
+    }
+    AppendResult result = AppendResult::Appended;
+    if (done < bytes.size()) {
+        result = AppendResult::WriteFailed;
+        int cut;
+        do {
+            cut = ::ftruncate(fd, originalSize);
+        } while (cut != 0 && errno == EINTR);
+        if (cut != 0) result = AppendResult::WriteFailedUnrestored;
+    }
+    ::close(fd);
+    return result;
+}
+
 }  // namespace tessaro

@@ -1,0 +1,58 @@
+// Sealing a keyfile onto a host file and mounting a sealed keyfile into the pool: the file work
+// behind the Encrypt and Mount dialogs and `tessaro-cli seal` / `--sealed`.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "tabula_recta.h"
+
+namespace tessaro {
+
+enum class CryptMode { Seal, Mount };
+
+enum class CryptStatus {
+    Sealed,
+    MountedAppended,    // the trailer at the end of the file was found and used
+    MountedStandalone,  // no trailer: the file was read as one sealed buffer
+    DoesNotExist,       // the source's status cannot be queried
+    TooSmall,           // the source has fewer than 51,200 bytes
+    SourceUnreadable,   // the source cannot be opened, or is shorter than its size said
+    DestinationUnopenable,
+    WriteFailed,            // the destination was cut back and is exactly as before
+    WriteFailedUnrestored,  // and cutting it back failed: part of the trailer remains on it
+};
+
+bool CryptSucceeded(CryptStatus status);
+
+// The text to show for a failure (caption "Error"); empty for a success.
+const char* CryptStatusMessage(CryptStatus status);
+
+// Seal: appends the sealed first min(size, 10 MiB) bytes of `source`, the sealed header and the
+// length byte to `destination`, which is created when missing. Source and destination may be
+// the same file. Nothing is appended unless all of it is.
+//
+// Mount: finds the trailer at the end of `source` (reading only the trailer, never the host) or
+// else takes the file as one sealed buffer, and rebuilds `pool` from the unsealed keyfile. A
+// wrong password is not an error: it gives a pool built from other bytes. The pool is changed
+// only when everything the mount needs was read.
+//
+// The UTF-16 password is narrowed to the code page first, as typed text is everywhere else.
+CryptStatus CryptKeyfile(CryptMode mode, std::u16string_view password,
+                         const std::filesystem::path& source,
+                         const std::filesystem::path& destination, Pool& pool);
+
+CryptStatus SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
+                        const std::filesystem::path& destination);
+CryptStatus MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
+                               Pool& pool);
+
+// The steps after the source's size has been queried, with a narrow password. Split out because
+// the file may change between the query and the reads; the operations above call these.
+CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, const std::filesystem::path& source,
+                              std::uint64_t sourceSize, const std::filesystem::path& destination);
+CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const std::filesystem::path& source,
+                               std::uint64_t sourceSize, Pool& pool);
+
+}  // namespace tessaro
