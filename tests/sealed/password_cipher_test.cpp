@@ -1,0 +1,221 @@
+#include "password_cipher.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "openssl_reference.h"
+#include "temp_dir.h"
+
+namespace tessaro {
+namespace {
+
+using test::Bytes;
+using test::PatternBytes;
+
+const Bytes kKey = PatternBytes(32, 7);
+const Bytes kIv = PatternBytes(16, 8);
+
+AesKeySchedule EncryptSchedule(const Bytes& key) {
+    AesKeySchedule ks{};
+    AesSetEncryptKey(key.data(), 32, ks);
+    return ks;
+}
+
+AesKeySchedule DecryptSchedule(const Bytes& key) {
+    AesKeySchedule ks{};
+    AesSetDecryptKey(key.data(), 32, ks);
+    return ks;
+}
+
+Bytes SealWithIv(const Bytes& key, const Bytes& iv, const Bytes& plain) {
+    Bytes out(plain.size() + 32, 0xEE);
+    std::size_t length = 0;
+    EXPECT_EQ(EncryptCtsWithIv(EncryptSchedule(key), iv.data(), plain, out, length), 0);
+    EXPECT_EQ(length, plain.size() + 16);
+    out.resize(length);
+    return out;
+}
+
+// The sealed form built from OpenSSL alone: the short form from single blocks, CS2 otherwise.
+Bytes ReferenceSeal(const Bytes& key, const Bytes& iv, const Bytes& plain) {
+    const std::size_t n = plain.size();
+    if (n < 16) {
+        Bytes block(iv.begin() + static_cast<long>(n), iv.end());
+        for (std::size_t i = 0; i < n; ++i) block.push_back(plain[i] ^ iv[i]);
+        Bytes sealed(iv.begin(), iv.begin() + static_cast<long>(n));
+        const Bytes encrypted = test::OpenSslBlockEncrypt(key, block);
+        sealed.insert(sealed.end(), encrypted.begin(), encrypted.end());
+        return sealed;
+    }
+    Bytes sealed = iv;
+    const Bytes body = n % 16 == 0 ? test::OpenSslCbcEncrypt(key, iv, plain)
+                                   : test::OpenSslCbcCs2Encrypt(key, iv, plain);
+    sealed.insert(sealed.end(), body.begin(), body.end());
+    return sealed;
+}
+
+TEST(EncryptCts, MatchesOpenSslCs2AndCbc) {
+    for (std::size_t n = 16; n <= 300; ++n) {
+        SCOPED_TRACE(n);
+        const Bytes plain = PatternBytes(n, static_cast<std::uint32_t>(n));
+        const Bytes sealed = SealWithIv(kKey, kIv, plain);
+        ASSERT_EQ(Bytes(sealed.begin(), sealed.begin() + 16), kIv);
+        const Bytes body(sealed.begin() + 16, sealed.end());
+        if (n > 16) {
+            EXPECT_EQ(body, test::OpenSslCbcCs2Encrypt(kKey, kIv, plain));
+        }
+        if (n % 16 == 0) {
+            EXPECT_EQ(body, test::OpenSslCbcEncrypt(kKey, kIv, plain));
+        }
+    }
+}
+
+TEST(EncryptCts, UnderOneBlockKeepsTheIvHeadInTheClear) {
+    for (std::size_t n = 0; n < 16; ++n) {
+        SCOPED_TRACE(n);
+        const Bytes plain = PatternBytes(n, 100 + static_cast<std::uint32_t>(n));
+        EXPECT_EQ(SealWithIv(kKey, kIv, plain), ReferenceSeal(kKey, kIv, plain));
+    }
+}
+
+TEST(EncryptCts, StealsFromTheLastFullBlock) {
+    // 20 bytes: IV, E((P[16..19] ^ C1[0..3]) || C1[4..15]), C1[0..3].
+    const Bytes plain = PatternBytes(20, 3);
+    const Bytes sealed = SealWithIv(kKey, kIv, plain);
+    const Bytes c1 = test::OpenSslCbcEncrypt(kKey, kIv, Bytes(plain.begin(), plain.begin() + 16));
+    Bytes last = c1;
+    for (int i = 0; i < 4; ++i) last[i] ^= plain[16 + i];
+    const Bytes stolen = test::OpenSslBlockEncrypt(kKey, last);
+    Bytes expected = kIv;
+    expected.insert(expected.end(), stolen.begin(), stolen.end());
+    expected.insert(expected.end(), c1.begin(), c1.begin() + 4);
+    EXPECT_EQ(sealed, expected);
+}
+
+TEST(DecryptCts, OpensEveryLengthAndWritesNoMore) {
+    const AesKeySchedule dks = DecryptSchedule(kKey);
+    for (std::size_t n = 0; n <= 300; ++n) {
+        SCOPED_TRACE(n);
+        const Bytes plain = PatternBytes(n, 500 + static_cast<std::uint32_t>(n));
+        const Bytes sealed = ReferenceSeal(kKey, kIv, plain);
+        Bytes out(n + 32, 0xEE);
+        std::size_t length = 12345;
+        ASSERT_EQ(DecryptCts(dks, sealed, out, length), 0);
+        ASSERT_EQ(length, n);
+        EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<long>(n)), plain);
+        EXPECT_EQ(out[n], 0xEE);  // nothing written past n bytes
+    }
+}
+
+TEST(DecryptCts, RefusesLessThanOneBlock) {
+    const AesKeySchedule dks = DecryptSchedule(kKey);
+    const Bytes sealed(15, 0x42);
+    for (std::size_t n = 0; n < 16; ++n) {
+        Bytes out(32, 0xEE);
+        std::size_t length = 99;
+        EXPECT_NE(DecryptCts(dks, std::span(sealed.data(), n), out, length), 0);
+        EXPECT_EQ(length, 0u);
+        EXPECT_EQ(out, Bytes(32, 0xEE));
+    }
+}
+
+TEST(PasswordCipher, KeyIsSha256OfTheNarrowPassword) {
+    const std::string password = "correct horse \xE9";
+    const Bytes key = test::OpenSslSha256(password);
+    for (std::size_t n : {16u, 20u, 32u, 50u, 300u}) {
+        SCOPED_TRACE(n);
+        const Bytes plain = PatternBytes(n, 900 + static_cast<std::uint32_t>(n));
+        Bytes sealed(n + 32);
+        std::size_t length = 0;
+        ASSERT_TRUE(EncryptWithPassword(plain, sealed, length, password));
+        ASSERT_EQ(length, n + 16);
+        sealed.resize(length);
+        const Bytes iv(sealed.begin(), sealed.begin() + 16);
+        EXPECT_EQ(sealed, ReferenceSeal(key, iv, plain));
+    }
+}
+
+TEST(PasswordCipher, RoundTripsEveryLength) {
+    for (std::size_t n = 0; n <= 300; ++n) {
+        SCOPED_TRACE(n);
+        const Bytes plain = PatternBytes(n, static_cast<std::uint32_t>(n));
+        Bytes sealed(n + 32);
+        Bytes opened(n + 32);
+        std::size_t sealedLength = 0;
+        std::size_t openedLength = 0;
+        ASSERT_TRUE(EncryptWithPassword(plain, sealed, sealedLength, "secret"));
+        ASSERT_EQ(sealedLength, n + 16);
+        ASSERT_TRUE(DecryptWithPassword(std::span(sealed.data(), sealedLength), opened,
+                                        openedLength, "secret"));
+        ASSERT_EQ(openedLength, n);
+        EXPECT_EQ(Bytes(opened.begin(), opened.begin() + static_cast<long>(n)), plain);
+    }
+}
+
+TEST(PasswordCipher, WrongPasswordOpensToOtherBytesOfTheRightLength) {
+    for (std::size_t n : {8u, 15u, 16u, 17u, 48u, 300u}) {
+        SCOPED_TRACE(n);
+        const Bytes plain = PatternBytes(n, 77);
+        Bytes sealed(n + 16);
+        Bytes opened(n);
+        std::size_t length = 0;
+        ASSERT_TRUE(EncryptWithPassword(plain, sealed, length, "secret"));
+        EXPECT_TRUE(DecryptWithPassword(sealed, opened, length, "Secret"));
+        EXPECT_EQ(length, n);
+        EXPECT_NE(opened, plain);
+    }
+}
+
+TEST(PasswordCipher, EverySealDrawsAFreshIv) {
+    const Bytes plain = PatternBytes(64, 5);
+    Bytes first(80), second(80);
+    std::size_t length = 0;
+    ASSERT_TRUE(EncryptWithPassword(plain, first, length, "secret"));
+    ASSERT_TRUE(EncryptWithPassword(plain, second, length, "secret"));
+    EXPECT_NE(Bytes(first.begin(), first.begin() + 16), Bytes(second.begin(), second.begin() + 16));
+    EXPECT_NE(Bytes(first.begin() + 16, first.end()), Bytes(second.begin() + 16, second.end()));
+}
+
+TEST(PasswordCipher, RefusesAnOutputTooShort) {
+    const Bytes plain = PatternBytes(40, 5);
+    Bytes out(55, 0xEE);
+    std::size_t length = 99;
+    EXPECT_FALSE(EncryptWithPassword(plain, out, length, "secret"));
+    EXPECT_EQ(length, 0u);
+    EXPECT_EQ(out, Bytes(55, 0xEE));
+}
+
+TEST(HexToKey, ReadsBothCasesAndOnlyTheFirst64Characters) {
+    const std::string lower = "a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f90";
+    std::string upper = lower;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const Bytes expected = {0xa1, 0xb2, 0xc3, 0xd4, 0xe5, 0xf6, 0x07, 0x18, 0x29, 0x3a, 0x4b,
+                            0x5c, 0x6d, 0x7e, 0x8f, 0x90, 0xa1, 0xb2, 0xc3, 0xd4, 0xe5, 0xf6,
+                            0x07, 0x18, 0x29, 0x3a, 0x4b, 0x5c, 0x6d, 0x7e, 0x8f, 0x90};
+    for (const std::string& text : {lower, upper, lower + "zz-not-hex", upper + "0123"}) {
+        SCOPED_TRACE(text);
+        Bytes key(32);
+        EXPECT_EQ(HexToKey(text, key.data()), 32);
+        EXPECT_EQ(key, expected);
+    }
+}
+
+TEST(HexToKey, RefusesShortOrNonHexText) {
+    const std::string good(64, 'f');
+    std::string badAt40 = good;
+    badAt40[40] = 'g';
+    for (const std::string& text : {good.substr(0, 63), std::string(), badAt40, std::string("f\0", 2) + good}) {
+        Bytes key(32, 0);
+        EXPECT_EQ(HexToKey(text, key.data()), 0);
+    }
+    // The bytes before the bad character are written all the same.
+    Bytes key(32, 0);
+    ASSERT_EQ(HexToKey(badAt40, key.data()), 0);
+    EXPECT_EQ(Bytes(key.begin(), key.begin() + 20), Bytes(20, 0xff));
+    EXPECT_EQ(key[20], 0);
+}
+
+}  // namespace
+}  // namespace tessaro

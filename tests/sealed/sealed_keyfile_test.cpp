@@ -1,0 +1,203 @@
+#include "sealed_keyfile.h"
+
+#include <gtest/gtest.h>
+
+#include "ansi_text.h"
+#include "sealed_format.h"
+#include "sealed_test_util.h"
+#include "temp_dir.h"
+
+namespace tessaro {
+namespace {
+
+using test::Bytes;
+using test::PatternBytes;
+using test::ReadAll;
+using test::SamePool;
+using test::Slice;
+using test::TempDir;
+using test::Unseal;
+
+constexpr std::u16string_view kPassword = u"p\u00e4ssw\u00f6rd";
+const std::string kNarrow = "p\xe4ssw\xf6rd";  // what the sealed bytes are keyed with
+
+// A trailer built by hand, so that its header can claim any length.
+Bytes HandMadeTrailer(const Bytes& keyfile, std::uint32_t claimedLength, std::string_view password) {
+    Bytes trailer = test::Seal(keyfile, password);
+    const auto header = FormatSealedHeader(claimedLength);
+    const Bytes sealedHeader = test::Seal(Bytes(header.begin(), header.end()), password);
+    trailer.insert(trailer.end(), sealedHeader.begin(), sealedHeader.end());
+    trailer.push_back(static_cast<std::uint8_t>(sealedHeader.size()));
+    return trailer;
+}
+
+Pool StandalonePool(const Bytes& file, std::string_view password) {
+    const std::size_t k = std::min<std::size_t>(file.size(), kMaxKeyfileBytes);
+    return test::PoolFrom(Unseal(Slice(file, 0, k), password));
+}
+
+TEST(SealKeyfile, SmallestKeyfileOntoANewHost) {
+    TempDir dir;
+    const Bytes keyfile = PatternBytes(51'200, 1);
+    const auto source = dir.Write("key", keyfile);
+    const auto host = dir.path() / "new-host";
+
+    ASSERT_EQ(SealKeyfile(kPassword, source, host), CryptStatus::Sealed);
+    const Bytes sealed = ReadAll(host);
+    ASSERT_EQ(sealed.size(), 51'283u);
+    EXPECT_EQ(sealed.back(), 66);
+    const Bytes header = Unseal(Slice(sealed, 51'216, 51'282), kNarrow);
+    ASSERT_EQ(header.size(), 50u);
+    EXPECT_EQ(std::string(header.begin(), header.begin() + 21), "Cindermarrow    51216");
+    EXPECT_EQ(Slice(header, 21, 50), Bytes(29, 0));
+    EXPECT_EQ(Unseal(Slice(sealed, 0, 51'216), kNarrow), keyfile);
+
+    Pool mounted;
+    EXPECT_EQ(MountSealedKeyfile(kPassword, host, mounted), CryptStatus::MountedAppended);
+    EXPECT_TRUE(SamePool(mounted, test::LoadedPool(source)));
+}
+
+TEST(SealKeyfile, LargeKeyfileSealsItsFirstTenMebibytesAfterTheHost) {
+    TempDir dir;
+    const Bytes keyfile = PatternBytes(20u << 20, 2);
+    const Bytes hostBytes = PatternBytes(1000, 3);
+    const auto source = dir.Write("key", keyfile);
+    const auto host = dir.Write("host", hostBytes);
+
+    ASSERT_EQ(SealKeyfile(kPassword, source, host), CryptStatus::Sealed);
+    const Bytes sealed = ReadAll(host);
+    const std::size_t w = 10'485'776;
+    ASSERT_EQ(sealed.size(), 1000 + w + 66 + 1);
+    EXPECT_EQ(Slice(sealed, 0, 1000), hostBytes);
+    const Bytes header = Unseal(Slice(sealed, 1000 + w, 1000 + w + 66), kNarrow);
+    EXPECT_EQ(std::string(header.begin(), header.begin() + 21), "Cindermarrow 10485776");
+
+    Pool mounted;
+    EXPECT_EQ(MountSealedKeyfile(kPassword, host, mounted), CryptStatus::MountedAppended);
+    EXPECT_TRUE(SamePool(mounted, test::LoadedPool(source)));
+}
+
+TEST(SealKeyfile, OntoItselfMountsAsTheOriginalLoads) {
+    TempDir dir;
+    const auto file = dir.Write("key", PatternBytes(60'000, 4));
+    const Pool original = test::LoadedPool(file);
+
+    ASSERT_EQ(SealKeyfile(kPassword, file, file), CryptStatus::Sealed);
+    EXPECT_EQ(std::filesystem::file_size(file), 60'000u + 60'016 + 67);
+    Pool mounted;
+    EXPECT_EQ(MountSealedKeyfile(kPassword, file, mounted), CryptStatus::MountedAppended);
+    EXPECT_TRUE(SamePool(mounted, original));
+}
+
+TEST(MountSealedKeyfile, WrongPasswordReadsTheFileAsStandalone) {
+    TempDir dir;
+    const auto source = dir.Write("key", PatternBytes(70'000, 5));
+    const auto host = dir.Write("host", PatternBytes(3000, 6));
+    ASSERT_EQ(SealKeyfile(kPassword, source, host), CryptStatus::Sealed);
+
+    Pool mounted;
+    EXPECT_EQ(MountSealedKeyfile(u"wrong password", host, mounted), CryptStatus::MountedStandalone);
+    EXPECT_TRUE(mounted.ready);
+    EXPECT_TRUE(SamePool(mounted, StandalonePool(ReadAll(host), "wrong password")));
+}
+
+TEST(MountSealedKeyfile, StandaloneFileUsesItsFirstTenMebibytes) {
+    TempDir dir;
+    const Bytes keyfile = PatternBytes(10'485'760 - 16, 7);
+    Bytes file = test::Seal(keyfile, kNarrow);
+    const Bytes tail = PatternBytes(5000, 8);
+    file.insert(file.end(), tail.begin(), tail.end());
+    file.back() = 15;  // a length byte below 16: no trailer
+
+    Pool mounted;
+    EXPECT_EQ(MountSealedKeyfile(kPassword, dir.Write("standalone", file), mounted),
+              CryptStatus::MountedStandalone);
+    EXPECT_TRUE(SamePool(mounted, test::PoolFrom(keyfile)));
+}
+
+TEST(MountSealedKeyfile, TrailerTestEdges) {
+    const Bytes host = PatternBytes(2000, 9);
+    struct Case {
+        const char* what;
+        std::size_t keyfileLength;  // plaintext; the sealed keyfile is 16 longer
+        std::uint32_t claimedLength;
+        int lastByte;  // -1: the length byte as written
+        CryptStatus status;
+    };
+    const Case cases[] = {
+        {"smallest accepted", 51'185, 51'201, -1, CryptStatus::MountedAppended},
+        {"one below the range", 51'184, 51'200, -1, CryptStatus::MountedStandalone},
+        {"largest accepted", 10'485'775, 10'485'791, -1, CryptStatus::MountedAppended},
+        {"one above the range", 10'485'776, 10'485'792, -1, CryptStatus::MountedStandalone},
+        {"length byte 15", 60'000, 60'016, 15, CryptStatus::MountedStandalone},
+        {"length byte 0", 60'000, 60'016, 0, CryptStatus::MountedStandalone},
+        // Claims more bytes than lie in front of the header: must not read before the file.
+        {"reaches before the file", 60'000, 62'017, -1, CryptStatus::MountedStandalone},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes keyfile = PatternBytes(c.keyfileLength, 10);
+        Bytes file = host;
+        const Bytes trailer = HandMadeTrailer(keyfile, c.claimedLength, kNarrow);
+        file.insert(file.end(), trailer.begin(), trailer.end());
+        if (c.lastByte >= 0) file.back() = static_cast<std::uint8_t>(c.lastByte);
+
+        Pool mounted;
+        ASSERT_EQ(MountSealedKeyfile(kPassword, dir.Write("sealed", file), mounted), c.status);
+        const Pool expected = c.status == CryptStatus::MountedAppended
+                                  ? test::PoolFrom(keyfile)
+                                  : StandalonePool(file, kNarrow);
+        EXPECT_TRUE(SamePool(mounted, expected));
+    }
+}
+
+TEST(MountSealedKeyfile, TheLastTrailerWins) {
+    TempDir dir;
+    const auto first = dir.Write("first", PatternBytes(51'200, 11));
+    const auto second = dir.Write("second", PatternBytes(80'000, 12));
+    const auto host = dir.Write("host", PatternBytes(100, 13));
+    ASSERT_EQ(SealKeyfile(kPassword, first, host), CryptStatus::Sealed);
+    ASSERT_EQ(SealKeyfile(kPassword, second, host), CryptStatus::Sealed);
+
+    Pool mounted;
+    EXPECT_EQ(MountSealedKeyfile(kPassword, host, mounted), CryptStatus::MountedAppended);
+    EXPECT_TRUE(SamePool(mounted, test::LoadedPool(second)));
+}
+
+TEST(CryptKeyfile, SourceChecksInBothModes) {
+    TempDir dir;
+    const auto tooSmall = dir.Write("small", PatternBytes(51'199, 14));
+    const auto missing = dir.path() / "missing";
+    const auto host = dir.Write("host", PatternBytes(10, 15));
+    for (CryptMode mode : {CryptMode::Seal, CryptMode::Mount}) {
+        for (const auto& [source, status] : {std::pair{tooSmall, CryptStatus::TooSmall},
+                                             std::pair{missing, CryptStatus::DoesNotExist}}) {
+            Pool pool;
+            EXPECT_EQ(CryptKeyfile(mode, kPassword, source, host, pool), status);
+            EXPECT_FALSE(pool.ready);
+            EXPECT_EQ(std::filesystem::file_size(host), 10u);
+        }
+    }
+    EXPECT_STREQ(CryptStatusMessage(CryptStatus::DoesNotExist), "The file does not exist.");
+    EXPECT_STREQ(CryptStatusMessage(CryptStatus::TooSmall), "The File size is too small.");
+
+    // 51,200 bytes pass in both modes.
+    const auto smallest = dir.Write("smallest", PatternBytes(51'200, 16));
+    Pool pool;
+    EXPECT_EQ(CryptKeyfile(CryptMode::Mount, kPassword, smallest, {}, pool), CryptStatus::MountedStandalone);
+    EXPECT_EQ(CryptKeyfile(CryptMode::Seal, kPassword, smallest, host, pool), CryptStatus::Sealed);
+}
+
+TEST(SealKeyfile, DestinationThatCannotBeOpenedIsReported) {
+    TempDir dir;
+    const auto source = dir.Write("key", PatternBytes(51'200, 17));
+    const auto host = dir.path() / "no-such-folder" / "host";
+    EXPECT_EQ(SealKeyfile(kPassword, source, host), CryptStatus::DestinationUnopenable);
+    EXPECT_FALSE(std::filesystem::exists(host));
+    EXPECT_EQ(SealKeyfile(kPassword, source, dir.path()), CryptStatus::DestinationUnopenable);
+    EXPECT_NE(std::string(CryptStatusMessage(CryptStatus::DestinationUnopenable)), "");
+}
+
+}  // namespace
+}  // namespace tessaro
