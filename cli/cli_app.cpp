@@ -1,0 +1,160 @@
+#include "cli_app.h"
+
+#include <CLI/CLI.hpp>
+
+#include "ansi_text.h"
+#include "derivation.h"
+#include "keyfile.h"
+#include "secure_wipe.h"
+#include "tabula_recta.h"
+
+#ifndef TESSARO_VERSION_TEXT
+#define TESSARO_VERSION_TEXT "1.0.0.1"
+#endif
+
+namespace tessaro {
+namespace {
+
+constexpr int kExitError = 1;
+constexpr int kExitUsage = 2;
+
+constexpr const char* kUsage =
+    "usage: tessaro-cli derive (--keyfile FILE) --site NAME [--username NAME] [--master]\n"
+    "                          [--length N] [--no-symbols]\n"
+    "       tessaro-cli tabula (--keyfile FILE) [--alnum]\n"
+    "       tessaro-cli --help | --version\n";
+
+struct PoolSource {
+    std::string keyfile;
+};
+
+struct DeriveOptions {
+    PoolSource source;
+    std::string site;
+    std::string username;
+    bool master = false;
+    int length = kDefaultPasswordLength;
+    bool noSymbols = false;
+};
+
+struct TabulaOptions {
+    PoolSource source;
+    bool alnum = false;
+};
+
+class UsageError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Builds the pool the command asked for; on failure the message is already written to err.
+int BuildPool(const PoolSource& source, Pool& pool, CliStreams& io) {
+    const KeyfileStatus status = LoadKeyfile(source.keyfile, pool);
+    if (status != KeyfileStatus::Loaded) {
+        io.err << KeyfileStatusMessage(status) << '\n';
+        return kExitError;
+    }
+    return 0;
+}
+
+int RunDerive(const DeriveOptions& opt, CliStreams& io) {
+    std::string master;
+    if (opt.master) {
+        std::optional<std::string> typed = io.secrets.Read("Master password: ");
+        if (typed) master = std::move(*typed);
+    }
+    std::u16string site = Utf8ToUtf16(opt.site);
+    std::u16string masterWide = Utf8ToUtf16(master);
+    std::u16string username = Utf8ToUtf16(opt.username);
+    SecureWipe(master);
+    int status = 0;
+    if (site.empty() && masterWide.empty() && username.empty()) {
+        io.err << "tessaro-cli: derive needs a site name, a master password or a username.\n" << kUsage;
+        status = kExitUsage;
+    }
+    Pool pool;
+    if (status == 0) status = BuildPool(opt.source, pool, io);
+    if (status == 0) {
+        std::optional<std::string> password = GeneratePassword(
+            pool, {site, masterWide, username, opt.length, !opt.noSymbols});
+        io.out << *password << '\n';
+        SecureWipe(*password);
+    }
+    SecureWipe(masterWide.data(), masterWide.capacity() * sizeof(char16_t));
+    return status;
+}
+
+int RunTabula(const TabulaOptions& opt, CliStreams& io) {
+    Pool pool;
+    if (int status = BuildPool(opt.source, pool, io); status != 0) return status;
+    const auto& table = opt.alnum ? pool.alnum : pool.symbols;
+    for (std::size_t row = 0; row < kTabulaSide; ++row) {
+        io.out.write(table.data() + row * kTabulaSide, kTabulaSide);
+        io.out << '\n';
+    }
+    return 0;
+}
+
+void AddPoolSource(CLI::App& cmd, PoolSource& source) {
+    cmd.add_option("--keyfile", source.keyfile, "Keyfile to build the tables from")
+        ->required()
+        ->type_name("FILE");
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, CliStreams io) {
+    CLI::App app{"Tessaro Generator: derives a site's password from a keyfile and texts.",
+                 "tessaro-cli"};
+    app.set_version_flag("--version", std::string(TESSARO_VERSION_TEXT));
+    app.require_subcommand(1);
+
+    DeriveOptions derive;
+    CLI::App* deriveCmd = app.add_subcommand("derive", "Print the password for a site");
+    AddPoolSource(*deriveCmd, derive.source);
+    deriveCmd->add_option("--site", derive.site, "Site or application name")->required()->type_name("NAME");
+    deriveCmd->add_option("--username", derive.username, "User name")->type_name("NAME");
+    deriveCmd->add_flag("--master", derive.master, "Ask for a master password");
+    deriveCmd->add_option("--length", derive.length, "Password length, 6 to 64 (default 15)")
+        ->check(CLI::Range(kMinPasswordLength, kMaxPasswordLength))
+        ->type_name("N");
+    deriveCmd->add_flag("--no-symbols", derive.noSymbols, "Letters and digits only");
+
+    TabulaOptions tabula;
+    CLI::App* tabulaCmd = app.add_subcommand("tabula", "Print the 105 rows of a table");
+    AddPoolSource(*tabulaCmd, tabula.source);
+    tabulaCmd->add_flag("--alnum", tabula.alnum, "The letters-and-digits table instead of the symbols table");
+
+    // CLI11 takes the arguments last-first, without the program name. It reads "--site=" as an
+    // option still waiting for its value, so an empty value is passed as a separate argument.
+    std::vector<std::string> reversed;
+    for (auto it = args.rbegin(); it != args.rend(); ++it) {
+        if (it->size() > 3 && it->starts_with("--") && it->back() == '=' &&
+            it->find('=') == it->size() - 1) {
+            reversed.emplace_back();
+            reversed.push_back(it->substr(0, it->size() - 1));
+        } else {
+            reversed.push_back(*it);
+        }
+    }
+    try {
+        app.parse(std::move(reversed));
+    } catch (const CLI::CallForHelp&) {
+        io.out << app.help();
+        return 0;
+    } catch (const CLI::CallForAllHelp&) {
+        io.out << app.help("", CLI::AppFormatMode::All);
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        io.out << TESSARO_VERSION_TEXT << '\n';
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        io.err << "tessaro-cli: " << e.what() << "\n" << kUsage;
+        return kExitUsage;
+    }
+
+    if (deriveCmd->parsed()) return RunDerive(derive, io);
+    if (tabulaCmd->parsed()) return RunTabula(tabula, io);
+    return kExitUsage;
+}
+
+}  // namespace tessaro

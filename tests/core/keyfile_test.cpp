@@ -1,0 +1,111 @@
+#include "keyfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "temp_dir.h"
+
+namespace tessaro {
+namespace {
+
+using test::PatternBytes;
+using test::TempDir;
+
+Pool BuiltFrom(const std::vector<std::uint8_t>& bytes) {
+    Pool pool;
+    BuildTabulaRecta(pool, bytes);
+    return pool;
+}
+
+TEST(LoadKeyfile, SizeLimits) {
+    TempDir dir;
+    struct Case {
+        std::size_t size;
+        KeyfileStatus status;
+        std::size_t bytesUsed;  // what the pool must be built from
+    };
+    const Case cases[] = {
+        {51'199, KeyfileStatus::TooSmall, 0},
+        {51'200, KeyfileStatus::Loaded, 51'200},            // B = 4
+        {10'485'760, KeyfileStatus::Loaded, 10'485'760},    // B = 951
+        {10'485'761, KeyfileStatus::Loaded, 10'485'760},    // B = 951, the last byte never read
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::vector<std::uint8_t> bytes = PatternBytes(c.size, static_cast<std::uint32_t>(c.size));
+        Pool pool;
+        EXPECT_EQ(LoadKeyfile(dir.Write("key", bytes), pool), c.status);
+        if (c.status != KeyfileStatus::Loaded) {
+            EXPECT_FALSE(pool.ready);
+            continue;
+        }
+        const Pool expected = BuiltFrom({bytes.begin(), bytes.begin() + static_cast<long>(c.bytesUsed)});
+        EXPECT_TRUE(pool.ready);
+        EXPECT_EQ(pool.symbols, expected.symbols);
+        EXPECT_EQ(pool.alnum, expected.alnum);
+    }
+    EXPECT_EQ(TabulaBlockSize(51'200), 4u);
+    EXPECT_EQ(TabulaBlockSize(10'485'760), 951u);
+}
+
+TEST(LoadKeyfile, BytesPastTheFirstTenMebibytesChangeNothing) {
+    TempDir dir;
+    std::vector<std::uint8_t> bytes = PatternBytes(10'485'760 + 4096);
+    Pool first, second;
+    ASSERT_EQ(LoadKeyfile(dir.Write("a", bytes), first), KeyfileStatus::Loaded);
+    for (std::size_t i = 10'485'760; i < bytes.size(); ++i) bytes[i] = ~bytes[i];
+    ASSERT_EQ(LoadKeyfile(dir.Write("b", bytes), second), KeyfileStatus::Loaded);
+    EXPECT_EQ(first.symbols, second.symbols);
+    EXPECT_EQ(first.alnum, second.alnum);
+}
+
+TEST(LoadKeyfile, RefusedLoadKeepsTheEarlierPool) {
+    TempDir dir;
+    Pool pool;
+    ASSERT_EQ(LoadKeyfile(dir.Write("good", PatternBytes(60'000)), pool), KeyfileStatus::Loaded);
+    const Pool before = pool;
+
+    EXPECT_EQ(LoadKeyfile(dir.path() / "missing", pool), KeyfileStatus::DoesNotExist);
+    EXPECT_EQ(LoadKeyfile(dir.Write("small", PatternBytes(100)), pool), KeyfileStatus::TooSmall);
+    EXPECT_EQ(LoadKeyfile("", pool), KeyfileStatus::DoesNotExist);
+    EXPECT_TRUE(pool.ready);
+    EXPECT_EQ(pool.symbols, before.symbols);
+    EXPECT_EQ(pool.alnum, before.alnum);
+
+    EXPECT_STREQ(KeyfileStatusMessage(KeyfileStatus::DoesNotExist), "The file does not exist.");
+    EXPECT_STREQ(KeyfileStatusMessage(KeyfileStatus::TooSmall), "The File size is too small.");
+    EXPECT_STREQ(KeyfileStatusMessage(KeyfileStatus::Unreadable), "The file could not be read.");
+}
+
+// A file the user may not read passes the size check and then fails to open. Root reads
+// anything, so the load runs in a child that has given up root.
+TEST(LoadKeyfile, UnreadableFileIsReportedAndKeepsThePool) {
+    TempDir dir;
+    const auto locked = dir.Write("locked", PatternBytes(60'000, 7));
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const auto good = dir.Write("good", PatternBytes(60'000, 8));
+    std::filesystem::permissions(good, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+        Pool pool;
+        if (LoadKeyfile(good, pool) != KeyfileStatus::Loaded) ::_exit(11);
+        const Pool before = pool;
+        if (LoadKeyfile(locked, pool) != KeyfileStatus::Unreadable) ::_exit(12);
+        if (pool.symbols != before.symbols || !pool.ready) ::_exit(13);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: could not drop root, 11: readable file refused, "
+                                         "12: unreadable file not reported, 13: pool changed";
+}
+
+}  // namespace
+}  // namespace tessaro

@@ -1,0 +1,78 @@
+#include "tabula_recta.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace tessaro {
+namespace {
+
+using test::PatternBytes;
+
+TEST(TabulaRecta, WorkedExampleOfTwoByteBlocks) {
+    std::vector<std::uint8_t> bytes(22'050, 0);
+    bytes[0] = 0x41, bytes[1] = 0xFF;                   // cell (0, 0): sum 320
+    bytes[2 * 104] = 0xFF, bytes[2 * 104 + 1] = 0xFF;   // cell (0, 104): sum 510
+    bytes[22'048] = 0xFF, bytes[22'049] = 0x00;         // cell (104, 104): sum 255
+    Pool pool;
+    BuildTabulaRecta(pool, bytes);
+    ASSERT_TRUE(pool.ready);
+    EXPECT_EQ(pool.SymbolsCell(0, 0), '%');
+    EXPECT_EQ(pool.AlnumCell(0, 0), 'm');
+    EXPECT_EQ(pool.SymbolsCell(0, 1), ' ');  // two zero bytes
+    EXPECT_EQ(pool.AlnumCell(0, 1), '0');
+    EXPECT_EQ(pool.SymbolsCell(0, 104), 'p');  // bytes summed unsigned: 510, not -2
+    EXPECT_EQ(pool.AlnumCell(0, 104), '6');
+    EXPECT_EQ(pool.SymbolsCell(104, 104), kSymbolsAlphabet[255 % 105]);
+    EXPECT_EQ(pool.AlnumCell(104, 104), kAlnumAlphabet[255 % 72]);
+}
+
+// Cell k is made from bytes k*B .. k*B+B-1, for block sizes on either side of the 16- and
+// 64-byte strides the summing loop takes.
+TEST(TabulaRecta, EveryCellSumsItsOwnBlock) {
+    for (std::size_t block : {1u, 4u, 15u, 16u, 17u, 63u, 64u, 65u, 130u, 951u}) {
+        SCOPED_TRACE(block);
+        const std::size_t tail = 11'024;  // the most bytes that can be left over
+        std::vector<std::uint8_t> bytes = PatternBytes(kTabulaCells * block + tail, block);
+        Pool pool;
+        BuildTabulaRecta(pool, bytes);
+        for (std::size_t cell = 0; cell < kTabulaCells; ++cell) {
+            unsigned sum = 0;
+            for (std::size_t i = 0; i < block; ++i) sum += bytes[cell * block + i];
+            ASSERT_EQ(pool.symbols[cell], kSymbolsAlphabet[sum % 105]) << "cell " << cell;
+            ASSERT_EQ(pool.alnum[cell], kAlnumAlphabet[sum % 72]) << "cell " << cell;
+        }
+        // The leftover bytes after the last whole block are never summed.
+        Pool again;
+        for (std::size_t i = kTabulaCells * block; i < bytes.size(); ++i) bytes[i] ^= 0x5A;
+        BuildTabulaRecta(again, bytes);
+        EXPECT_EQ(again.symbols, pool.symbols);
+        EXPECT_EQ(again.alnum, pool.alnum);
+    }
+}
+
+TEST(TabulaRecta, TooFewBytesWriteNoCellButMarkReady) {
+    Pool pool;
+    BuildTabulaRecta(pool, PatternBytes(kTabulaCells - 1));
+    EXPECT_TRUE(pool.ready);
+    EXPECT_EQ(pool.symbols, decltype(pool.symbols){});
+
+    // A later short buffer keeps an earlier build's cells.
+    BuildTabulaRecta(pool, PatternBytes(kTabulaCells * 2));
+    const Pool built = pool;
+    BuildTabulaRecta(pool, {});
+    EXPECT_TRUE(pool.ready);
+    EXPECT_EQ(pool.symbols, built.symbols);
+}
+
+TEST(TabulaRecta, NoCellIsEmptyAfterABuild) {
+    Pool pool;
+    BuildTabulaRecta(pool, std::vector<std::uint8_t>(kTabulaCells * 4, 0));
+    for (char c : pool.symbols) ASSERT_EQ(c, ' ');
+    for (char c : pool.alnum) ASSERT_EQ(c, '0');
+}
+
+}  // namespace
+}  // namespace tessaro
