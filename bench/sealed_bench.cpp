@@ -1,0 +1,221 @@
+// Sealing and mounting a 10 MiB keyfile next to OpenSSL's EVP AES-256-CBC over the same bytes, in
+// the same run. Two pairs for each direction: the cipher alone in memory, and the whole file
+// operation (read, cipher, append or pool build) against the same file work done with OpenSSL's
+// cipher. At the end the program prints the time ratio ours / OpenSSL for each pair.
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "file_io.h"
+#include "keyfile.h"
+#include "password_cipher.h"
+#include "sealed_keyfile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::size_t kSize = 10'485'760;
+constexpr std::u16string_view kPassword = u"benchmark password";
+const unsigned char kKey[32] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+                                17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+const unsigned char kIv[16] = {};
+
+// The files all benchmarks share: a 10 MiB keyfile and a host with it sealed onto it.
+struct Files {
+    fs::path dir;
+    fs::path keyfile;
+    fs::path sealed;
+    fs::path host;
+    Bytes keyfileBytes;
+
+    Files() {
+        std::string pattern = (fs::temp_directory_path() / "tessaro-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        dir = pattern;
+        keyfile = dir / "keyfile";
+        sealed = dir / "sealed";
+        host = dir / "host";
+        std::mt19937 rng(1);
+        keyfileBytes.resize(kSize);
+        for (auto& b : keyfileBytes) b = static_cast<std::uint8_t>(rng());
+        std::ofstream(keyfile, std::ios::binary)
+            .write(reinterpret_cast<const char*>(keyfileBytes.data()), static_cast<std::streamsize>(kSize));
+        if (tessaro::SealKeyfile(kPassword, keyfile, sealed) != tessaro::CryptStatus::Sealed) std::abort();
+    }
+    ~Files() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+Files& TheFiles() {
+    static Files files;
+    return files;
+}
+
+// OpenSSL's AES-256-CBC over whole blocks (the 10 MiB keyfile is 655,360 of them).
+void OpenSslCbc(bool encrypt, const std::uint8_t* in, std::size_t size, Bytes& out) {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int length = 0;
+    EVP_CipherInit_ex(ctx, EVP_aes_256_cbc(), nullptr, kKey, kIv, encrypt ? 1 : 0);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    EVP_CipherUpdate(ctx, out.data(), &length, in, static_cast<int>(size));
+    EVP_CIPHER_CTX_free(ctx);
+}
+
+void BM_EncryptWithPassword_10MiB(benchmark::State& state) {
+    const Bytes& in = TheFiles().keyfileBytes;
+    Bytes out(kSize + 16);
+    for (auto _ : state) {
+        std::size_t length = 0;
+        tessaro::EncryptWithPassword(in, out, length, "benchmark password");
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(BM_EncryptWithPassword_10MiB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenSSL_Aes256CbcEncrypt_10MiB(benchmark::State& state) {
+    const Bytes& in = TheFiles().keyfileBytes;
+    Bytes out(kSize + 32);
+    for (auto _ : state) {
+        OpenSslCbc(true, in.data(), in.size(), out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(BM_OpenSSL_Aes256CbcEncrypt_10MiB)->Unit(benchmark::kMillisecond);
+
+void BM_DecryptWithPassword_10MiB(benchmark::State& state) {
+    Bytes in(kSize + 16);
+    std::size_t length = 0;
+    tessaro::EncryptWithPassword(TheFiles().keyfileBytes, in, length, "benchmark password");
+    Bytes out(kSize);
+    for (auto _ : state) {
+        tessaro::DecryptWithPassword(in, out, length, "benchmark password");
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(BM_DecryptWithPassword_10MiB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenSSL_Aes256CbcDecrypt_10MiB(benchmark::State& state) {
+    const Bytes& in = TheFiles().keyfileBytes;
+    Bytes out(kSize + 32);
+    for (auto _ : state) {
+        OpenSslCbc(false, in.data(), in.size(), out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(BM_OpenSSL_Aes256CbcDecrypt_10MiB)->Unit(benchmark::kMillisecond);
+
+// The whole seal: read the keyfile, seal it and the header, append to a host emptied each time.
+void BM_SealKeyfile_10MiB(benchmark::State& state) {
+    Files& files = TheFiles();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream(files.host, std::ios::trunc).close();
+        state.ResumeTiming();
+        if (tessaro::SealKeyfile(kPassword, files.keyfile, files.host) != tessaro::CryptStatus::Sealed)
+            state.SkipWithError("seal failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(BM_SealKeyfile_10MiB)->Unit(benchmark::kMillisecond);
+
+// The same file work with OpenSSL's cipher: read, encrypt, append.
+void BM_OpenSSL_SealFileWork_10MiB(benchmark::State& state) {
+    Files& files = TheFiles();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream(files.host, std::ios::trunc).close();
+        state.ResumeTiming();
+        Bytes in(kSize);
+        tessaro::ReadableFile(files.keyfile).ReadAt(0, in);
+        Bytes out(kSize + 32);
+        OpenSslCbc(true, in.data(), in.size(), out);
+        out.resize(kSize + 16 + 66 + 1);
+        if (tessaro::AppendToFile(files.host, out) != tessaro::AppendResult::Appended)
+            state.SkipWithError("append failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(BM_OpenSSL_SealFileWork_10MiB)->Unit(benchmark::kMillisecond);
+
+// The whole mount: find the trailer, read and unseal the keyfile, build the pool.
+void BM_MountKeyfile_10MiB(benchmark::State& state) {
+    Files& files = TheFiles();
+    tessaro::Pool pool;
+    for (auto _ : state) {
+        if (tessaro::MountSealedKeyfile(kPassword, files.sealed, pool) != tessaro::CryptStatus::MountedAppended)
+            state.SkipWithError("mount failed");
+        benchmark::DoNotOptimize(pool.symbols.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(BM_MountKeyfile_10MiB)->Unit(benchmark::kMillisecond);
+
+// The same file work with OpenSSL's cipher: read the sealed keyfile, decrypt, build the pool.
+void BM_OpenSSL_MountFileWork_10MiB(benchmark::State& state) {
+    Files& files = TheFiles();
+    tessaro::Pool pool;
+    for (auto _ : state) {
+        Bytes in(kSize + 16);
+        tessaro::ReadableFile(files.sealed).ReadAt(0, in);
+        Bytes out(kSize + 32);
+        OpenSslCbc(false, in.data() + 16, kSize, out);
+        out.resize(kSize);
+        tessaro::BuildTabulaRecta(pool, out);
+        benchmark::DoNotOptimize(pool.symbols.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(BM_OpenSSL_MountFileWork_10MiB)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatio(const char* ours, const char* peer) const {
+        const auto a = times_.find(ours);
+        const auto b = times_.find(peer);
+        if (a == times_.end() || b == times_.end() || b->second <= 0) return;
+        std::printf("%-32s / %-36s = %6.2f\n", ours, peer, a->second / b->second);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nTime ratios, ours / OpenSSL (below 1 is faster than OpenSSL):\n");
+    reporter.PrintRatio("BM_EncryptWithPassword_10MiB", "BM_OpenSSL_Aes256CbcEncrypt_10MiB");
+    reporter.PrintRatio("BM_DecryptWithPassword_10MiB", "BM_OpenSSL_Aes256CbcDecrypt_10MiB");
+    reporter.PrintRatio("BM_SealKeyfile_10MiB", "BM_OpenSSL_SealFileWork_10MiB");
+    reporter.PrintRatio("BM_MountKeyfile_10MiB", "BM_OpenSSL_MountFileWork_10MiB");
+    benchmark::Shutdown();
+    return 0;
+}
