@@ -5,6 +5,7 @@
 #include "ansi_text.h"
 #include "derivation.h"
 #include "keyfile.h"
+#include "sealed_keyfile.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
 
@@ -19,14 +20,65 @@ constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: tessaro-cli derive (--keyfile FILE) --site NAME [--username NAME] [--master]\n"
-    "                          [--length N] [--no-symbols]\n"
-    "       tessaro-cli tabula (--keyfile FILE) [--alnum]\n"
+    "usage: tessaro-cli derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
+    "                          [--master] [--length N] [--no-symbols]\n"
+    "       tessaro-cli seal   --keyfile FILE --host FILE\n"
+    "       tessaro-cli tabula (--keyfile FILE | --sealed FILE) [--alnum]\n"
     "       tessaro-cli --help | --version\n";
+
+// The same limits as the Encrypt and Mount dialogs' password fields, in UTF-16 units.
+constexpr std::size_t kMinSealPassword = 6;
+constexpr std::size_t kMaxSealPassword = 64;
 
 struct PoolSource {
     std::string keyfile;
+    std::string sealed;
+    CLI::Option* sealedOption = nullptr;
+    bool IsSealed() const { return sealedOption != nullptr && sealedOption->count() > 0; }
 };
+
+struct SealOptions {
+    std::string keyfile;
+    std::string host;
+};
+
+// A password as UTF-16 text, wiped when it goes.
+struct WideSecret {
+    std::u16string text;
+    WideSecret() = default;
+    WideSecret(const WideSecret&) = delete;
+    WideSecret& operator=(const WideSecret&) = delete;
+    ~WideSecret() { SecureWipe(text.data(), text.capacity() * sizeof(char16_t)); }
+};
+
+// Reads the password a keyfile is sealed with and checks it as the dialogs do: when sealing on a
+// terminal it is asked twice and the two must match first; then it must be 6 to 64 characters.
+int ReadSealPassword(CliStreams& io, bool sealing, WideSecret& password) {
+    std::optional<std::string> first = io.secrets.Read("Password: ");
+    std::string typed = first ? std::move(*first) : std::string();
+    if (first) SecureWipe(*first);
+    int status = 0;
+    if (sealing && io.secrets.IsTerminal()) {
+        std::optional<std::string> again = io.secrets.Read("Retype password: ");
+        if (!again || *again != typed) {
+            io.err << "The passwords you entered do not match.\n";
+            status = kExitError;
+        }
+        if (again) SecureWipe(*again);
+    }
+    if (status == 0) {
+        password.text = Utf8ToUtf16(typed);
+        if (password.text.size() < kMinSealPassword) {
+            io.err << "Your password must be at least 6 characters long.\n";
+            status = kExitError;
+        } else if (password.text.size() > kMaxSealPassword) {
+            io.err << "Enter no more than 64 characters.\n";
+            status = kExitError;
+        }
+    }
+    SecureWipe(typed);
+    return status;
+}
 
 struct DeriveOptions {
     PoolSource source;
@@ -47,7 +99,16 @@ class UsageError : public std::runtime_error {
 };
 
 // Builds the pool the command asked for; on failure the message is already written to err.
-int BuildPool(const PoolSource& source, Pool& pool, CliStreams& io) {
+// A sealed source is mounted with `sealPassword`.
+int BuildPool(const PoolSource& source, const WideSecret& sealPassword, Pool& pool, CliStreams& io) {
+    if (source.IsSealed()) {
+        const CryptStatus mounted = MountSealedKeyfile(sealPassword.text, source.sealed, pool);
+        if (!CryptSucceeded(mounted)) {
+            io.err << CryptStatusMessage(mounted) << '\n';
+            return kExitError;
+        }
+        return 0;
+    }
     const KeyfileStatus status = LoadKeyfile(source.keyfile, pool);
     if (status != KeyfileStatus::Loaded) {
         io.err << KeyfileStatusMessage(status) << '\n';
@@ -57,6 +118,11 @@ int BuildPool(const PoolSource& source, Pool& pool, CliStreams& io) {
 }
 
 int RunDerive(const DeriveOptions& opt, CliStreams& io) {
+    // Secrets are read in a fixed order: the seal password, then the master password.
+    WideSecret sealPassword;
+    if (opt.source.IsSealed()) {
+        if (int status = ReadSealPassword(io, false, sealPassword); status != 0) return status;
+    }
     std::string master;
     if (opt.master) {
         std::optional<std::string> typed = io.secrets.Read("Master password: ");
@@ -72,7 +138,7 @@ int RunDerive(const DeriveOptions& opt, CliStreams& io) {
         status = kExitUsage;
     }
     Pool pool;
-    if (status == 0) status = BuildPool(opt.source, pool, io);
+    if (status == 0) status = BuildPool(opt.source, sealPassword, pool, io);
     if (status == 0) {
         std::optional<std::string> password = GeneratePassword(
             pool, {site, masterWide, username, opt.length, !opt.noSymbols});
@@ -84,8 +150,12 @@ int RunDerive(const DeriveOptions& opt, CliStreams& io) {
 }
 
 int RunTabula(const TabulaOptions& opt, CliStreams& io) {
+    WideSecret sealPassword;
+    if (opt.source.IsSealed()) {
+        if (int status = ReadSealPassword(io, false, sealPassword); status != 0) return status;
+    }
     Pool pool;
-    if (int status = BuildPool(opt.source, pool, io); status != 0) return status;
+    if (int status = BuildPool(opt.source, sealPassword, pool, io); status != 0) return status;
     const auto& table = opt.alnum ? pool.alnum : pool.symbols;
     for (std::size_t row = 0; row < kTabulaSide; ++row) {
         io.out.write(table.data() + row * kTabulaSide, kTabulaSide);
@@ -94,10 +164,24 @@ int RunTabula(const TabulaOptions& opt, CliStreams& io) {
     return 0;
 }
 
+int RunSeal(const SealOptions& opt, CliStreams& io) {
+    WideSecret password;
+    if (int status = ReadSealPassword(io, true, password); status != 0) return status;
+    const CryptStatus sealed = SealKeyfile(password.text, opt.keyfile, opt.host);
+    if (!CryptSucceeded(sealed)) {
+        io.err << CryptStatusMessage(sealed) << '\n';
+        return kExitError;
+    }
+    return 0;
+}
+
 void AddPoolSource(CLI::App& cmd, PoolSource& source) {
-    cmd.add_option("--keyfile", source.keyfile, "Keyfile to build the tables from")
-        ->required()
-        ->type_name("FILE");
+    CLI::Option_group* group = cmd.add_option_group("Pool source", "Where the tables come from");
+    group->add_option("--keyfile", source.keyfile, "Keyfile to build the tables from")->type_name("FILE");
+    source.sealedOption =
+        group->add_option("--sealed", source.sealed, "Sealed keyfile to mount with a password (asked for)")
+            ->type_name("FILE");
+    group->require_option(1);
 }
 
 }  // namespace
@@ -118,6 +202,13 @@ int RunCli(const std::vector<std::string>& args, CliStreams io) {
         ->check(CLI::Range(kMinPasswordLength, kMaxPasswordLength))
         ->type_name("N");
     deriveCmd->add_flag("--no-symbols", derive.noSymbols, "Letters and digits only");
+
+    SealOptions seal;
+    CLI::App* sealCmd = app.add_subcommand("seal", "Seal a keyfile with a password onto the end of a host file");
+    sealCmd->add_option("--keyfile", seal.keyfile, "Keyfile to seal (its first 10 MiB)")->required()->type_name("FILE");
+    sealCmd->add_option("--host", seal.host, "File the sealed keyfile is appended to (created if missing)")
+        ->required()
+        ->type_name("FILE");
 
     TabulaOptions tabula;
     CLI::App* tabulaCmd = app.add_subcommand("tabula", "Print the 105 rows of a table");
@@ -154,6 +245,7 @@ int RunCli(const std::vector<std::string>& args, CliStreams io) {
 
     if (deriveCmd->parsed()) return RunDerive(derive, io);
     if (tabulaCmd->parsed()) return RunTabula(tabula, io);
+    if (sealCmd->parsed()) return RunSeal(seal, io);
     return kExitUsage;
 }
 
