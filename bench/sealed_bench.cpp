@@ -26,7 +26,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kSize = 10'485'760;
 constexpr std::u16string_view kPassword = u"benchmark password";
-const unsigned char kKey[32] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+const unsigned char kKey[32] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
                                 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 const unsigned char kIv[16] = {};
 
@@ -49,8 +49,10 @@ struct Files {
         keyfileBytes.resize(kSize);
         for (auto& b : keyfileBytes) b = static_cast<std::uint8_t>(rng());
         std::ofstream(keyfile, std::ios::binary)
-            .write(reinterpret_cast<const char*>(keyfileBytes.data()), static_cast<std::streamsize>(kSize));
-        if (tessaro::SealKeyfile(kPassword, keyfile, sealed) != tessaro::CryptStatus::Sealed) std::abort();
+            .write(reinterpret_cast<const char*>(keyfileBytes.data()),
+                   static_cast<std::streamsize>(kSize));
+        if (tessaro::SealKeyfile(kPassword, keyfile, sealed) != tessaro::CryptStatus::Sealed)
+            std::abort();
     }
     ~Files() {
         std::error_code ec;
@@ -127,7 +129,8 @@ void BM_SealKeyfile_10MiB(benchmark::State& state) {
         state.PauseTiming();
         std::ofstream(files.host, std::ios::trunc).close();
         state.ResumeTiming();
-        if (tessaro::SealKeyfile(kPassword, files.keyfile, files.host) != tessaro::CryptStatus::Sealed)
+        if (tessaro::SealKeyfile(kPassword, files.keyfile, files.host) !=
+            tessaro::CryptStatus::Sealed)
             state.SkipWithError("seal failed");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
@@ -158,7 +161,8 @@ void BM_MountKeyfile_10MiB(benchmark::State& state) {
     Files& files = TheFiles();
     tessaro::Pool pool;
     for (auto _ : state) {
-        if (tessaro::MountSealedKeyfile(kPassword, files.sealed, pool) != tessaro::CryptStatus::MountedAppended)
+        if (tessaro::MountSealedKeyfile(kPassword, files.sealed, pool) !=
+            tessaro::CryptStatus::MountedAppended)
             state.SkipWithError("mount failed");
         benchmark::DoNotOptimize(pool.symbols.data());
     }

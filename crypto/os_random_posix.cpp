@@ -1,9 +1,9 @@
-#include "os_random.h"
+#include <sys/random.h>
 
 #include <cerrno>
 #include <cstdlib>
 
-#include <sys/random.h>
+#include "os_random.h"
 
 namespace tessaro {
 

@@ -124,7 +124,9 @@ void PasswordKey(std::string_view password, std::uint8_t key[kPasswordKeySize]) 
 
 }  // namespace
 
-void FillRandomIv(std::uint8_t iv[kIvSize]) { FillOsRandom(std::span<std::uint8_t>(iv, kIvSize)); }
+void FillRandomIv(std::uint8_t iv[kIvSize]) {
+    FillOsRandom(std::span<std::uint8_t>(iv, kIvSize));
+}
 
 int EncryptCtsWithIv(const AesKeySchedule& ks, const std::uint8_t iv[kIvSize],
                      std::span<const std::uint8_t> in, std::span<std::uint8_t> out,

@@ -16,7 +16,8 @@ std::array<std::uint8_t, kHeaderPlainSize> FormatSealedHeader(std::uint32_t seal
 std::optional<std::int64_t> ReadSealedHeader(std::span<const std::uint8_t> header) {
     std::size_t end = 0;
     while (end < header.size() && header[end] != 0) ++end;
-    if (end < kSealedMagicLength || std::memcmp(header.data(), kSealedMagic, kSealedMagicLength) != 0)
+    if (end < kSealedMagicLength ||
+        std::memcmp(header.data(), kSealedMagic, kSealedMagicLength) != 0)
         return std::nullopt;
 
     std::size_t pos = kSealedMagicLength;
@@ -41,7 +42,8 @@ std::optional<std::int64_t> ReadSealedHeader(std::span<const std::uint8_t> heade
 }
 
 bool TrailerFits(std::int64_t sealedLength, unsigned headerLength, std::uint64_t fileSize) {
-    if (sealedLength < kMinSealedKeyfileLength || sealedLength > kMaxSealedKeyfileLength) return false;
+    if (sealedLength < kMinSealedKeyfileLength || sealedLength > kMaxSealedKeyfileLength)
+        return false;
     // A size that reaches back past the first byte of the file is no trailer either.
     return static_cast<std::uint64_t>(sealedLength) + headerLength + 1 <= fileSize;
 }

@@ -22,7 +22,8 @@ enum class TrailerRead { Found, Absent, ReadFailed };
 TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::string_view password,
                         SecretBytes& plain) {
     std::uint8_t lengthByte = 0;
-    if (!file.ReadAt(size - 1, std::span<std::uint8_t>(&lengthByte, 1))) return TrailerRead::ReadFailed;
+    if (!file.ReadAt(size - 1, std::span<std::uint8_t>(&lengthByte, 1)))
+        return TrailerRead::ReadFailed;
     const unsigned headerLength = lengthByte;
     if (headerLength < kMinSealedHeaderLength) return TrailerRead::Absent;
 
@@ -37,7 +38,8 @@ TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::strin
     const std::optional<std::int64_t> sealedLength =
         ReadSealedHeader(std::span<const std::uint8_t>(header.data(), headerPlainLength));
     SecureWipe(header.data(), header.size());
-    if (!sealedLength || !TrailerFits(*sealedLength, headerLength, size)) return TrailerRead::Absent;
+    if (!sealedLength || !TrailerFits(*sealedLength, headerLength, size))
+        return TrailerRead::Absent;
 
     const auto w = static_cast<std::size_t>(*sealedLength);
     std::vector<std::uint8_t> sealed(w);

@@ -9,21 +9,24 @@
 namespace tessaro::test {
 namespace {
 
-Bytes Run(const char* name, bool cs2, bool padding, const Bytes& key, const Bytes* iv, const Bytes& in) {
+Bytes Run(const char* name, bool cs2, bool padding, const Bytes& key, const Bytes* iv,
+          const Bytes& in) {
     EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, name, nullptr);
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    if (cipher == nullptr || ctx == nullptr) throw std::runtime_error(std::string("no cipher ") + name);
+    if (cipher == nullptr || ctx == nullptr)
+        throw std::runtime_error(std::string("no cipher ") + name);
     char mode[] = "CS2";
     OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_CIPHER_PARAM_CTS_MODE, mode, 0),
                            OSSL_PARAM_construct_end()};
     Bytes out(in.size() + 32);
     int length = 0;
     int finalLength = 0;
-    const bool ok = EVP_CipherInit_ex2(ctx, cipher, key.data(), iv ? iv->data() : nullptr, 1,
-                                       cs2 ? params : nullptr) == 1 &&
-                    EVP_CIPHER_CTX_set_padding(ctx, padding ? 1 : 0) == 1 &&
-                    EVP_CipherUpdate(ctx, out.data(), &length, in.data(), static_cast<int>(in.size())) == 1 &&
-                    EVP_CipherFinal_ex(ctx, out.data() + length, &finalLength) == 1;
+    const bool ok =
+        EVP_CipherInit_ex2(ctx, cipher, key.data(), iv ? iv->data() : nullptr, 1,
+                           cs2 ? params : nullptr) == 1 &&
+        EVP_CIPHER_CTX_set_padding(ctx, padding ? 1 : 0) == 1 &&
+        EVP_CipherUpdate(ctx, out.data(), &length, in.data(), static_cast<int>(in.size())) == 1 &&
+        EVP_CipherFinal_ex(ctx, out.data() + length, &finalLength) == 1;
     EVP_CIPHER_CTX_free(ctx);
     EVP_CIPHER_free(cipher);
     if (!ok) throw std::runtime_error(std::string("OpenSSL failed: ") + name);

@@ -206,7 +206,8 @@ TEST(HexToKey, RefusesShortOrNonHexText) {
     const std::string good(64, 'f');
     std::string badAt40 = good;
     badAt40[40] = 'g';
-    for (const std::string& text : {good.substr(0, 63), std::string(), badAt40, std::string("f\0", 2) + good}) {
+    for (const std::string& text :
+         {good.substr(0, 63), std::string(), badAt40, std::string("f\0", 2) + good}) {
         Bytes key(32, 0);
         EXPECT_EQ(HexToKey(text, key.data()), 0);
     }

@@ -73,23 +73,28 @@ TEST(SealFaults, UnreadableSourceAndUnwritableHostAreReported) {
     const auto lockedHost = dir.Write("locked-host", hostBytes);
     std::filesystem::permissions(source, std::filesystem::perms::none);
     std::filesystem::permissions(host, std::filesystem::perms::all);
-    std::filesystem::permissions(lockedHost, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+    std::filesystem::permissions(lockedHost, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::group_read |
                                                  std::filesystem::perms::others_read);
     std::filesystem::permissions(readable, std::filesystem::perms::all);
 
     // As root the permission bits do not stop us, so the checks run as "nobody".
     const int status = InChild([&] {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return kChildSkipped;
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return kChildSkipped;
         if (ReadableFile(source).IsOpen()) return kChildSkipped;  // the check cannot fail here
         Pool pool;
         int failures = 0;
         if (SealKeyfile(kPassword, source, host) != CryptStatus::SourceUnreadable) failures |= 1;
-        if (MountSealedKeyfile(kPassword, source, pool) != CryptStatus::SourceUnreadable) failures |= 2;
+        if (MountSealedKeyfile(kPassword, source, pool) != CryptStatus::SourceUnreadable)
+            failures |= 2;
         if (pool.ready) failures |= 4;
-        if (SealKeyfile(kPassword, readable, lockedHost) != CryptStatus::DestinationUnopenable) failures |= 8;
+        if (SealKeyfile(kPassword, readable, lockedHost) != CryptStatus::DestinationUnopenable)
+            failures |= 8;
         return failures;
     });
-    if (status == kChildSkipped) GTEST_SKIP() << "cannot drop to an unprivileged user, and files stay readable";
+    if (status == kChildSkipped)
+        GTEST_SKIP() << "cannot drop to an unprivileged user, and files stay readable";
     EXPECT_EQ(status, 0) << "bit 1: seal, 2: mount, 4: pool changed, 8: locked host";
     EXPECT_EQ(ReadAll(host), hostBytes);
     EXPECT_EQ(ReadAll(lockedHost), hostBytes);
@@ -104,7 +109,8 @@ TEST(SealFaults, FileThatShrankAfterItsSizeWasTakenChangesNothing) {
     const auto appended = dir.Write("appended", PatternBytes(4000, 7));
     ASSERT_EQ(SealKeyfile(kPassword, keyfile, appended), CryptStatus::Sealed);
     const Bytes appendedBytes = ReadAll(appended);
-    const auto standalone = dir.Write("standalone", test::Seal(PatternBytes(70'000, 8), "secret-1"));
+    const auto standalone =
+        dir.Write("standalone", test::Seal(PatternBytes(70'000, 8), "secret-1"));
     const Bytes standaloneBytes = ReadAll(standalone);
 
     struct Case {
@@ -126,11 +132,13 @@ TEST(SealFaults, FileThatShrankAfterItsSizeWasTakenChangesNothing) {
         std::filesystem::resize_file(c.file, c.bytes.size() - c.cut);
 
         Pool pool = before;
-        EXPECT_EQ(MountKeyfileOfSize("secret-1", c.file, c.bytes.size(), pool), CryptStatus::SourceUnreadable);
+        EXPECT_EQ(MountKeyfileOfSize("secret-1", c.file, c.bytes.size(), pool),
+                  CryptStatus::SourceUnreadable);
         EXPECT_TRUE(test::SamePool(pool, before));
 
         const auto host = dir.path() / "host";
-        EXPECT_EQ(SealKeyfileOfSize("secret-1", c.file, c.bytes.size(), host), CryptStatus::SourceUnreadable);
+        EXPECT_EQ(SealKeyfileOfSize("secret-1", c.file, c.bytes.size(), host),
+                  CryptStatus::SourceUnreadable);
         EXPECT_FALSE(std::filesystem::exists(host));
     }
 }

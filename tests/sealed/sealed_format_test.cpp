@@ -7,12 +7,15 @@
 namespace tessaro {
 namespace {
 
-std::string Text(const std::array<std::uint8_t, kHeaderPlainSize>& header, std::size_t from, std::size_t to) {
-    return std::string(header.begin() + static_cast<long>(from), header.begin() + static_cast<long>(to));
+std::string Text(const std::array<std::uint8_t, kHeaderPlainSize>& header, std::size_t from,
+                 std::size_t to) {
+    return std::string(header.begin() + static_cast<long>(from),
+                       header.begin() + static_cast<long>(to));
 }
 
 TEST(SealedHeader, FormatsTheLengthRightAlignedWithZeroFiller) {
-    for (const auto& [length, digits] : {std::pair{51'216u, "    51216"}, std::pair{10'485'776u, " 10485776"}}) {
+    for (const auto& [length, digits] :
+         {std::pair{51'216u, "    51216"}, std::pair{10'485'776u, " 10485776"}}) {
         const auto header = FormatSealedHeader(length);
         EXPECT_EQ(Text(header, 0, 12), "Cindermarrow");
         EXPECT_EQ(Text(header, 12, 21), digits);
@@ -28,17 +31,20 @@ TEST(SealedHeader, ReadsTheNumberAsTheFormatScansIt) {
     };
     const Case cases[] = {
         {std::string("Cindermarrow    51216\0junk", 26), 51'216},
-        {"Cindermarrow51216", 51'216},                    // no padding, no terminator
-        {"Cindermarrow \t\n51216", 51'216},               // any white space is skipped
+        {"Cindermarrow51216", 51'216},       // no padding, no terminator
+        {"Cindermarrow \t\n51216", 51'216},  // any white space is skipped
         {"Cindermarrow-51216", -51'216},
         {"Cindermarrow+51216", 51'216},
-        {"Cindermarrow1234567890", 123'456'789},          // at most 9 characters
+        {"Cindermarrow1234567890", 123'456'789},            // at most 9 characters
         {"Cindermarrow           -12345678", -12'345'678},  // the sign counts in the 9
         {"Cindermarrow 51216x", 51'216},
-        {"Cindermarrow", 0},                              // no number: 0
+        {"Cindermarrow", 0},  // no number: 0
         {"Cindermarrow   x51216", 0},
         {"Cindermarrow-", 0},
-        {std::string("Cindermarrow\0" "51216", 18), 0},   // the text ends at the zero
+        {std::string("Cindermarrow\0"
+                     "51216",
+                     18),
+         0},  // the text ends at the zero
         {"cindermarrow    51216", std::nullopt},
         {"Cindermarro", std::nullopt},
         {std::string("Cinder\0marrow", 13), std::nullopt},

@@ -22,7 +22,8 @@ constexpr std::u16string_view kPassword = u"p\u00e4ssw\u00f6rd";
 const std::string kNarrow = "p\xe4ssw\xf6rd";  // what the sealed bytes are keyed with
 
 // A trailer built by hand, so that its header can claim any length.
-Bytes HandMadeTrailer(const Bytes& keyfile, std::uint32_t claimedLength, std::string_view password) {
+Bytes HandMadeTrailer(const Bytes& keyfile, std::uint32_t claimedLength,
+                      std::string_view password) {
     Bytes trailer = test::Seal(keyfile, password);
     const auto header = FormatSealedHeader(claimedLength);
     const Bytes sealedHeader = test::Seal(Bytes(header.begin(), header.end()), password);
@@ -185,7 +186,8 @@ TEST(CryptKeyfile, SourceChecksInBothModes) {
     // 51,200 bytes pass in both modes.
     const auto smallest = dir.Write("smallest", PatternBytes(51'200, 16));
     Pool pool;
-    EXPECT_EQ(CryptKeyfile(CryptMode::Mount, kPassword, smallest, {}, pool), CryptStatus::MountedStandalone);
+    EXPECT_EQ(CryptKeyfile(CryptMode::Mount, kPassword, smallest, {}, pool),
+              CryptStatus::MountedStandalone);
     EXPECT_EQ(CryptKeyfile(CryptMode::Seal, kPassword, smallest, host, pool), CryptStatus::Sealed);
 }
 
