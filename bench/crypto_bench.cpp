@@ -6,7 +6,6 @@
 #include <openssl/aes.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -95,7 +94,8 @@ public:
             const std::string name = run.run_name.function_name;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (median || (run.run_type == Run::RT_Iteration && !medians_.count(name))) {
-                times_[name] = run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(run.time_unit);
+                times_[name] =
+                    run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(run.time_unit);
                 if (median) medians_[name] = true;
             }
         }
@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
     CapturingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("sha512", "BM_Sha2HexDigest512_20B", "BM_OpenSSL_SHA512_20B");
-    reporter.PrintRatio("aes256 (AES_encrypt)", "BM_Aes256EncryptBlock", "BM_OpenSSL_AES_encrypt_256");
+    reporter.PrintRatio("aes256 (AES_encrypt)", "BM_Aes256EncryptBlock",
+                        "BM_OpenSSL_AES_encrypt_256");
     reporter.PrintRatio("aes256 (EVP)", "BM_Aes256EncryptBlock", "BM_OpenSSL_EVP_Aes256Ecb_Block");
     benchmark::Shutdown();
     return 0;

@@ -22,7 +22,9 @@ constexpr int kScheduleWords = 60;
 // row 0 of a column word.
 constexpr uint32_t kRcon[10] = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x1b, 0x36};
 
-inline uint8_t Byte(uint32_t w, int r) { return uint8_t(w >> (8 * r)); }
+inline uint8_t Byte(uint32_t w, int r) {
+    return uint8_t(w >> (8 * r));
+}
 
 inline uint32_t SubWord(uint32_t w) {
     return kEncLast[0][Byte(w, 0)] ^ kEncLast[1][Byte(w, 1)] ^ kEncLast[2][Byte(w, 2)] ^
@@ -30,7 +32,9 @@ inline uint32_t SubWord(uint32_t w) {
 }
 
 // RotWord moves row 1 to row 0; with row 0 in the low byte that is a right rotation.
-inline uint32_t RotWord(uint32_t w) { return std::rotr(w, 8); }
+inline uint32_t RotWord(uint32_t w) {
+    return std::rotr(w, 8);
+}
 
 inline uint32_t InvMixColumn(uint32_t w) {
     return kInvMixColumns[0][Byte(w, 0)] ^ kInvMixColumns[1][Byte(w, 1)] ^
@@ -71,7 +75,7 @@ void Expand256(const uint8_t* key, uint32_t w[kScheduleWords]) {
         p[9] = p[1] ^ p[8];
         p[10] = p[2] ^ p[9];
         p[11] = p[3] ^ p[10];
-        if (r == 6) break;  // 60 words: the last step needs only four
+        if (r == 6) break;              // 60 words: the last step needs only four
         p[12] = p[4] ^ SubWord(p[11]);  // the extra SubWord of 256-bit keys (i mod 8 = 4)
         p[13] = p[5] ^ p[12];
         p[14] = p[6] ^ p[13];
@@ -115,7 +119,9 @@ void ExpandKey(const uint8_t* key, int rounds, AesKeySchedule& ks) {
     ks.tag = uint8_t(16 * rounds);
 }
 
-bool TagIsValid(uint8_t tag) { return tag == 160 || tag == 192 || tag == 224; }
+bool TagIsValid(uint8_t tag) {
+    return tag == 160 || tag == 192 || tag == 224;
+}
 
 struct Columns {
     uint32_t c0, c1, c2, c3;
@@ -133,38 +139,39 @@ inline void Store(uint8_t out[16], const Columns& s) {
     store32_le(out + 12, s.c3);
 }
 
-// Output column c takes row r from input column (c + r) mod 4: ShiftRows folded into the lookup.
-inline Columns EncRound(const Columns& s, const uint32_t* k) {
-    const auto& t = kEncRound;
-    return {t[0][Byte(s.c0, 0)] ^ t[1][Byte(s.c1, 1)] ^ t[2][Byte(s.c2, 2)] ^ t[3][Byte(s.c3, 3)] ^ k[0],
-            t[0][Byte(s.c1, 0)] ^ t[1][Byte(s.c2, 1)] ^ t[2][Byte(s.c3, 2)] ^ t[3][Byte(s.c0, 3)] ^ k[1],
-            t[0][Byte(s.c2, 0)] ^ t[1][Byte(s.c3, 1)] ^ t[2][Byte(s.c0, 2)] ^ t[3][Byte(s.c1, 3)] ^ k[2],
-            t[0][Byte(s.c3, 0)] ^ t[1][Byte(s.c0, 1)] ^ t[2][Byte(s.c1, 2)] ^ t[3][Byte(s.c2, 3)] ^ k[3]};
+// One output column: its row r is looked up in table r from byte r of the r-th word given.
+inline uint32_t RoundColumn(const aes_detail::TableSet& t, uint32_t row0, uint32_t row1,
+                            uint32_t row2, uint32_t row3, uint32_t key) {
+    return t[0][Byte(row0, 0)] ^ t[1][Byte(row1, 1)] ^ t[2][Byte(row2, 2)] ^ t[3][Byte(row3, 3)] ^
+           key;
 }
 
-inline Columns EncLast(const Columns& s, const uint32_t* k) {
-    const auto& t = kEncLast;
-    return {t[0][Byte(s.c0, 0)] ^ t[1][Byte(s.c1, 1)] ^ t[2][Byte(s.c2, 2)] ^ t[3][Byte(s.c3, 3)] ^ k[0],
-            t[0][Byte(s.c1, 0)] ^ t[1][Byte(s.c2, 1)] ^ t[2][Byte(s.c3, 2)] ^ t[3][Byte(s.c0, 3)] ^ k[1],
-            t[0][Byte(s.c2, 0)] ^ t[1][Byte(s.c3, 1)] ^ t[2][Byte(s.c0, 2)] ^ t[3][Byte(s.c1, 3)] ^ k[2],
-            t[0][Byte(s.c3, 0)] ^ t[1][Byte(s.c0, 1)] ^ t[2][Byte(s.c1, 2)] ^ t[3][Byte(s.c2, 3)] ^ k[3]};
+// Output column c takes row r from input column (c + r) mod 4: ShiftRows folded into the lookup.
+// With the round tables this is a whole round; with the last-round tables, the final one.
+inline Columns Forward(const aes_detail::TableSet& t, const Columns& s, const uint32_t* k) {
+    return {
+        RoundColumn(t, s.c0, s.c1, s.c2, s.c3, k[0]), RoundColumn(t, s.c1, s.c2, s.c3, s.c0, k[1]),
+        RoundColumn(t, s.c2, s.c3, s.c0, s.c1, k[2]), RoundColumn(t, s.c3, s.c0, s.c1, s.c2, k[3])};
 }
 
 // Output column c takes row r from input column (c - r) mod 4: InvShiftRows.
-inline Columns DecRound(const Columns& s, const uint32_t* k) {
-    const auto& t = kDecRound;
-    return {t[0][Byte(s.c0, 0)] ^ t[1][Byte(s.c3, 1)] ^ t[2][Byte(s.c2, 2)] ^ t[3][Byte(s.c1, 3)] ^ k[0],
-            t[0][Byte(s.c1, 0)] ^ t[1][Byte(s.c0, 1)] ^ t[2][Byte(s.c3, 2)] ^ t[3][Byte(s.c2, 3)] ^ k[1],
-            t[0][Byte(s.c2, 0)] ^ t[1][Byte(s.c1, 1)] ^ t[2][Byte(s.c0, 2)] ^ t[3][Byte(s.c3, 3)] ^ k[2],
-            t[0][Byte(s.c3, 0)] ^ t[1][Byte(s.c2, 1)] ^ t[2][Byte(s.c1, 2)] ^ t[3][Byte(s.c0, 3)] ^ k[3]};
+inline Columns Inverse(const aes_detail::TableSet& t, const Columns& s, const uint32_t* k) {
+    return {
+        RoundColumn(t, s.c0, s.c3, s.c2, s.c1, k[0]), RoundColumn(t, s.c1, s.c0, s.c3, s.c2, k[1]),
+        RoundColumn(t, s.c2, s.c1, s.c0, s.c3, k[2]), RoundColumn(t, s.c3, s.c2, s.c1, s.c0, k[3])};
 }
 
+inline Columns EncRound(const Columns& s, const uint32_t* k) {
+    return Forward(kEncRound, s, k);
+}
+inline Columns EncLast(const Columns& s, const uint32_t* k) {
+    return Forward(kEncLast, s, k);
+}
+inline Columns DecRound(const Columns& s, const uint32_t* k) {
+    return Inverse(kDecRound, s, k);
+}
 inline Columns DecLast(const Columns& s, const uint32_t* k) {
-    const auto& t = kDecLast;
-    return {t[0][Byte(s.c0, 0)] ^ t[1][Byte(s.c3, 1)] ^ t[2][Byte(s.c2, 2)] ^ t[3][Byte(s.c1, 3)] ^ k[0],
-            t[0][Byte(s.c1, 0)] ^ t[1][Byte(s.c0, 1)] ^ t[2][Byte(s.c3, 2)] ^ t[3][Byte(s.c2, 3)] ^ k[1],
-            t[0][Byte(s.c2, 0)] ^ t[1][Byte(s.c1, 1)] ^ t[2][Byte(s.c0, 2)] ^ t[3][Byte(s.c3, 3)] ^ k[2],
-            t[0][Byte(s.c3, 0)] ^ t[1][Byte(s.c2, 1)] ^ t[2][Byte(s.c1, 2)] ^ t[3][Byte(s.c0, 3)] ^ k[3]};
+    return Inverse(kDecLast, s, k);
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ constexpr uint8_t GfMul(uint8_t a, uint8_t b) {
     return product;
 }
 
-constexpr uint8_t Rotl8(uint8_t x, int n) { return uint8_t((x << n) | (x >> (8 - n))); }
+constexpr uint8_t Rotl8(uint8_t x, int n) {
+    return uint8_t((x << n) | (x >> (8 - n)));
+}
 
 // A typo in the literal above would corrupt every table silently, so the compiler checks it against
 // the S-box's definition: undoing the affine map must give the multiplicative inverse of x.
@@ -89,7 +91,8 @@ inline constexpr TableSet kEncRound = MakeTables([](uint8_t x) {
 });
 
 // SubBytes alone, for the last round and for SubWord in the key expansion.
-inline constexpr TableSet kEncLast = MakeTables([](uint8_t x) { return Column(kSbox[x], 0, 0, 0); });
+inline constexpr TableSet kEncLast =
+    MakeTables([](uint8_t x) { return Column(kSbox[x], 0, 0, 0); });
 
 // InvSubBytes and InvMixColumns: the matrix column (14, 9, 13, 11) times S^-1(x).
 inline constexpr TableSet kDecRound = MakeTables([](uint8_t x) {
@@ -97,11 +100,11 @@ inline constexpr TableSet kDecRound = MakeTables([](uint8_t x) {
     return Column(GfMul(s, 14), GfMul(s, 9), GfMul(s, 13), GfMul(s, 11));
 });
 
-inline constexpr TableSet kDecLast = MakeTables([](uint8_t x) { return Column(kInvSbox[x], 0, 0, 0); });
+inline constexpr TableSet kDecLast =
+    MakeTables([](uint8_t x) { return Column(kInvSbox[x], 0, 0, 0); });
 
 // InvMixColumns alone, to turn encryption round keys into those of the equivalent inverse cipher.
-inline constexpr TableSet kInvMixColumns = MakeTables([](uint8_t x) {
-    return Column(GfMul(x, 14), GfMul(x, 9), GfMul(x, 13), GfMul(x, 11));
-});
+inline constexpr TableSet kInvMixColumns = MakeTables(
+    [](uint8_t x) { return Column(GfMul(x, 14), GfMul(x, 9), GfMul(x, 13), GfMul(x, 11)); });
 
 }  // namespace tessaro::aes_detail

@@ -11,6 +11,7 @@ namespace {
 
 // Initial hash values and round constants (FIPS 180-4 sections 5.3.3-5.3.5, 4.2.2 and 4.2.3): the
 // first 32 or 64 bits of the fractional parts of square and cube roots of the first primes.
+// clang-format off
 constexpr uint32_t kSha256Init[8] = {
     0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
     0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19,
@@ -67,6 +68,7 @@ constexpr uint64_t kSha512K[80] = {
     0x28db77f523047d84, 0x32caab7b40c72493, 0x3c9ebe0a15c9bebc, 0x431d67c49c100d4c,
     0x4cc5d4becb3e42b6, 0x597f299cfc657e2a, 0x5fcb6fab3ad6faec, 0x6c44198c4a475817,
 };
+// clang-format on
 
 constexpr std::size_t kBlock256 = 64;
 constexpr std::size_t kBlock512 = 128;
@@ -74,49 +76,69 @@ constexpr std::size_t kBlock512 = 128;
 // The logical functions of FIPS 180-4 sections 4.1.2 and 4.1.3. Ch and Maj are written in the
 // forms that need one operation fewer than the textbook ones; the results are the same.
 template <class W>
-inline W ch(W x, W y, W z) { return z ^ (x & (y ^ z)); }
+inline W ch(W x, W y, W z) {
+    return z ^ (x & (y ^ z));
+}
 template <class W>
-inline W maj(W x, W y, W z) { return (x & y) | (z & (x | y)); }
+inline W maj(W x, W y, W z) {
+    return (x & y) | (z & (x | y));
+}
 
-inline uint32_t big_sigma0(uint32_t x) { return std::rotr(x, 2) ^ std::rotr(x, 13) ^ std::rotr(x, 22); }
-inline uint32_t big_sigma1(uint32_t x) { return std::rotr(x, 6) ^ std::rotr(x, 11) ^ std::rotr(x, 25); }
-inline uint32_t small_sigma0(uint32_t x) { return std::rotr(x, 7) ^ std::rotr(x, 18) ^ (x >> 3); }
-inline uint32_t small_sigma1(uint32_t x) { return std::rotr(x, 17) ^ std::rotr(x, 19) ^ (x >> 10); }
+inline uint32_t big_sigma0(uint32_t x) {
+    return std::rotr(x, 2) ^ std::rotr(x, 13) ^ std::rotr(x, 22);
+}
+inline uint32_t big_sigma1(uint32_t x) {
+    return std::rotr(x, 6) ^ std::rotr(x, 11) ^ std::rotr(x, 25);
+}
+inline uint32_t small_sigma0(uint32_t x) {
+    return std::rotr(x, 7) ^ std::rotr(x, 18) ^ (x >> 3);
+}
+inline uint32_t small_sigma1(uint32_t x) {
+    return std::rotr(x, 17) ^ std::rotr(x, 19) ^ (x >> 10);
+}
 
-inline uint64_t big_sigma0(uint64_t x) { return std::rotr(x, 28) ^ std::rotr(x, 34) ^ std::rotr(x, 39); }
-inline uint64_t big_sigma1(uint64_t x) { return std::rotr(x, 14) ^ std::rotr(x, 18) ^ std::rotr(x, 41); }
-inline uint64_t small_sigma0(uint64_t x) { return std::rotr(x, 1) ^ std::rotr(x, 8) ^ (x >> 7); }
-inline uint64_t small_sigma1(uint64_t x) { return std::rotr(x, 19) ^ std::rotr(x, 61) ^ (x >> 6); }
+inline uint64_t big_sigma0(uint64_t x) {
+    return std::rotr(x, 28) ^ std::rotr(x, 34) ^ std::rotr(x, 39);
+}
+inline uint64_t big_sigma1(uint64_t x) {
+    return std::rotr(x, 14) ^ std::rotr(x, 18) ^ std::rotr(x, 41);
+}
+inline uint64_t small_sigma0(uint64_t x) {
+    return std::rotr(x, 1) ^ std::rotr(x, 8) ^ (x >> 7);
+}
+inline uint64_t small_sigma1(uint64_t x) {
+    return std::rotr(x, 19) ^ std::rotr(x, 61) ^ (x >> 6);
+}
 
 // The message schedule lives in 16 words: schedule word t replaces word t - 16 in slot t mod 16,
 // computed just before round t needs it. One round updates d and h only; the caller rotates the
 // roles of the eight working variables instead of moving values between them.
-#define SHA2_ROUND(a, b, c, d, e, f, g, h, i)                                 \
-    do {                                                                      \
-        const auto t1 = h + big_sigma1(e) + ch(e, f, g) + k[i] + w[i];       \
-        d += t1;                                                              \
-        h = t1 + big_sigma0(a) + maj(a, b, c);                                \
+#define SHA2_ROUND(a, b, c, d, e, f, g, h, i)                          \
+    do {                                                               \
+        const auto t1 = h + big_sigma1(e) + ch(e, f, g) + k[i] + w[i]; \
+        d += t1;                                                       \
+        h = t1 + big_sigma0(a) + maj(a, b, c);                         \
     } while (0)
 
 #define SHA2_EXPAND(i) \
     (w[i] += small_sigma1(w[((i) + 14) & 15]) + w[((i) + 9) & 15] + small_sigma0(w[((i) + 1) & 15]))
 
-#define SHA2_SIXTEEN_ROUNDS(R)          \
-    R(a, b, c, d, e, f, g, h, 0);       \
-    R(h, a, b, c, d, e, f, g, 1);       \
-    R(g, h, a, b, c, d, e, f, 2);       \
-    R(f, g, h, a, b, c, d, e, 3);       \
-    R(e, f, g, h, a, b, c, d, 4);       \
-    R(d, e, f, g, h, a, b, c, 5);       \
-    R(c, d, e, f, g, h, a, b, 6);       \
-    R(b, c, d, e, f, g, h, a, 7);       \
-    R(a, b, c, d, e, f, g, h, 8);       \
-    R(h, a, b, c, d, e, f, g, 9);       \
-    R(g, h, a, b, c, d, e, f, 10);      \
-    R(f, g, h, a, b, c, d, e, 11);      \
-    R(e, f, g, h, a, b, c, d, 12);      \
-    R(d, e, f, g, h, a, b, c, 13);      \
-    R(c, d, e, f, g, h, a, b, 14);      \
+#define SHA2_SIXTEEN_ROUNDS(R)     \
+    R(a, b, c, d, e, f, g, h, 0);  \
+    R(h, a, b, c, d, e, f, g, 1);  \
+    R(g, h, a, b, c, d, e, f, 2);  \
+    R(f, g, h, a, b, c, d, e, 3);  \
+    R(e, f, g, h, a, b, c, d, 4);  \
+    R(d, e, f, g, h, a, b, c, 5);  \
+    R(c, d, e, f, g, h, a, b, 6);  \
+    R(b, c, d, e, f, g, h, a, 7);  \
+    R(a, b, c, d, e, f, g, h, 8);  \
+    R(h, a, b, c, d, e, f, g, 9);  \
+    R(g, h, a, b, c, d, e, f, 10); \
+    R(f, g, h, a, b, c, d, e, 11); \
+    R(e, f, g, h, a, b, c, d, 12); \
+    R(d, e, f, g, h, a, b, c, 13); \
+    R(c, d, e, f, g, h, a, b, 14); \
     R(b, c, d, e, f, g, h, a, 15)
 
 #define SHA2_ROUND_LOADED(a, b, c, d, e, f, g, h, i) SHA2_ROUND(a, b, c, d, e, f, g, h, i)

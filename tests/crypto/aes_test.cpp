@@ -1,6 +1,8 @@
 // The AES key schedules and block operations beyond the NIST files: accepted key lengths, the
 // layout of both schedules, in-place use, records that hold no schedule, and OpenSSL as a
 // reference for random keys and blocks.
+#include "aes.h"
+
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
@@ -8,7 +10,6 @@
 #include <random>
 #include <vector>
 
-#include "aes.h"
 #include "rsp_file.h"
 
 namespace tessaro {
@@ -67,12 +68,13 @@ TEST(AesKeySchedule, OtherLengthsAreRejectedAndLeaveTheRecordAlone) {
 // FIPS-197 Appendix A.1: expansion of a 128-bit cipher key.
 TEST(AesKeySchedule, MatchesTheStandardsExpansionOfA128BitKey) {
     static const char* const kWords[44] = {
-        "2b7e1516", "28aed2a6", "abf71588", "09cf4f3c", "a0fafe17", "88542cb1", "23a33939", "2a6c7605",
-        "f2c295f2", "7a96b943", "5935807a", "7359f67f", "3d80477d", "4716fe3e", "1e237e44", "6d7a883b",
-        "ef44a541", "a8525b7f", "b671253b", "db0bad00", "d4d1c6f8", "7c839d87", "caf2b8bc", "11f915bc",
-        "6d88a37a", "110b3efd", "dbf98641", "ca0093fd", "4e54f70e", "5f5fc9f3", "84a64fb2", "4ea6dc4f",
-        "ead27321", "b58dbad2", "312bf560", "7f8d292f", "ac7766f3", "19fadc21", "28d12941", "575c006e",
-        "d014f9a8", "c9ee2589", "e13f0cc8", "b6630ca6",
+        "2b7e1516", "28aed2a6", "abf71588", "09cf4f3c", "a0fafe17", "88542cb1", "23a33939",
+        "2a6c7605", "f2c295f2", "7a96b943", "5935807a", "7359f67f", "3d80477d", "4716fe3e",
+        "1e237e44", "6d7a883b", "ef44a541", "a8525b7f", "b671253b", "db0bad00", "d4d1c6f8",
+        "7c839d87", "caf2b8bc", "11f915bc", "6d88a37a", "110b3efd", "dbf98641", "ca0093fd",
+        "4e54f70e", "5f5fc9f3", "84a64fb2", "4ea6dc4f", "ead27321", "b58dbad2", "312bf560",
+        "7f8d292f", "ac7766f3", "19fadc21", "28d12941", "575c006e", "d014f9a8", "c9ee2589",
+        "e13f0cc8", "b6630ca6",
     };
     const std::vector<uint8_t> key = FromHex("2b7e151628aed2a6abf7158809cf4f3c");
     AesKeySchedule ks;
@@ -111,7 +113,8 @@ TEST(AesBlock, MatchesTheStandardsExamplesAlsoInPlace) {
     } examples[] = {
         {"000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"},
         {"000102030405060708090a0b0c0d0e0f1011121314151617", "dda97ca4864cdfe06eaf70a0ec0d7191"},
-        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"},
+        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
+         "8ea2b7ca516745bfeafc49904b496089"},
     };
     const std::vector<uint8_t> plain = FromHex("00112233445566778899aabbccddeeff");
     for (const auto& ex : examples) {
@@ -160,7 +163,8 @@ TEST(AesBlock, RecordWithoutScheduleWritesNothing) {
 
 // OpenSSL's ECB with padding off, one block at a time, as the reference for random keys and
 // blocks in both directions.
-std::vector<uint8_t> OpenSslEcb(const std::vector<uint8_t>& key, const uint8_t block[16], bool encrypt) {
+std::vector<uint8_t> OpenSslEcb(const std::vector<uint8_t>& key, const uint8_t block[16],
+                                bool encrypt) {
     const EVP_CIPHER* cipher = key.size() == 16   ? EVP_aes_128_ecb()
                                : key.size() == 24 ? EVP_aes_192_ecb()
                                                   : EVP_aes_256_ecb();
@@ -187,9 +191,11 @@ TEST(AesBlock, MatchesOpenSslForRandomKeysAndBlocks) {
             ASSERT_EQ(AesSetDecryptKey(key.data(), bytes, dec), 0);
             uint8_t out[16];
             ASSERT_EQ(AesEncryptBlock(block.data(), out, enc), 0);
-            ASSERT_EQ(ToHex(out, 16), ToHex(OpenSslEcb(key, block.data(), true))) << bytes << " key " << ToHex(key);
+            ASSERT_EQ(ToHex(out, 16), ToHex(OpenSslEcb(key, block.data(), true)))
+                << bytes << " key " << ToHex(key);
             ASSERT_EQ(AesDecryptBlock(block.data(), out, dec), 0);
-            ASSERT_EQ(ToHex(out, 16), ToHex(OpenSslEcb(key, block.data(), false))) << bytes << " key " << ToHex(key);
+            ASSERT_EQ(ToHex(out, 16), ToHex(OpenSslEcb(key, block.data(), false)))
+                << bytes << " key " << ToHex(key);
         }
     }
 }

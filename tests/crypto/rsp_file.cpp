@@ -53,7 +53,8 @@ bool ReadRspFile(const std::string& path, std::vector<RspRecord>& records) {
                 current.section = section;
                 current.line = lineNumber;
             }
-            current.fields[std::string(Trim(line.substr(0, eq)))] = std::string(Trim(line.substr(eq + 1)));
+            current.fields[std::string(Trim(line.substr(0, eq)))] =
+                std::string(Trim(line.substr(eq + 1)));
         }
     }
     flush();

@@ -30,6 +30,8 @@ std::string VectorPath(std::string_view relative);
 
 std::vector<uint8_t> FromHex(std::string_view hex);
 std::string ToHex(const uint8_t* data, std::size_t size);
-inline std::string ToHex(const std::vector<uint8_t>& bytes) { return ToHex(bytes.data(), bytes.size()); }
+inline std::string ToHex(const std::vector<uint8_t>& bytes) {
+    return ToHex(bytes.data(), bytes.size());
+}
 
 }  // namespace tessaro::test

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <ostream>
 
 #include "rsp_file.h"
 #include "sha2.h"
@@ -19,7 +20,8 @@ using test::ToHex;
 using test::VectorPath;
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return s;
 }
 
@@ -28,6 +30,10 @@ struct MessageFile {
     int bits;
     int vectors;  // how many the file holds, so a reader that skips records cannot pass
 };
+
+void PrintTo(const MessageFile& file, std::ostream* os) {
+    *os << file.name;
+}
 
 class Sha2MessageVectors : public testing::TestWithParam<MessageFile> {};
 
@@ -46,7 +52,8 @@ TEST_P(Sha2MessageVectors, DigestsMatch) {
         // "Len = 0" comes with "Msg = 00": the message is empty, the 00 only fills the field.
         msg.resize(std::size_t(lengthBits / 8));
         const std::string text(msg.begin(), msg.end());
-        EXPECT_EQ(Sha2HexDigest(text, file.bits), Lower(r.Get("MD"))) << file.name << " line " << r.line;
+        EXPECT_EQ(Sha2HexDigest(text, file.bits), Lower(r.Get("MD")))
+            << file.name << " line " << r.line;
         ++checked;
     }
     EXPECT_EQ(checked, file.vectors) << file.name;
@@ -68,6 +75,10 @@ struct MonteFile {
     const char* name;
     uint32_t bits;
 };
+
+void PrintTo(const MonteFile& file, std::ostream* os) {
+    *os << file.name;
+}
 
 class Sha2MonteVectors : public testing::TestWithParam<MonteFile> {};
 
@@ -110,7 +121,8 @@ TEST_P(Sha2MonteVectors, ChainMatches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nist, Sha2MonteVectors,
-                         testing::Values(MonteFile{"SHA256Monte.rsp", 256}, MonteFile{"SHA384Monte.rsp", 384},
+                         testing::Values(MonteFile{"SHA256Monte.rsp", 256},
+                                         MonteFile{"SHA384Monte.rsp", 384},
                                          MonteFile{"SHA512Monte.rsp", 512}),
                          [](const testing::TestParamInfo<MonteFile>& info) {
                              std::string name = info.param.name;

@@ -1,6 +1,8 @@
 // The SHA-2 interface beyond the NIST files: accepted sizes, the lifecycle of a context, the hex
 // text and incremental hashing, checked against OpenSSL where an oracle helps.
 #define OPENSSL_SUPPRESS_DEPRECATED  // the low-level SHA contexts expose their length counters
+#include "sha2.h"
+
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
 
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "rsp_file.h"
-#include "sha2.h"
 
 namespace tessaro {
 namespace {
@@ -50,9 +51,7 @@ std::vector<uint8_t> RandomBytes(std::mt19937& rng, std::size_t n) {
 constexpr int kBits[] = {256, 384, 512};
 
 TEST(Sha2Start, AcceptsSizesInBitsOrBytes) {
-    const struct {
-        uint32_t bits, bytes;
-    } sizes[] = {{256, 32}, {384, 48}, {512, 64}};
+    const struct { uint32_t bits, bytes; } sizes[] = {{256, 32}, {384, 48}, {512, 64}};
     const std::vector<uint8_t> msg = {'a', 'b', 'c'};
     for (const auto& s : sizes) {
         Sha2Context inBits, inBytes;
@@ -100,7 +99,8 @@ TEST(Sha2Context, FinishWipesTheContextAndEndsIt) {
         uint8_t out[64];
         Sha2Finish(ctx, out);
         const auto* bytes = reinterpret_cast<const uint8_t*>(&ctx);
-        for (std::size_t i = 0; i < sizeof ctx; ++i) ASSERT_EQ(bytes[i], 0) << bits << " byte " << i;
+        for (std::size_t i = 0; i < sizeof ctx; ++i)
+            ASSERT_EQ(bytes[i], 0) << bits << " byte " << i;
 
         // A finished context is not started: more data and another finish change nothing.
         uint8_t again[64];
@@ -146,7 +146,8 @@ TEST(Sha2HexDigest, MatchesOpenSslForRandomTexts) {
         const std::vector<uint8_t> msg = RandomBytes(rng, n);
         const std::string text(msg.begin(), msg.end());
         for (int bits : kBits) {
-            ASSERT_EQ(Sha2HexDigest(text, bits), ToHex(OpenSslDigest(bits, msg))) << bits << " length " << n;
+            ASSERT_EQ(Sha2HexDigest(text, bits), ToHex(OpenSslDigest(bits, msg)))
+                << bits << " length " << n;
         }
     }
 }
@@ -174,9 +175,11 @@ TEST(Sha2HexDigest, IsTwoLowercaseDigitsPerByte) {
 }
 
 TEST(Sha2HexDigest, EmptyTextHashesZeroBytes) {
-    EXPECT_EQ(Sha2HexDigest("", 256), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha2HexDigest("", 256),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Sha2HexDigest("", 384),
-              "38b060a751ac96384cd9327eb1b1e36a21fdb71114be07434c0cc7bf63f6e1da274edebfe76f65fbd51ad2f14898b95b");
+              "38b060a751ac96384cd9327eb1b1e36a21fdb71114be07434c0cc7bf63f6e1da274edebfe76f65fbd51a"
+              "d2f14898b95b");
     EXPECT_EQ(Sha2HexDigest("", 512),
               "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce"
               "47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e");
@@ -189,52 +192,75 @@ TEST(Sha2HexDigest, WholeTextIsHashedIncludingNulBytes) {
 }
 
 TEST(Sha2HexDigest, UnsupportedSizeGivesEmptyText) {
-    for (int bits : {0, 1, 32, 48, 64, 224, 1024, -256, -512}) EXPECT_EQ(Sha2HexDigest("abc", bits), "") << bits;
+    for (int bits : {0, 1, 32, 48, 64, 224, 1024, -256, -512})
+        EXPECT_EQ(Sha2HexDigest("abc", bits), "") << bits;
 }
 
-// The byte count carries from its low word into the high word. Starting a context just below the
-// carry (with OpenSSL's context set to the same point) checks both the carry and the length field
-// of the padding without hashing gigabytes.
-TEST(Sha2Update, ByteCountCarriesIntoTheHighWord) {
+// The byte count is wider than one word, and the padding writes it times eight. Starting a
+// context at a large count (and OpenSSL's context at the same point) checks the carry into the
+// high word and the bits that move across words in the length field, without hashing gigabytes.
+// Each start is a whole number of blocks, so no bytes are waiting.
+TEST(Sha2Update, LargeByteCountsCarryAndEncodeLikeOpenSsl) {
     std::mt19937 rng(5);
-    const std::vector<uint8_t> tail = RandomBytes(rng, 100);
-    {
+    const std::vector<uint8_t> tail = RandomBytes(rng, 200);
+    const struct {
+        uint64_t start;
+        std::size_t added;
+        uint64_t endLow, endHigh;
+    } sha256Cases[] = {
+        {0xffffffc0u, 100, 0x24, 1},        // carry into the high word
+        {0xffffff80u, 50, 0xffffffb2u, 0},  // top bits of the low word move up
+        {0x1ffffffc0u, 100, 0x24, 2},
+    };
+    for (const auto& c : sha256Cases) {
         Sha2Context ctx;
         Sha2Start(256, ctx);
-        ctx.u.s256.count[0] = 0xffffffc0u;  // 2^32 - 64 bytes so far, no bytes waiting
+        ctx.u.s256.count[0] = uint32_t(c.start);
+        ctx.u.s256.count[1] = uint32_t(c.start >> 32);
         SHA256_CTX ref;
         SHA256_Init(&ref);
-        std::memcpy(ref.h, ctx.u.s256.state, sizeof ref.h);
-        ref.Nl = 0xfffffe00u;  // OpenSSL counts bits: (2^32 - 64) * 8
-        ref.Nh = 7;
-        Sha2Update(ctx, tail);
-        EXPECT_EQ(ctx.u.s256.count[0], 36u);
-        EXPECT_EQ(ctx.u.s256.count[1], 1u);
-        SHA256_Update(&ref, tail.data(), tail.size());
+        ref.Nl = uint32_t(c.start << 3);  // OpenSSL counts bits
+        ref.Nh = uint32_t(c.start >> 29);
+        Sha2Update(ctx, std::span(tail).first(c.added));
+        SHA256_Update(&ref, tail.data(), c.added);
+        EXPECT_EQ(ctx.u.s256.count[0], c.endLow);
+        EXPECT_EQ(ctx.u.s256.count[1], c.endHigh);
         uint8_t ours[32], theirs[32];
         Sha2Finish(ctx, ours);
         SHA256_Final(theirs, &ref);
-        EXPECT_EQ(ToHex(ours, 32), ToHex(theirs, 32));
+        EXPECT_EQ(ToHex(ours, 32), ToHex(theirs, 32)) << std::hex << c.start;
     }
-    {
-        Sha2Context ctx;
-        Sha2Start(512, ctx);
-        ctx.u.s512.count[0] = ~uint64_t(0) - 127;  // 2^64 - 128 bytes so far
-        SHA512_CTX ref;
-        SHA512_Init(&ref);
-        std::memcpy(ref.h, ctx.u.s512.state, sizeof ref.h);
-        ref.Nl = ctx.u.s512.count[0] << 3;
-        ref.Nh = ctx.u.s512.count[0] >> 61;
-        Sha2Update(ctx, tail);
-        Sha2Update(ctx, tail);
-        EXPECT_EQ(ctx.u.s512.count[0], 72u);
-        EXPECT_EQ(ctx.u.s512.count[1], 1u);
-        SHA512_Update(&ref, tail.data(), tail.size());
-        SHA512_Update(&ref, tail.data(), tail.size());
-        uint8_t ours[64], theirs[64];
-        Sha2Finish(ctx, ours);
-        SHA512_Final(theirs, &ref);
-        EXPECT_EQ(ToHex(ours, 64), ToHex(theirs, 64));
+
+    const uint64_t top = ~uint64_t(0);
+    const struct {
+        uint64_t startLow, startHigh;
+        std::size_t added;
+        uint64_t endLow, endHigh;
+    } sha512Cases[] = {
+        {top - 127, 0, 200, 72, 1},         // carry into the high word
+        {top - 255, 0, 100, top - 155, 0},  // top bits of the low word move up
+        {top - 127, 5, 200, 72, 6},
+    };
+    for (const auto& c : sha512Cases) {
+        for (int bits : {384, 512}) {
+            Sha2Context ctx;
+            Sha2Start(uint32_t(bits), ctx);
+            ctx.u.s512.count[0] = c.startLow;
+            ctx.u.s512.count[1] = c.startHigh;
+            SHA512_CTX ref;
+            bits == 384 ? SHA384_Init(&ref) : SHA512_Init(&ref);
+            ref.Nl = c.startLow << 3;
+            ref.Nh = (c.startHigh << 3) | (c.startLow >> 61);
+            Sha2Update(ctx, std::span(tail).first(c.added));
+            SHA512_Update(&ref, tail.data(), c.added);
+            EXPECT_EQ(ctx.u.s512.count[0], c.endLow);
+            EXPECT_EQ(ctx.u.s512.count[1], c.endHigh);
+            uint8_t ours[64], theirs[64];
+            Sha2Finish(ctx, ours);
+            bits == 384 ? SHA384_Final(theirs, &ref) : SHA512_Final(theirs, &ref);
+            EXPECT_EQ(ToHex(ours, std::size_t(bits / 8)), ToHex(theirs, std::size_t(bits / 8)))
+                << bits << " " << std::hex << c.startHigh << ":" << c.startLow;
+        }
     }
 }
 
