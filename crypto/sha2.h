@@ -11,7 +11,8 @@
 namespace tessaro {
 
 // One record for all three variants. The digest length (32, 48 or 64) selects the engine; any
-// other value means the context was never started and Update/Finish leave it alone.
+// other value means the context is not started (never, or finished and wiped since) and
+// Update/Finish leave it alone.
 struct Sha2Context {
     union {
         struct {
