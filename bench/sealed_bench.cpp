@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "file_io.h"
+#include "ratio_main.h"
 #include "keyfile.h"
 #include "password_cipher.h"
 #include "sealed_keyfile.h"
@@ -187,39 +188,15 @@ void BM_OpenSSL_MountFileWork_10MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSSL_MountFileWork_10MiB)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const char* ours, const char* peer) const {
-        const auto a = times_.find(ours);
-        const auto b = times_.find(peer);
-        if (a == times_.end() || b == times_.end() || b->second <= 0) return;
-        std::printf("%-32s / %-36s = %6.2f\n", ours, peer, a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nTime ratios, ours / OpenSSL (below 1 is faster than OpenSSL):\n");
-    reporter.PrintRatio("BM_EncryptWithPassword_10MiB", "BM_OpenSSL_Aes256CbcEncrypt_10MiB");
-    reporter.PrintRatio("BM_DecryptWithPassword_10MiB", "BM_OpenSSL_Aes256CbcDecrypt_10MiB");
-    reporter.PrintRatio("BM_SealKeyfile_10MiB", "BM_OpenSSL_SealFileWork_10MiB");
-    reporter.PrintRatio("BM_MountKeyfile_10MiB", "BM_OpenSSL_MountFileWork_10MiB");
-    benchmark::Shutdown();
-    return 0;
+    // Each iteration moves 10 MiB through a file; five repetitions keep the run short.
+    return tessaro::bench::RunWithRatios(
+        argc, argv,
+        {{"seal cipher, 10 MiB", "BM_EncryptWithPassword_10MiB", "BM_OpenSSL_Aes256CbcEncrypt_10MiB"},
+         {"mount cipher, 10 MiB", "BM_DecryptWithPassword_10MiB", "BM_OpenSSL_Aes256CbcDecrypt_10MiB"},
+         {"whole seal, 10 MiB", "BM_SealKeyfile_10MiB", "BM_OpenSSL_SealFileWork_10MiB"},
+         {"whole mount, 10 MiB", "BM_MountKeyfile_10MiB", "BM_OpenSSL_MountFileWork_10MiB"}},
+        "--benchmark_repetitions=5");
 }

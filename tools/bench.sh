@@ -6,6 +6,6 @@ bash tools/install-deps.sh
 BUILD_DIR=build-release BUILD_TYPE=Release bash tools/build.sh -DTESSARO_BUILD_TESTS=OFF
 for b in build-release/bench/*_bench; do
   echo "== $(basename "$b")"
-  "$b" --benchmark_repetitions=${REPETITIONS:-5} --benchmark_report_aggregates_only=true
+  "$b"
 done
 if [ -x tools/ui-bench.sh ]; then bash tools/ui-bench.sh build-release; fi
