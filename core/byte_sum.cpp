@@ -6,58 +6,13 @@
 
 namespace tessaro {
 
-// Summing the blocks is the whole cost of loading a keyfile (10 MiB), hence the vector versions.
-std::uint32_t SumBytesPortable(const std::uint8_t* p, std::size_t n) {
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < n; ++i) sum += p[i];
-    return sum;
+void SumBlocksPortable(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums) {
+    for (std::size_t k = 0; k < count; ++k, p += block) {
+        std::uint32_t sum = 0;
+        for (std::size_t i = 0; i < block; ++i) sum += p[i];
+        sums[k] = sum;
+    }
 }
-
-#if defined(__x86_64__)
-std::uint32_t SumBytesSse2(const std::uint8_t* p, std::size_t n) {
-    const __m128i zero = _mm_setzero_si128();
-    __m128i acc0 = zero, acc1 = zero;
-    std::size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        acc0 = _mm_add_epi64(acc0, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), zero));
-        acc1 = _mm_add_epi64(acc1, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16)), zero));
-    }
-    if (i + 16 <= n) {
-        acc0 = _mm_add_epi64(acc0, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), zero));
-        i += 16;
-    }
-    const __m128i acc = _mm_add_epi64(acc0, acc1);
-    std::uint32_t sum = static_cast<std::uint32_t>(_mm_cvtsi128_si32(acc)) +
-                        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(acc, acc)));
-    for (; i < n; ++i) sum += p[i];
-    return sum;
-}
-
-__attribute__((target("avx2"))) std::uint32_t SumBytesAvx2(const std::uint8_t* p, std::size_t n) {
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i acc0 = zero, acc1 = zero;
-    std::size_t i = 0;
-    for (; i + 64 <= n; i += 64) {
-        acc0 = _mm256_add_epi64(acc0, _mm256_sad_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)), zero));
-        acc1 = _mm256_add_epi64(acc1, _mm256_sad_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32)), zero));
-    }
-    if (i + 32 <= n) {
-        acc0 = _mm256_add_epi64(acc0, _mm256_sad_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)), zero));
-        i += 32;
-    }
-    __m128i acc = _mm_add_epi64(_mm256_castsi256_si128(_mm256_add_epi64(acc0, acc1)),
-                                _mm256_extracti128_si256(_mm256_add_epi64(acc0, acc1), 1));
-    if (i + 16 <= n) {
-        acc = _mm_add_epi64(acc, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)),
-                                              _mm_setzero_si128()));
-        i += 16;
-    }
-    std::uint32_t sum = static_cast<std::uint32_t>(_mm_cvtsi128_si32(acc)) +
-                        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(acc, acc)));
-    for (; i < n; ++i) sum += p[i];
-    return sum;
-}
-#endif
 
 bool CpuHasAvx2() {
 #if defined(__x86_64__)
@@ -65,6 +20,98 @@ bool CpuHasAvx2() {
     return has;
 #else
     return false;
+#endif
+}
+
+#if defined(__x86_64__)
+namespace {
+
+inline __m128i Load16(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+inline std::uint32_t AddLanes(__m128i acc) {
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(acc)) +
+           static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(acc, acc)));
+}
+
+std::uint32_t SumBytesSse2(const std::uint8_t* p, std::size_t n) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i acc0 = zero, acc1 = zero;
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        acc0 = _mm_add_epi64(acc0, _mm_sad_epu8(Load16(p + i), zero));
+        acc1 = _mm_add_epi64(acc1, _mm_sad_epu8(Load16(p + i + 16), zero));
+    }
+    if (i + 16 <= n) {
+        acc0 = _mm_add_epi64(acc0, _mm_sad_epu8(Load16(p + i), zero));
+        i += 16;
+    }
+    std::uint32_t sum = AddLanes(_mm_add_epi64(acc0, acc1));
+    for (; i < n; ++i) sum += p[i];
+    return sum;
+}
+
+// Loading 32 bytes at kKeepLast + m gives a mask that keeps the last m bytes of a 32-byte chunk.
+alignas(64) constexpr std::uint8_t kKeepLast[64] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+__attribute__((target("avx2"))) inline __m256i Load32(const std::uint8_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// The last m (0 .. 32) bytes of the 32-byte chunk at p, the others zeroed.
+__attribute__((target("avx2"))) inline __m256i LastBytes(const std::uint8_t* p, std::size_t m) {
+    return _mm256_and_si256(Load32(p), Load32(kKeepLast + m));
+}
+
+}  // namespace
+
+void SumBlocksSse2(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums) {
+    for (std::size_t k = 0; k < count; ++k, p += block) sums[k] = SumBytesSse2(p, block);
+}
+
+// Blocks start anywhere, so instead of summing each block's ragged ends byte by byte, the
+// 32-byte chunks that hold them are loaded whole (inside the block: a block of 32 bytes or more
+// always contains the chunk boundary between) and the bytes of the neighbouring blocks masked off.
+__attribute__((target("avx2"))) void SumBlocksAvx2(const std::uint8_t* p, std::size_t block,
+                                                   std::size_t count, std::uint32_t* sums) {
+    if (block < 32) {
+        SumBlocksSse2(p, block, count, sums);
+        return;
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t start = k * block, end = start + block;
+        const std::size_t first = (start + 31) & ~std::size_t{31};  // first chunk boundary inside
+        const std::size_t last = end & ~std::size_t{31};            // last chunk boundary inside
+        __m256i acc0 = zero, acc1 = zero;
+        if (first != start) acc1 = _mm256_sad_epu8(LastBytes(p + first - 32, first - start), zero);
+        std::size_t i = first;
+        for (; i + 64 <= last; i += 64) {
+            acc0 = _mm256_add_epi64(acc0, _mm256_sad_epu8(Load32(p + i), zero));
+            acc1 = _mm256_add_epi64(acc1, _mm256_sad_epu8(Load32(p + i + 32), zero));
+        }
+        if (i + 32 <= last) acc0 = _mm256_add_epi64(acc0, _mm256_sad_epu8(Load32(p + i), zero));
+        if (last != end) {
+            acc1 = _mm256_add_epi64(acc1, _mm256_sad_epu8(LastBytes(p + end - 32, end - last), zero));
+        }
+        const __m256i acc = _mm256_add_epi64(acc0, acc1);
+        sums[k] = AddLanes(_mm_add_epi64(_mm256_castsi256_si128(acc), _mm256_extracti128_si256(acc, 1)));
+    }
+}
+#endif
+
+void SumBlocks(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums) {
+#if defined(__x86_64__)
+    if (CpuHasAvx2()) {
+        SumBlocksAvx2(p, block, count, sums);
+    } else {
+        SumBlocksSse2(p, block, count, sums);
+    }
+#else
+    SumBlocksPortable(p, block, count, sums);
 #endif
 }
 

@@ -1,5 +1,5 @@
-// Sums of unsigned bytes, the inner loop of the table build. One version per instruction set;
-// the fastest the processor runs is picked once.
+// Sums of consecutive blocks of unsigned bytes: the whole cost of building the tables from a
+// 10 MiB keyfile. One version per instruction set; the fastest the processor runs is picked once.
 #pragma once
 
 #include <cstddef>
@@ -7,12 +7,19 @@
 
 namespace tessaro {
 
-std::uint32_t SumBytesPortable(const std::uint8_t* p, std::size_t n);
+using SumBlocksFunction = void (*)(const std::uint8_t* p, std::size_t block, std::size_t count,
+                                   std::uint32_t* sums);
+
+// sums[k] = p[k*block] + ... + p[k*block + block - 1], for k = 0 .. count - 1. Reads no byte
+// outside p[0 .. block*count).
+void SumBlocks(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums);
+
+void SumBlocksPortable(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums);
 #if defined(__x86_64__)
-// PSADBW adds eight bytes into a 64-bit lane in one instruction: 16 bytes a step with SSE2
-// (every x86-64 processor), 32 with AVX2 (call only when CpuHasAvx2()).
-std::uint32_t SumBytesSse2(const std::uint8_t* p, std::size_t n);
-std::uint32_t SumBytesAvx2(const std::uint8_t* p, std::size_t n);
+// PSADBW adds eight bytes into a 64-bit lane in one instruction: 16 bytes a step with SSE2 (every
+// x86-64 processor), 32 with AVX2 (call only when CpuHasAvx2()).
+void SumBlocksSse2(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums);
+void SumBlocksAvx2(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums);
 #endif
 bool CpuHasAvx2();
 

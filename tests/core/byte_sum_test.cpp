@@ -9,24 +9,34 @@
 namespace tessaro {
 namespace {
 
-// Each vector version against the plain loop, at every length around its 16-, 32- and 64-byte
-// steps and at every misalignment, on bytes with the top bit set (a signed sum would differ).
+// Each vector version against the plain loop, for block sizes around the 16-, 32- and 64-byte
+// steps, at every misalignment of the first block, on bytes with the top bit set (a signed sum
+// would differ). The buffer ends exactly where the blocks do, so AddressSanitizer catches a read
+// past the end.
 TEST(ByteSum, VectorVersionsMatchThePlainLoop) {
-    std::vector<std::uint8_t> bytes = test::PatternBytes(400, 9);
-    for (std::size_t i = 0; i < 64; ++i) bytes[i] = 0xFF;
-    for (std::size_t offset = 0; offset < 32; ++offset) {
-        for (std::size_t n = 0; n + offset <= bytes.size() && n <= 300; ++n) {
-            const std::uint32_t expected = SumBytesPortable(bytes.data() + offset, n);
+    std::vector<SumBlocksFunction> versions;
 #if defined(__x86_64__)
-            ASSERT_EQ(SumBytesSse2(bytes.data() + offset, n), expected) << offset << "+" << n;
-            if (CpuHasAvx2()) {
-                ASSERT_EQ(SumBytesAvx2(bytes.data() + offset, n), expected) << offset << "+" << n;
-            }
+    versions.push_back(SumBlocksSse2);
+    if (CpuHasAvx2()) versions.push_back(SumBlocksAvx2);
 #endif
+    versions.push_back(SumBlocks);
+    for (std::size_t block : {1u, 4u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 95u, 96u, 97u, 130u, 951u}) {
+        const std::size_t count = 37;
+        for (std::size_t offset = 0; offset < 32; offset += (block > 100 ? 7 : 1)) {
+            std::vector<std::uint8_t> bytes = test::PatternBytes(offset + block * count, static_cast<std::uint32_t>(block));
+            for (std::size_t i = 0; i < bytes.size(); i += 3) bytes[i] |= 0x80;
+            std::vector<std::uint32_t> expected(count), got(count);
+            SumBlocksPortable(bytes.data() + offset, block, count, expected.data());
+            for (SumBlocksFunction version : versions) {
+                version(bytes.data() + offset, block, count, got.data());
+                ASSERT_EQ(got, expected) << "block " << block << " offset " << offset;
+            }
         }
     }
     const std::vector<std::uint8_t> ones(951, 0xFF);
-    EXPECT_EQ(SumBytesPortable(ones.data(), ones.size()), 951u * 255u);
+    std::uint32_t sum = 0;
+    SumBlocks(ones.data(), ones.size(), 1, &sum);
+    EXPECT_EQ(sum, 951u * 255u);
 }
 
 }  // namespace
