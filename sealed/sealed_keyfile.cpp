@@ -75,12 +75,13 @@ const char* CryptStatusMessage(CryptStatus status) {
         case CryptStatus::MountedAppended:
         case CryptStatus::MountedStandalone:
             return "";
+        // The source is refused with the same words as a keyfile loaded directly.
         case CryptStatus::DoesNotExist:
-            return "The file does not exist.";
+            return KeyfileStatusMessage(KeyfileStatus::DoesNotExist);
         case CryptStatus::TooSmall:
-            return "The File size is too small.";
+            return KeyfileStatusMessage(KeyfileStatus::TooSmall);
         case CryptStatus::SourceUnreadable:
-            return "The file could not be read.";
+            return KeyfileStatusMessage(KeyfileStatus::Unreadable);
         case CryptStatus::DestinationUnopenable:
             return "The destination file could not be opened for writing.";
         case CryptStatus::WriteFailed:
