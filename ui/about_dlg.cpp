@@ -1,0 +1,40 @@
+#include "about_dlg.h"
+
+#include <QPushButton>
+#include <array>
+
+#include "dialog_template.h"
+#include "dialog_units.h"
+#include "program_info.h"
+
+namespace tessaro {
+
+namespace {
+
+constexpr int kAboutWidth = 267;
+constexpr int kAboutHeight = 63;
+constexpr int kIdOk = 1;
+constexpr int kIdLink = 1007;
+
+constexpr std::array<DialogControl, 3> kAboutTemplate = {{
+    {-1, ControlKind::Static, "Tessaro Generator, Version 1.0", 42, 14, 114, 8, "labelVersion"},
+    {kIdLink, ControlKind::Link, "", 108, 25, 153, 14, "linkHome"},
+    {kIdOk, ControlKind::DefaultButton, "OK", 179, 42, 50, 14, "buttonOk"},
+}};
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(Shell& shell, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("aboutDialog"));
+    setWindowTitle(QStringLiteral("About %1").arg(QString::fromLatin1(kProgramName)));
+    const BuiltControls built = BuildDialogControls(*this, kAboutTemplate, shell);
+    const ControlMap& controls = built.controls;
+    // Here the link shows the whole address: the box has room for it.
+    static_cast<QAbstractButton*>(controls.at(kIdLink))->setText(HomePageUrl());
+    connect(static_cast<QPushButton*>(controls.at(kIdOk)), &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(built.units.Size(kAboutWidth, kAboutHeight));
+}
+
+}  // namespace tessaro

@@ -1,0 +1,85 @@
+#include "data_exchange.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "program_info.h"
+#include "shell.h"
+
+namespace tessaro {
+
+namespace {
+
+// A text this long is written even when the field already shows it, as the exchange always did.
+constexpr qsizetype kAlwaysWrittenLength = 256;
+
+}  // namespace
+
+class DataExchange::RunningScope {
+public:
+    explicit RunningScope(bool& running) : running_(running), previous_(running) { running_ = true; }
+    ~RunningScope() { running_ = previous_; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+private:
+    bool& running_;
+    bool previous_;
+};
+
+void DataExchange::BindText(QLineEdit* field, QString* member, int limit) {
+    bindings_.push_back({field, nullptr, member, nullptr, limit});
+}
+
+void DataExchange::BindCheck(QAbstractButton* box, int* member) {
+    bindings_.push_back({nullptr, box, nullptr, member, 0});
+}
+
+bool DataExchange::Pull() {
+    bool tooLong = false;
+    QLineEdit* failed = nullptr;
+    int failedLimit = 0;
+    {
+        const RunningScope scope(running_);
+        for (const Binding& row : bindings_) {
+            if (row.box) {
+                *row.flag = row.box->isChecked() ? 1 : 0;
+                continue;
+            }
+            *row.text = row.field->text();
+            if (row.limit > 0 && row.text->size() > row.limit) {
+                tooLong = true;
+                failed = row.field;
+                failedLimit = row.limit;
+                break;
+            }
+        }
+    }
+    if (!tooLong) return true;
+    shell_.ShowMessage(&owner_, MessageIcon::Warning, QString::fromLatin1(kProgramName),
+                       QStringLiteral("Enter no more than %1 characters.").arg(failedLimit));
+    failed->setFocus(Qt::OtherFocusReason);
+    failed->selectAll();
+    return false;
+}
+
+void DataExchange::Push() {
+    const RunningScope scope(running_);
+    for (const Binding& row : bindings_) {
+        if (row.box) {
+            row.box->setChecked(*row.flag != 0);
+            continue;
+        }
+        if (row.limit > 0) {
+            // A text set from code may be longer than what can be typed; the field must show it
+            // whole (QLineEdit cuts its text to its maximum length).
+            row.field->setMaxLength(std::max<int>(row.limit, static_cast<int>(row.text->size())));
+        }
+        if (row.field->text() != *row.text || row.text->size() >= kAlwaysWrittenLength) {
+            row.field->setText(*row.text);
+        }
+    }
+}
+
+}  // namespace tessaro

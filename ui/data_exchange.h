@@ -1,0 +1,62 @@
+// Copies a dialog's fields into its members (pull) and back (push) over a table of bindings, with
+// a length limit per text field. While either runs, change notifications of the bound fields are
+// dropped, so writing texts from code never starts a change handler.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace tessaro {
+
+class Shell;
+
+class DataExchange {
+public:
+    // `owner` owns the limit message; `shell` shows it.
+    DataExchange(QWidget& owner, Shell& shell) : owner_(owner), shell_(shell) {}
+
+    // Rows are pulled and pushed in the order they are bound. `limit` 0 means no limit.
+    void BindText(QLineEdit* field, QString* member, int limit);
+    void BindCheck(QAbstractButton* box, int* member);
+
+    // Reads the rows in order. A text over its limit stops the pull: the warning "Enter no more
+    // than N characters." is shown, that field gets the focus with its text selected, its member
+    // holds the long text and later rows keep their values. Returns false then.
+    bool Pull();
+    // Writes each text that differs from its field (long texts always), sets the check boxes and
+    // makes the limits the fields' typing limits.
+    void Push();
+
+    bool IsRunning() const { return running_; }
+
+    // Connects `signal` to `handler` so that the handler runs only when no pull or push is running.
+    template <class Sender, class Signal, class Receiver>
+    void Notify(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)()) {
+        QObject::connect(sender, signal, receiver, [this, receiver, handler] {
+            if (!running_) (receiver->*handler)();
+        });
+    }
+
+private:
+    struct Binding {
+        QLineEdit* field = nullptr;
+        QAbstractButton* box = nullptr;
+        QString* text = nullptr;
+        int* flag = nullptr;
+        int limit = 0;
+    };
+
+    class RunningScope;
+
+    QWidget& owner_;
+    Shell& shell_;
+    std::vector<Binding> bindings_;
+    bool running_ = false;
+};
+
+}  // namespace tessaro

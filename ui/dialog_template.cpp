@@ -1,0 +1,104 @@
+#include "dialog_template.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "color_edit.h"
+#include "link_button.h"
+#include "program_info.h"
+
+namespace tessaro {
+
+namespace {
+
+// A drop-down list's template height counts its open list; closed, it is as tall as an edit field.
+constexpr int kClosedListHeight = 14;
+
+QLineEdit* MakeEdit(ControlKind kind, QWidget* parent) {
+    QLineEdit* edit = kind == ControlKind::ColorEdit ? new CColorEdit(parent) : new QLineEdit(parent);
+    if (kind == ControlKind::PasswordEdit) edit->setEchoMode(QLineEdit::Password);
+    // A file dropped anywhere on the window is a keyfile, never text for the field under it.
+    edit->setAcceptDrops(false);
+    return edit;
+}
+
+QWidget* MakeControl(const DialogControl& control, QWidget* parent, Shell& shell) {
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+        case ControlKind::Edit:
+        case ControlKind::PasswordEdit:
+        case ControlKind::ColorEdit:
+            return MakeEdit(control.kind, parent);
+        case ControlKind::DropList: {
+            auto* list = new QComboBox(parent);
+            list->setEditable(false);
+            return list;
+        }
+        case ControlKind::CheckBox:
+            return new QCheckBox(text, parent);
+        case ControlKind::PushButton:
+        case ControlKind::DefaultButton: {
+            auto* button = new QPushButton(text, parent);
+            button->setDefault(control.kind == ControlKind::DefaultButton);
+            return button;
+        }
+        case ControlKind::Link:
+            return new LinkButton(shell, HomePageUrl(), text.isEmpty() ? HomePageCaption() : text, parent);
+        case ControlKind::Static: {
+            auto* label = new QLabel(text, parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// The pixels a control's text needs across, or 0 when its width does not depend on its text.
+int TextWidthNeeded(const DialogControl& control, const QWidget& widget) {
+    const QFontMetrics metrics(widget.font());
+    const QString text = QString::fromUtf8(control.text).remove(QLatin1Char('&'));
+    switch (control.kind) {
+        case ControlKind::Static:
+            return metrics.horizontalAdvance(text) + 1;
+        case ControlKind::CheckBox:
+            return widget.sizeHint().width();
+        case ControlKind::PushButton:
+        case ControlKind::DefaultButton:
+            // The text and a margin of one average character on each side.
+            return metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+BuiltControls BuildDialogControls(QWidget& dialog, std::span<const DialogControl> controls,
+                                  Shell& shell) {
+    BuiltControls built{{}, DialogUnits(dialog.font())};
+    std::vector<QWidget*> widgets;
+    double baseX = built.units.BaseX();
+    for (const DialogControl& control : controls) {
+        QWidget* widget = MakeControl(control, &dialog, shell);
+        widget->setObjectName(QString::fromLatin1(control.name));
+        widgets.push_back(widget);
+        if (control.id != -1) built.controls[control.id] = widget;
+        baseX = std::max(baseX, TextWidthNeeded(control, *widget) * 4.0 / control.width);
+    }
+    built.units = built.units.WidenedTo(baseX);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const DialogControl& control = controls[i];
+        const int height = control.kind == ControlKind::DropList ? kClosedListHeight : control.height;
+        widgets[i]->setGeometry(built.units.Rect(control.x, control.y, control.width, height));
+    }
+    return built;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,51 @@
+// A dialog's controls as a table in dialog units, built into widgets in table order. The order is
+// also the tab order, since Qt chains the focus in the order the children are made.
+#pragma once
+
+#include <QString>
+#include <map>
+#include <span>
+
+#include "dialog_units.h"
+
+class QWidget;
+
+namespace tessaro {
+
+class Shell;
+
+enum class ControlKind {
+    Edit,           // single line, horizontal scrolling
+    PasswordEdit,   // the same, typed characters masked
+    ColorEdit,      // the result field (CColorEdit)
+    DropList,       // a drop-down list, no typing
+    CheckBox,
+    PushButton,
+    DefaultButton,  // the dialog's default push button
+    Link,           // opens the project page
+    Static,         // a text label
+};
+
+struct DialogControl {
+    int id;  // -1 for texts no code refers to
+    ControlKind kind;
+    const char* text;
+    int x, y, width, height;  // dialog units
+    const char* name;         // object name, so tests and tools can find the widget
+};
+
+// id -> widget for every control with an id other than -1.
+using ControlMap = std::map<int, QWidget*>;
+
+struct BuiltControls {
+    ControlMap controls;
+    DialogUnits units;  // the units the controls were placed in
+};
+
+// Makes the controls and places them in the dialog font's units, widened where needed so that
+// every text fits its box (a desktop font may be wider for these texts than its letters' average
+// says). The whole layout grows alike, so it keeps its proportions.
+BuiltControls BuildDialogControls(QWidget& dialog, std::span<const DialogControl> controls,
+                                  Shell& shell);
+
+}  // namespace tessaro

@@ -1,0 +1,24 @@
+#include "quillon_app.h"
+
+#include "program_info.h"
+#include "quillon_dlg.h"
+#include "shell.h"
+
+namespace tessaro {
+
+CQuillonApp::CQuillonApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("tessaro"));
+    setApplicationVersion(VersionText());
+    // Lets the desktop match the window to the installed desktop entry and its icon.
+    setDesktopFileName(QStringLiteral("tessaro"));
+    setWindowIcon(ProgramIcon());
+}
+
+bool CQuillonApp::InitInstance() {
+    DesktopShell shell;
+    CQuillonDlg dialog(shell);
+    dialog.exec();
+    return false;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,19 @@
+// The program: one application object that runs the main window as its only window and ends
+// when that window closes.
+#pragma once
+
+#include <QApplication>
+
+namespace tessaro {
+
+class CQuillonApp : public QApplication {
+    Q_OBJECT
+
+public:
+    CQuillonApp(int& argc, char** argv);
+
+    // Runs the main window until it closes. Always false: there is nothing to run afterwards.
+    bool InitInstance();
+};
+
+}  // namespace tessaro

@@ -1,0 +1,242 @@
+#include "quillon_dlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QUrl>
+
+#include "about_dlg.h"
+#include "color_edit.h"
+#include "derivation.h"
+#include "dialog_key_filter.h"
+#include "keyfile.h"
+#include "program_info.h"
+#include "qt_text.h"
+#include "secure_wipe.h"
+#include "shell.h"
+
+namespace tessaro {
+
+namespace {
+
+constexpr int kTextLimit = 128;
+// Any path the platform allows fits: longer limits never stop a pull at the keyfile field.
+constexpr int kPathLimit = 4096;
+constexpr int kStartLengthIndex = kDefaultPasswordLength - kMinPasswordLength;
+
+// Restores the normal cursor however the scope is left.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_shell(shell),
+      m_dx(*this, shell) {
+    setObjectName(QStringLiteral("mainDialog"));
+    setWindowTitle(QString::fromLatin1(kProgramName));
+    setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
+    BuildControls();
+    BindFields();
+    ConnectHandlers();
+    m_keyFilter = new DialogKeyFilter(*this);
+    OnInitDialog();
+}
+
+CQuillonDlg::~CQuillonDlg() {
+    WipeString(m_strPassword);
+    WipeString(m_strResultText);
+    WipeString(m_strMasterPassword);
+    SecureWipe(&m_pool, sizeof m_pool);
+}
+
+// Pulled and pushed in this order.
+void CQuillonDlg::BindFields() {
+    m_dx.BindText(m_editSiteName, &m_strSiteName, kTextLimit);
+    // The result field is written directly and never read, so it has no row.
+    m_dx.BindText(m_editMasterPassword, &m_strMasterPassword, kTextLimit);
+    m_dx.BindText(m_editKeyfile, &m_strKeyfileText, kPathLimit);
+    m_dx.BindCheck(m_checkSymbols, &m_bSymbols);
+    // The length is read from the list itself when a password is derived.
+    m_dx.BindCheck(m_checkHide, &m_bHide);
+    m_dx.BindText(m_editUsername, &m_strUsername, kTextLimit);
+}
+
+void CQuillonDlg::ConnectHandlers() {
+    m_dx.Notify(m_editSiteName, &QLineEdit::textChanged, this, &CQuillonDlg::OnEnChangeSiteName);
+    m_dx.Notify(m_editUsername, &QLineEdit::textChanged, this, &CQuillonDlg::OnEnChangeUsername);
+    m_dx.Notify(m_editMasterPassword, &QLineEdit::textChanged, this, &CQuillonDlg::OnEnChangeMasterPassword);
+    m_dx.Notify(m_checkSymbols, &QCheckBox::clicked, this, &CQuillonDlg::OnBnClickedSymbols);
+    m_dx.Notify(m_comboLength, &QComboBox::currentIndexChanged, this, &CQuillonDlg::OnCbnSelchangeLength);
+    m_dx.Notify(m_checkHide, &QCheckBox::clicked, this, &CQuillonDlg::OnBnClickedHide);
+    connect(m_buttonBrowse, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedBrowse);
+    connect(m_buttonCopy, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedCopy);
+    connect(m_buttonPasteSite, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedPasteSite);
+    connect(m_buttonPasteUsername, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedPasteUsername);
+    connect(m_buttonEmptyClipboard, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedEmptyClipboard);
+    connect(m_buttonEncrypt, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedEncrypt);
+    connect(m_buttonMount, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedMount);
+    connect(m_buttonExit, &QPushButton::clicked, this, &CQuillonDlg::OnOK);
+}
+
+// Fills the fields with their start values. Nothing is derived: the push raises no change
+// notification, and the list is filled and selected with its signals blocked.
+void CQuillonDlg::OnInitDialog() {
+    Push();
+    {
+        const QSignalBlocker quiet(m_comboLength);
+        for (int length = kMinPasswordLength; length <= kMaxPasswordLength; ++length) {
+            m_comboLength->addItem(QString::number(length));
+        }
+        m_comboLength->setCurrentIndex(kStartLengthIndex);
+    }
+    m_editResult->setText(m_strResultText);
+    m_editKeyfile->setFocus(Qt::OtherFocusReason);
+}
+
+void CQuillonDlg::ShowResult(const QString& text) {
+    m_strResultText = text;
+    m_editResult->setText(m_strResultText);
+}
+
+void CQuillonDlg::GeneratePassword() {
+    const DerivationInput input{U16View(m_strSiteName), U16View(m_strMasterPassword),
+                                U16View(m_strUsername),
+                                m_comboLength->currentIndex() + kMinPasswordLength, m_bSymbols != 0};
+    std::optional<std::string> password = tessaro::GeneratePassword(m_pool, input);
+    if (!password) return;  // nothing typed at all: keep what is shown
+    // Every character a pool holds is 7-bit ASCII, the same in any code page.
+    ReplaceSecret(m_strPassword, QString::fromLatin1(password->data(), static_cast<qsizetype>(password->size())));
+    SecureWipe(*password);
+    ShowResult(m_bHide ? kMask : m_strPassword);
+}
+
+// Site name, username and the symbols box: without a pool there is nothing to derive from, and
+// the result field says so (in clear text, even while hiding is on). A pull stopped by an
+// over-long field ends the handler, so no password is derived from stale fields.
+void CQuillonDlg::DeriveOrPrompt() {
+    if (!Pull()) return;
+    if (m_pool.ready) {
+        GeneratePassword();
+    } else {
+        ShowResult(kPoolPrompt);
+    }
+    Push();
+}
+
+void CQuillonDlg::OnEnChangeSiteName() { DeriveOrPrompt(); }
+
+void CQuillonDlg::OnEnChangeUsername() { DeriveOrPrompt(); }
+
+void CQuillonDlg::OnBnClickedSymbols() { DeriveOrPrompt(); }
+
+// The master password and the length derive even without a pool, which gives an empty password.
+void CQuillonDlg::OnEnChangeMasterPassword() {
+    if (!Pull()) return;
+    GeneratePassword();
+    Push();
+}
+
+void CQuillonDlg::OnCbnSelchangeLength() {
+    GeneratePassword();
+    Push();
+}
+
+void CQuillonDlg::ChooseKeyfile(const QString& path) {
+    m_szKeyfilePath = ToFsPath(path);
+    m_strKeyfilePath = path;
+    m_strKeyfileText = m_bHide ? kMask : path;
+    Push();
+    LoadKeyfile();
+}
+
+// A refused file leaves the pool as it was: the earlier keyfile's tables, or none.
+void CQuillonDlg::LoadKeyfile() {
+    KeyfileStatus status;
+    {
+        const WaitCursor wait;
+        status = tessaro::LoadKeyfile(m_szKeyfilePath, m_pool);
+    }
+    if (status != KeyfileStatus::Loaded) {
+        m_shell.ShowMessage(this, MessageIcon::Critical, QStringLiteral("Error"),
+                            QString::fromUtf8(KeyfileStatusMessage(status)));
+        return;
+    }
+    OnEnChangeSiteName();
+}
+
+void CQuillonDlg::OnBnClickedBrowse() {
+    const QString path = m_shell.GetOpenFileName(this, QStringLiteral("All Files (*)"));
+    if (!path.isEmpty()) ChooseKeyfile(path);
+    activateWindow();
+}
+
+void CQuillonDlg::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CQuillonDlg::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+// Only a drop of exactly one local file chooses a keyfile. It is loaded once the drop is over, so
+// the program the file came from is not kept waiting while an error message is up.
+void CQuillonDlg::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    const QString path = urls.front().toLocalFile();
+    QMetaObject::invokeMethod(this, [this, path] { ChooseKeyfile(path); }, Qt::QueuedConnection);
+}
+
+void CQuillonDlg::OnBnClickedHide() {
+    if (!Pull()) return;
+    if (m_bHide) {
+        m_strResultText = kMask;
+        m_strKeyfileText = kMask;
+    } else {
+        m_strResultText = m_strPassword;
+        m_strKeyfileText = m_strKeyfilePath;
+    }
+    m_editResult->setText(m_strResultText);
+    Push();
+}
+
+// The sealing and mounting dialogs are not part of this window yet.
+void CQuillonDlg::OnBnClickedEncrypt() {}
+
+void CQuillonDlg::OnBnClickedMount() {}
+
+// Exit closes the window only when every field can be read; the close box closes it regardless.
+void CQuillonDlg::OnOK() {
+    if (Pull()) accept();
+}
+
+void CQuillonDlg::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    const QAction* about = menu.addAction(QStringLiteral("&About Tessaro Generator..."));
+    if (menu.exec(event->globalPos()) == about) OnAboutBox();
+}
+
+void CQuillonDlg::OnAboutBox() {
+    CAboutDlg box(m_shell, this);
+    box.exec();
+}
+
+}  // namespace tessaro

@@ -1,0 +1,117 @@
+// The program's window: the keyfile, the three texts, the length and the two check boxes in, the
+// password out, derived again on every change. The dialog only moves values between its fields
+// and the engine (core/) and shows what the engine reports.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <filesystem>
+
+#include "data_exchange.h"
+#include "tabula_recta.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace tessaro {
+
+class CColorEdit;
+class DialogKeyFilter;
+class Shell;
+
+class CQuillonDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static inline const QString kMask = QStringLiteral("********");
+    static inline const QString kPoolPrompt =
+        QStringLiteral("Please initialize the pool with a keyfile large than 50KB first.");
+
+    explicit CQuillonDlg(Shell& shell, QWidget* parent = nullptr);
+    ~CQuillonDlg() override;
+
+    // The last derived password, never masked (what Copy puts on the clipboard).
+    const QString& Password() const { return m_strPassword; }
+    bool PoolReady() const { return m_pool.ready; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildControls();  // quillon_dlg_template.cpp
+    void BindFields();
+    void ConnectHandlers();
+    void OnInitDialog();
+
+    bool Pull() { return m_dx.Pull(); }
+    void Push() { m_dx.Push(); }
+
+    // Keyfile choice, by drop or by Browse: show the path (or the mask), then load it.
+    void ChooseKeyfile(const QString& path);
+    void LoadKeyfile();
+    void GeneratePassword();
+    void ShowResult(const QString& text);
+
+    // Change handlers of the inputs.
+    void OnEnChangeSiteName();
+    void OnEnChangeUsername();
+    void OnEnChangeMasterPassword();
+    void OnBnClickedSymbols();
+    void OnCbnSelchangeLength();
+    void DeriveOrPrompt();
+
+    void OnBnClickedBrowse();
+    void OnBnClickedHide();
+    void OnBnClickedCopy();
+    void OnBnClickedPasteSite();
+    void OnBnClickedPasteUsername();
+    void PasteInto(QString& member);
+    void OnBnClickedEmptyClipboard();
+    void OnBnClickedEncrypt();
+    void OnBnClickedMount();
+    void OnOK();
+    void OnAboutBox();
+
+    Shell& m_shell;
+    DataExchange m_dx;
+
+    Pool m_pool;
+    std::filesystem::path m_szKeyfilePath;  // what the loader reads
+
+    QString m_strSiteName = QStringLiteral("Facebook");
+    QString m_strUsername;
+    QString m_strResultText = QStringLiteral("The converted password will be shown here.");
+    QString m_strPassword;
+    QString m_strKeyfileText = QStringLiteral("Drag and drop the key file( any file larger than 50KB ) here.");
+    QString m_strKeyfilePath;
+    QString m_strMasterPassword;
+    int m_bSymbols = 1;
+    int m_bHide = 0;
+
+    QLineEdit* m_editKeyfile = nullptr;
+    QLineEdit* m_editSiteName = nullptr;
+    QLineEdit* m_editUsername = nullptr;
+    QLineEdit* m_editMasterPassword = nullptr;
+    CColorEdit* m_editResult = nullptr;
+    QComboBox* m_comboLength = nullptr;
+    QCheckBox* m_checkSymbols = nullptr;
+    QCheckBox* m_checkHide = nullptr;
+    QPushButton* m_buttonMount = nullptr;
+    QPushButton* m_buttonEncrypt = nullptr;
+    QPushButton* m_buttonEmptyClipboard = nullptr;
+    QPushButton* m_buttonExit = nullptr;
+    QPushButton* m_buttonCopy = nullptr;
+    QPushButton* m_buttonBrowse = nullptr;
+    QPushButton* m_buttonPasteSite = nullptr;
+    QPushButton* m_buttonPasteUsername = nullptr;
+
+    DialogKeyFilter* m_keyFilter = nullptr;
+};
+
+}  // namespace tessaro

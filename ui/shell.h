@@ -1,0 +1,35 @@
+// The desktop services the dialogs use: message boxes, the open-file picker and the web browser.
+// The dialogs reach them only through this interface, so tests can answer them in advance.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tessaro {
+
+enum class MessageIcon { Warning, Critical };
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // A modal message box owned by `owner`, with one OK button.
+    virtual void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
+                             const QString& text) = 0;
+    // The path of an existing file the user picked, or an empty string when they cancelled.
+    virtual QString GetOpenFileName(QWidget* owner, const QString& filter) = 0;
+    // Opens a web address with the desktop's browser.
+    virtual void OpenUrl(const QString& url) = 0;
+};
+
+// The real thing: QMessageBox, QFileDialog and QDesktopServices.
+class DesktopShell final : public Shell {
+public:
+    void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
+                     const QString& text) override;
+    QString GetOpenFileName(QWidget* owner, const QString& filter) override;
+    void OpenUrl(const QString& url) override;
+};
+
+}  // namespace tessaro
