@@ -18,6 +18,11 @@ QString DesktopShell::GetOpenFileName(QWidget* owner, const QString& filter) {
     return QFileDialog::getOpenFileName(owner, QString(), QString(), filter);
 }
 
+QString DesktopShell::GetSaveFileName(QWidget* owner, const QString& filter) {
+    return QFileDialog::getSaveFileName(owner, QString(), QString(), filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
 void DesktopShell::OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 
 }  // namespace tessaro

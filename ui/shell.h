@@ -1,4 +1,4 @@
-// The desktop services the dialogs use: message boxes, the open-file picker and the web browser.
+// The desktop services the dialogs use: message boxes, the file pickers and the web browser.
 // The dialogs reach them only through this interface, so tests can answer them in advance.
 #pragma once
 
@@ -19,6 +19,9 @@ public:
                              const QString& text) = 0;
     // The path of an existing file the user picked, or an empty string when they cancelled.
     virtual QString GetOpenFileName(QWidget* owner, const QString& filter) = 0;
+    // The path of a file to append to, new or existing, or an empty string when they cancelled.
+    // Picking an existing file asks nothing: its bytes are kept and only added to.
+    virtual QString GetSaveFileName(QWidget* owner, const QString& filter) = 0;
     // Opens a web address with the desktop's browser.
     virtual void OpenUrl(const QString& url) = 0;
 };
@@ -29,6 +32,7 @@ public:
     void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
                      const QString& text) override;
     QString GetOpenFileName(QWidget* owner, const QString& filter) override;
+    QString GetSaveFileName(QWidget* owner, const QString& filter) override;
     void OpenUrl(const QString& url) override;
 };
 
