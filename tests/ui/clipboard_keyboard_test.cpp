@@ -1,0 +1,140 @@
+// Copy, Paste and Empty Clipboard on the desktop clipboard, and the window's key and click rules.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+#include "dialog_fixture.h"
+
+namespace tessaro::test {
+namespace {
+
+QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
+
+TEST_F(DialogTest, CopyPutsThePasswordOrAnEmptyText) {
+    Clipboard()->setText("earlier");
+    Click("buttonCopy");
+    EXPECT_EQ(Clipboard()->text(), "");  // nothing derived yet
+
+    LoadKeyfile();
+    Click("buttonCopy");
+    EXPECT_EQ(Clipboard()->text(), ExpectedQ("Facebook"));
+    // Text typed into the result field is never what is copied.
+    Retype("editResult", "typed over");
+    Click("buttonCopy");
+    EXPECT_EQ(Clipboard()->text(), ExpectedQ("Facebook"));
+}
+
+TEST_F(DialogTest, PasteKeepsTheFirst64UnitsAndDerivesFromThem) {
+    LoadKeyfile();
+    QString hundred;
+    for (int i = 0; i < 100; ++i) hundred += QChar(u'a' + i % 26);
+    Clipboard()->setText(hundred);
+    Click("buttonPasteSite");
+    EXPECT_EQ(Text("editSiteName"), hundred.left(64));
+    EXPECT_EQ(Text("editResult"), ExpectedQ(hundred.left(64)));
+
+    // Whitespace stays part of the text; a zero character ends it.
+    Clipboard()->setText(QStringLiteral(" bob\t") + QChar(u'\0') + QStringLiteral("tail"));
+    Click("buttonPasteUsername");
+    EXPECT_EQ(Text("editUsername"), " bob\t");
+    EXPECT_EQ(Text("editResult"), ExpectedQ(hundred.left(64), {}, " bob\t"));
+}
+
+TEST_F(DialogTest, PasteWithoutTextOnTheClipboardChangesNothing) {
+    LoadKeyfile();
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    Clipboard()->setImage(image);
+    Click("buttonPasteSite");
+    Clipboard()->clear();
+    Click("buttonPasteUsername");
+    EXPECT_EQ(Text("editSiteName"), "Facebook");
+    EXPECT_EQ(Text("editUsername"), "");
+    EXPECT_EQ(Text("editResult"), ExpectedQ("Facebook"));
+}
+
+// Paste derives whether or not there is a pool, so it never shows the prompt.
+TEST_F(DialogTest, PasteBeforeAnyKeyfileEmptiesTheResult) {
+    Clipboard()->setText("example.org");
+    Click("buttonPasteSite");
+    EXPECT_EQ(Text("editSiteName"), "example.org");
+    EXPECT_EQ(Text("editResult"), "");
+}
+
+TEST_F(DialogTest, EmptyClipboardRemovesEveryFormat) {
+    auto* data = new QMimeData;
+    data->setText("secret");
+    data->setHtml("<b>secret</b>");
+    Clipboard()->setMimeData(data);
+    Click("buttonEmptyClipboard");
+    const QMimeData* left = Clipboard()->mimeData();
+    EXPECT_TRUE(left == nullptr || left->formats().isEmpty());
+}
+
+// In every kind of control, Enter and Escape neither press Exit nor close the window, and keys
+// pressed while one of them is held are dropped.
+TEST_F(DialogTest, EnterAndEscapeCloseNothing) {
+    LoadKeyfile();
+    const QString result = Text("editResult");
+    for (const char* name : {"editKeyfile", "editSiteName", "editMasterPassword", "editResult",
+                             "comboLength", "checkSymbols", "buttonExit", "buttonCopy"}) {
+        QWidget* widget = Find<QWidget>(name);
+        widget->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(widget, key);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(dialog_->isVisible()) << name << " key " << key;
+        }
+    }
+    EXPECT_EQ(Text("editResult"), result);
+
+    QLineEdit* site = Edit("editSiteName");
+    site->setFocus();
+    site->end(false);
+    for (const Qt::Key held : {Qt::Key_Return, Qt::Key_Escape}) {
+        QTest::keyPress(site, held);
+        QTest::keyClick(site, Qt::Key_Z);
+        QTest::keyClick(dialog_.get(), Qt::Key_X, Qt::AltModifier);
+        QTest::keyRelease(site, held);
+        EXPECT_EQ(site->text(), "Facebook");
+        EXPECT_TRUE(dialog_->isVisible());
+    }
+    QTest::keyClick(site, Qt::Key_Z);
+    EXPECT_EQ(site->text(), "Facebookz");
+}
+
+TEST_F(DialogTest, ClickSelectsAFieldOnceCtrlASelectsEveryTime) {
+    QLineEdit* site = Edit("editSiteName");
+    QLineEdit* user = Edit("editUsername");
+    Retype("editUsername", "alice");
+    for (QLineEdit* field : {site, user, site}) {
+        Click(field);
+        EXPECT_EQ(field->selectedText(), field->text()) << field->objectName().toStdString();
+    }
+    Click(site);  // the remembered field: the caret is placed, nothing selected
+    EXPECT_TRUE(site->selectedText().isEmpty());
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(site, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(site->selectedText(), "Facebook");
+        Click(site);
+        EXPECT_TRUE(site->selectedText().isEmpty());
+    }
+
+    QLineEdit* master = Edit("editMasterPassword");
+    Retype("editMasterPassword", "hunter2");
+    master->deselect();
+    QTest::keyClick(master, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(master->hasSelectedText());
+    EXPECT_EQ(master->selectionLength(), 7);
+
+    // A click on a label leaves the focus where it is and selects the focused field.
+    user->setFocus();
+    user->deselect();
+    Click("labelIntro");
+    EXPECT_EQ(QApplication::focusWidget(), user);
+    EXPECT_EQ(user->selectedText(), "alice");
+}
+
+}  // namespace
+}  // namespace tessaro::test

@@ -1,0 +1,12 @@
+// One QApplication for the whole test program. Listing the tests (what CMake does at build time)
+// needs no window system, so no application is made for it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
