@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The real program in a real X server: load a keyfile through Browse, type a site name, press
+# Copy, and check that the desktop clipboard holds what `tessaro-cli derive` prints for the same
+# inputs. Exit must then end the program. A screenshot of the window is kept in the artefact
+# directory.
+#
+# usage: window_e2e.sh TESSARO TESSARO_CLI ARTEFACT_DIR
+set -euo pipefail
+
+tessaro=$1
+cli=$2
+artefacts=$3
+mkdir -p "$artefacts"
+
+for tool in Xvfb xdotool xclip import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (tools/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then import -window root "$artefacts/failure.png" 2>/dev/null || true; fi
+  exit 1
+}
+
+# Xvfb picks a free display itself and writes its number to the descriptor it is given.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+keyfile="$work/key file.bin"
+head -c 60000 /dev/urandom >"$keyfile"
+site="café.example"
+
+"$tessaro" >"$work/tessaro.log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Tessaro Generator$' | head -n1) || fail "no window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# Clicks the point at (x, y) dialog units of the 457 x 180 window: the layout scales with the
+# font, so its points keep their place relative to the window's size.
+click_at() {
+  xdotool mousemove --sync $((X + WIDTH * $1 / 457)) $((Y + HEIGHT * $2 / 180)) click 1
+  sleep 0.3
+}
+# Waits until the program shows exactly $1 windows.
+wait_for_windows() {
+  for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "expected $1 visible windows"
+}
+
+# Browse..., then type the keyfile's path into the file dialog. A second Enter closes the dialog
+# when the first only closed the path completer; the main window ignores Enter.
+click_at 402 37
+wait_for_windows 2
+sleep 0.3
+xdotool type --delay 20 "$keyfile"
+xdotool key Return
+sleep 0.5
+xdotool key Return
+wait_for_windows 1
+sleep 0.3
+
+# The site name field: the first click selects its text, so typing replaces it.
+click_at 257 53
+xdotool type --delay 30 "$site"
+sleep 0.2
+
+# Copy, then read the desktop clipboard while the program still owns it.
+click_at 402 101
+copied=$(timeout 5 xclip -selection clipboard -o) || fail "nothing on the clipboard"
+expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null)
+
+import -window root "$work/root.png"
+convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$artefacts/tessaro-window.png"
+
+[ -n "$expected" ] || fail "tessaro-cli printed nothing"
+[ "$copied" = "$expected" ] || fail "clipboard '$copied' differs from tessaro-cli's '$expected'"
+
+# Exit ends the program.
+click_at 410 165
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
+wait "$app_pid" || fail "the program ended with status $?"
+app_pid=""
+echo "PASS: clipboard equals tessaro-cli derive ($expected); screenshot in $artefacts/tessaro-window.png"
