@@ -1,0 +1,100 @@
+#include "dlg_encrypt.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "keyfile_crypter.h"
+#include "qt_text.h"
+#include "shell.h"
+
+namespace tessaro {
+
+namespace {
+
+constexpr int kDialogWidth = 303;
+constexpr int kDialogHeight = 109;
+
+enum ControlId {
+    kIdOk = 1,
+    kIdCancel = 2,
+    kIdSource = 1019,
+    kIdBrowse = 1020,
+    kIdSealPassword = 1021,
+    kIdSealRetype = 1022,
+};
+
+using K = ControlKind;
+
+constexpr std::array<DialogControl, 10> kEncryptTemplate = {{
+    {kIdSource, K::Edit, "", 88, 33, 141, 14, "editSource"},
+    {kIdSealPassword, K::PasswordEdit, "", 88, 49, 141, 14, "editPassword"},
+    {kIdSealRetype, K::PasswordEdit, "", 88, 65, 141, 14, "editRetype"},
+    {kIdOk, K::DefaultButton, "OK", 134, 88, 74, 14, "buttonOk"},
+    {kIdCancel, K::PushButton, "Cancel", 212, 88, 74, 14, "buttonCancel"},
+    {kIdBrowse, K::PushButton, "Browse...", 233, 33, 50, 14, "buttonBrowse"},
+    {-1, K::Static, "Source file:", 17, 34, 39, 8, "labelSource"},
+    {-1, K::Static, "Password:", 17, 52, 35, 8, "labelPassword"},
+    {-1, K::Static, "Re-type password:", 17, 69, 63, 8, "labelRetype"},
+    {-1, K::Static, "Encrypt the keyfile with AES-256 algorithm:", 17, 16, 154, 8, "labelIntro"},
+}};
+
+}  // namespace
+
+CDlgEncrypt::CDlgEncrypt(KeyfileCrypter& crypter, Shell& shell, QWidget* owner, const QString& path)
+    : CDlgKeyfile(crypter, shell, owner), m_strSource(path) {
+    setObjectName(QStringLiteral("encryptDialog"));
+    setWindowTitle(QStringLiteral("Create an encrypted keyfile"));
+    const ControlMap c = BuildControls(kEncryptTemplate, kDialogWidth, kDialogHeight);
+    m_editSource = static_cast<QLineEdit*>(c.at(kIdSource));
+    m_editSealPassword = static_cast<QLineEdit*>(c.at(kIdSealPassword));
+    m_editSealRetype = static_cast<QLineEdit*>(c.at(kIdSealRetype));
+    // The destination is picked at OK and has no field.
+    m_dx.BindText(m_editSource, &m_strSource, kPathLimit);
+    m_dx.BindText(m_editSealPassword, &m_strSealPassword, kPasswordLimit);
+    m_dx.BindText(m_editSealRetype, &m_strSealRetype, kPasswordLimit);
+    ConnectShared(m_editSource, &m_strSource, static_cast<QPushButton*>(c.at(kIdBrowse)),
+                  static_cast<QPushButton*>(c.at(kIdCancel)));
+    connect(static_cast<QPushButton*>(c.at(kIdOk)), &QPushButton::clicked, this, &CDlgEncrypt::OnBnClickedOk);
+    Push();
+}
+
+CDlgEncrypt::~CDlgEncrypt() {
+    WipeString(m_strSealPassword);
+    WipeString(m_strSealRetype);
+}
+
+void CDlgEncrypt::OnBnClickedOk() {
+    // A field over its limit has been reported; going on would seal with stale fields.
+    if (!Pull()) return;
+    if (m_strSealPassword != m_strSealRetype) {
+        ShowError(QStringLiteral("The passwords you entered do not match."));
+        return;
+    }
+    if (m_strSealPassword.size() < kMinPasswordLength) {
+        ShowError(QStringLiteral("Your password must be at least 6 characters long."));
+        return;
+    }
+    if (m_strSource.isEmpty()) {
+        ShowError(QStringLiteral("No input file specified."));
+        return;
+    }
+    // The host is appended to, so an existing file is as good as a new one and nothing asks
+    // whether to replace it.
+    const QString destination = m_shell.GetSaveFileName(this, QStringLiteral("All Files (*)"));
+    if (!destination.isEmpty()) {
+        m_strDestination = destination;
+        if (parentWidget() != nullptr) {
+            m_crypter.CryptKeyfile(CryptMode::Seal, m_strSealPassword, m_strSource, m_strDestination);
+        }
+    }
+    // Emptied whether or not a host was picked: the dialog starts afresh next time.
+    m_strSource.clear();
+    m_strDestination.clear();
+    EmptySecret(m_editSealPassword, m_strSealPassword);
+    EmptySecret(m_editSealRetype, m_strSealRetype);
+    Push();
+    ReturnToOwner();
+}
+
+}  // namespace tessaro

@@ -1,0 +1,109 @@
+#include "dlg_keyfile.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+#include <algorithm>
+
+#include "qt_text.h"
+#include "shell.h"
+
+namespace tessaro {
+
+CDlgKeyfile::CDlgKeyfile(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_crypter(crypter),
+      m_shell(shell),
+      m_dx(*this, shell) {
+    setAcceptDrops(true);
+}
+
+ControlMap CDlgKeyfile::BuildControls(std::span<const DialogControl> layout, int width, int height) {
+    const BuiltControls built = BuildDialogControls(*this, layout, m_shell);
+    setFixedSize(built.units.Size(width, height));
+    return built.controls;
+}
+
+void CDlgKeyfile::ConnectShared(QLineEdit* pathField, QString* pathMember, QPushButton* browse,
+                                QPushButton* cancel) {
+    m_editPath = pathField;
+    m_pPath = pathMember;
+    connect(browse, &QPushButton::clicked, this, &CDlgKeyfile::OnBnClickedBrowse);
+    connect(cancel, &QPushButton::clicked, this, &CDlgKeyfile::OnBnClickedCancel);
+}
+
+void CDlgKeyfile::ShowOverOwner() {
+    QWidget* owner = parentWidget();
+    show();
+    if (owner == nullptr) return;
+    move(owner->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    m_ownerFocus = owner->focusWidget();
+    owner->setEnabled(false);
+    // Disabling a window disables the windows it owns too; this one must stay usable.
+    setEnabled(true);
+    raise();
+    activateWindow();
+}
+
+void CDlgKeyfile::ReturnToOwner() {
+    hide();
+    QWidget* owner = parentWidget();
+    if (owner == nullptr) return;
+    owner->setEnabled(true);
+    owner->showNormal();
+    owner->raise();
+    owner->activateWindow();
+    // Back where the user was (normally the button that opened this dialog). Disabling the owner
+    // took the focus from it; without a remembered place, activation picks the first field.
+    if (m_ownerFocus && m_ownerFocus->window() == owner) m_ownerFocus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void CDlgKeyfile::ShowError(const QString& text) {
+    m_shell.ShowMessage(this, MessageIcon::Critical, QStringLiteral("Error"), text);
+}
+
+void CDlgKeyfile::EmptySecret(QLineEdit* field, QString& member) {
+    // The field lets go of its copy first, so the member holds the last one and can wipe it.
+    field->setText(QString());
+    WipeString(member);
+}
+
+// The fields keep what they hold, for the next time the dialog is shown.
+void CDlgKeyfile::OnBnClickedCancel() { ReturnToOwner(); }
+
+void CDlgKeyfile::reject() { OnBnClickedCancel(); }
+
+void CDlgKeyfile::OnBnClickedBrowse() {
+    const QString path = m_shell.GetOpenFileName(this, QStringLiteral("All Files (*)"));
+    if (!path.isEmpty()) ReplacePath(path);
+    activateWindow();
+}
+
+void CDlgKeyfile::ReplacePath(const QString& path) {
+    *m_pPath = path;
+    // A field cuts its text to its maximum length; the path must be shown whole.
+    m_editPath->setMaxLength(std::max<int>(kPathLimit, static_cast<int>(path.size())));
+    m_editPath->setText(path);
+}
+
+void CDlgKeyfile::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CDlgKeyfile::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+// Only a drop of exactly one local file names the path.
+void CDlgKeyfile::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    ReplacePath(urls.front().toLocalFile());
+}
+
+}  // namespace tessaro

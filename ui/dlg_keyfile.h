@@ -1,0 +1,77 @@
+// What the Encrypt and Mount dialogs share: a path field with Browse and file drops, Cancel (also
+// Escape and the close box), and the way each is shown over the main window and hands it back.
+// Each dialog is made once and afterwards only hidden and shown again, keeping its fields.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <span>
+
+#include "data_exchange.h"
+#include "dialog_template.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace tessaro {
+
+class KeyfileCrypter;
+class Shell;
+
+class CDlgKeyfile : public QDialog {
+    Q_OBJECT
+
+public:
+    // Any path the platform allows; a shorter limit would stop every pull at the path field.
+    static constexpr int kPathLimit = 4096;
+    static constexpr int kPasswordLimit = 64;
+    static constexpr int kMinPasswordLength = 6;
+
+    // Shows the dialog centred over its owner and disables the owner until OK or Cancel.
+    void ShowOverOwner();
+
+    // The path the dialog starts from; the controls show it after the next push.
+    void SetPath(const QString& path) { *m_pPath = path; }
+    const QString& Path() const { return *m_pPath; }
+
+    bool Pull() { return m_dx.Pull(); }
+    void Push() { m_dx.Push(); }
+
+protected:
+    CDlgKeyfile(KeyfileCrypter& crypter, Shell& shell, QWidget* owner);
+
+    // Makes the controls of `layout` in tab order and sizes the dialog; returns them by id.
+    ControlMap BuildControls(std::span<const DialogControl> layout, int width, int height);
+    // Wires the shared handlers to the path field, its member and the two shared buttons.
+    void ConnectShared(QLineEdit* pathField, QString* pathMember, QPushButton* browse,
+                       QPushButton* cancel);
+
+    // A refusal: caption "Error", the error icon, owned by this dialog.
+    void ShowError(const QString& text);
+    // Hides the dialog and gives the owner back its input, its place on top and its focus.
+    void ReturnToOwner();
+    // Empties a password field and wipes the text it held.
+    static void EmptySecret(QLineEdit* field, QString& member);
+
+    void reject() override;  // Escape and the close box
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    KeyfileCrypter& m_crypter;
+    Shell& m_shell;
+    DataExchange m_dx;
+
+private:
+    void OnBnClickedBrowse();
+    void OnBnClickedCancel();
+    // Browse and drops change the path and nothing else: passwords typed so far stay.
+    void ReplacePath(const QString& path);
+
+    QLineEdit* m_editPath = nullptr;
+    QString* m_pPath = nullptr;
+    QPointer<QWidget> m_ownerFocus;  // where the owner's focus was when the dialog opened
+};
+
+}  // namespace tessaro

@@ -1,0 +1,26 @@
+// "Mount the keyfile": a sealed file and its password; OK builds the pool from the file.
+#pragma once
+
+#include "dlg_keyfile.h"
+
+namespace tessaro {
+
+class CDlgMount : public CDlgKeyfile {
+    Q_OBJECT
+
+public:
+    // `owner` is the main window.
+    CDlgMount(KeyfileCrypter& crypter, Shell& shell, QWidget* owner);
+    ~CDlgMount() override;
+
+private:
+    void OnBnClickedOk();
+
+    QString m_strFileName;
+    QString m_strSealPassword;
+
+    QLineEdit* m_editFileName = nullptr;
+    QLineEdit* m_editSealPassword = nullptr;
+};
+
+}  // namespace tessaro
