@@ -21,6 +21,7 @@
 #include "qt_text.h"
 #include "secure_wipe.h"
 #include "shell.h"
+#include "wait_cursor.h"
 
 namespace tessaro {
 
@@ -30,15 +31,6 @@ constexpr int kTextLimit = 128;
 // Any path the platform allows fits: longer limits never stop a pull at the keyfile field.
 constexpr int kPathLimit = 4096;
 constexpr int kStartLengthIndex = kDefaultPasswordLength - kMinPasswordLength;
-
-// Restores the normal cursor however the scope is left.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
