@@ -16,7 +16,9 @@ QString HomePageCaption() { return QUrl(HomePageUrl()).host(); }
 QIcon ProgramIcon() {
     RegisterIconResources();
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    // Up to 128 pixels: larger ones only cost start-up time, and the desktop takes its big icons
+    // from the installed theme.
+    for (const int size : {16, 32, 48, 64, 128}) {
         icon.addFile(QStringLiteral(":/icons/tessaro-%1.png").arg(size), QSize(size, size));
     }
     return icon;

@@ -104,4 +104,4 @@ for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
 wait "$app_pid" || fail "the program ended with status $?"
 app_pid=""
-echo "PASS: clipboard equals tessaro-cli derive ($expected); screenshot in $artefacts/tessaro-window.png"
+echo "PASS: the clipboard equals tessaro-cli derive; screenshot in $artefacts/tessaro-window.png"
