@@ -43,7 +43,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 long long NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
 }
 
 double Median(std::vector<double> values) {
@@ -74,9 +75,7 @@ void BuildBareDialog(QDialog& dialog) {
                           Qt::WindowCloseButtonHint);
     dialog.setWindowTitle("Bare dialog");
     int y = 10;
-    auto place = [&](QWidget* w, int x, int width) {
-        w->setGeometry(x, y, width, 24);
-    };
+    auto place = [&](QWidget* w, int x, int width) { w->setGeometry(x, y, width, 24); };
     for (int i = 0; i < 5; ++i, y += 28) {
         place(new QLabel(QStringLiteral("Label number %1:").arg(i), &dialog), 10, 200);
         place(new QLineEdit(QStringLiteral("text %1").arg(i), &dialog), 220, 400);
@@ -92,9 +91,11 @@ void BuildBareDialog(QDialog& dialog) {
     place(new QCheckBox("&Second option", &dialog), 430, 200);
     y += 28;
     place(new QLabel("A longer line of text across the top of the dialog", &dialog), 10, 600);
-    for (int i = 0; i < 4; ++i) place(new QPushButton(QStringLiteral("Side %1").arg(i), &dialog), 630, 80);
+    for (int i = 0; i < 4; ++i)
+        place(new QPushButton(QStringLiteral("Side %1").arg(i), &dialog), 630, 80);
     y += 40;
-    for (int i = 0; i < 5; ++i) place(new QPushButton(QStringLiteral("Button &%1").arg(i), &dialog), 10 + i * 140, 130);
+    for (int i = 0; i < 5; ++i)
+        place(new QPushButton(QStringLiteral("Button &%1").arg(i), &dialog), 10 + i * 140, 130);
     dialog.setFixedSize(860, y + 40);
 }
 
@@ -174,12 +175,14 @@ double TimeKeystrokes(int count, const std::function<void(int)>& type, QWidget& 
 
 int RunKeystrokes(int argc, char** argv, int count) {
     QApplication app(argc, argv);
-    const std::filesystem::path keyfile = std::filesystem::temp_directory_path() / "tessaro-bench-keyfile.bin";
+    const std::filesystem::path keyfile =
+        std::filesystem::temp_directory_path() / "tessaro-bench-keyfile.bin";
     {
         std::mt19937 rng(5);
         std::string bytes(10 * 1024 * 1024, '\0');
         for (char& b : bytes) b = static_cast<char>(rng());
-        std::ofstream(keyfile, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(keyfile, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     QuietShell shell(QString::fromStdString(keyfile.string()));
     tessaro::CQuillonDlg dialog(shell);
@@ -200,14 +203,15 @@ int RunKeystrokes(int argc, char** argv, int count) {
     auto* output = new QLineEdit(&bare);
     input->setGeometry(10, 10, 400, 24);
     output->setGeometry(10, 40, 400, 24);
-    QObject::connect(input, &QLineEdit::textChanged, output, [output](const QString& text) {
-        output->setText(text.left(15));
-    });
+    QObject::connect(input, &QLineEdit::textChanged, output,
+                     [output](const QString& text) { output->setText(text.left(15)); });
     bare.show();
     QApplication::setActiveWindow(&bare);
     (void)QTest::qWaitForWindowExposed(&bare);
     input->setFocus();
-    auto typeBare = [input](int i) { QTest::keyClick(input, i % 2 ? Qt::Key_Backspace : Qt::Key_X); };
+    auto typeBare = [input](int i) {
+        QTest::keyClick(input, i % 2 ? Qt::Key_Backspace : Qt::Key_X);
+    };
     const double peer = TimeKeystrokes(count, typeBare, *output);
 
     std::printf("keystroke, derivation and repaint   %8.3f ms   (median of %d)\n", ours, count);
@@ -242,7 +246,8 @@ int main(int argc, char** argv) {
                 Median(ours), runs, *std::min_element(ours.begin(), ours.end()));
     std::printf("start-up to first paint, bare dialog %8.2f ms   (median of %d; min %.2f)\n",
                 Median(peer), runs, *std::min_element(peer.begin(), peer.end()));
-    std::printf("ratio %-34s %8.3f   (tessaro / bare)\n", "start-up to first paint", Median(ours) / Median(peer));
+    std::printf("ratio %-34s %8.3f   (tessaro / bare)\n", "start-up to first paint",
+                Median(ours) / Median(peer));
     int one = 1;
     return RunKeystrokes(one, argv, 1000);
 }

@@ -16,11 +16,13 @@ constexpr int kAboutHeight = 63;
 constexpr int kIdOk = 1;
 constexpr int kIdLink = 1007;
 
+// clang-format off
 constexpr std::array<DialogControl, 3> kAboutTemplate = {{
     {-1, ControlKind::Static, "Tessaro Generator, Version 1.0", 42, 14, 114, 8, "labelVersion"},
     {kIdLink, ControlKind::Link, "", 108, 25, 153, 14, "linkHome"},
     {kIdOk, ControlKind::DefaultButton, "OK", 179, 42, 50, 14, "buttonOk"},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -33,7 +35,8 @@ CAboutDlg::CAboutDlg(Shell& shell, QWidget* owner)
     const ControlMap& controls = built.controls;
     // Here the link shows the whole address: the box has room for it.
     static_cast<QAbstractButton*>(controls.at(kIdLink))->setText(HomePageUrl());
-    connect(static_cast<QPushButton*>(controls.at(kIdOk)), &QPushButton::clicked, this, &QDialog::accept);
+    connect(static_cast<QPushButton*>(controls.at(kIdOk)), &QPushButton::clicked, this,
+            &QDialog::accept);
     setFixedSize(built.units.Size(kAboutWidth, kAboutHeight));
 }
 

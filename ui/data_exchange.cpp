@@ -18,7 +18,9 @@ constexpr qsizetype kAlwaysWrittenLength = 256;
 
 class DataExchange::RunningScope {
 public:
-    explicit RunningScope(bool& running) : running_(running), previous_(running) { running_ = true; }
+    explicit RunningScope(bool& running) : running_(running), previous_(running) {
+        running_ = true;
+    }
     ~RunningScope() { running_ = previous_; }
     RunningScope(const RunningScope&) = delete;
     RunningScope& operator=(const RunningScope&) = delete;

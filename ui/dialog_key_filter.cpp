@@ -9,7 +9,9 @@ namespace tessaro {
 
 namespace {
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ DialogKeyFilter::DialogKeyFilter(QWidget& window) : QObject(&window), window_(wi
     qApp->installEventFilter(this);
 }
 
-DialogKeyFilter::~DialogKeyFilter() { qApp->removeEventFilter(this); }
+DialogKeyFilter::~DialogKeyFilter() {
+    qApp->removeEventFilter(this);
+}
 
 bool DialogKeyFilter::InWindow(QObject* object) const {
     if (!object->isWidgetType()) return false;
@@ -79,7 +83,8 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) SelectFocusedField(false);
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                SelectFocusedField(false);
             return false;
         default:
             return false;

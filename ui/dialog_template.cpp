@@ -21,7 +21,8 @@ namespace {
 constexpr int kClosedListHeight = 14;
 
 QLineEdit* MakeEdit(ControlKind kind, QWidget* parent) {
-    QLineEdit* edit = kind == ControlKind::ColorEdit ? new CColorEdit(parent) : new QLineEdit(parent);
+    QLineEdit* edit =
+        kind == ControlKind::ColorEdit ? new CColorEdit(parent) : new QLineEdit(parent);
     if (kind == ControlKind::PasswordEdit) edit->setEchoMode(QLineEdit::Password);
     // A file dropped anywhere on the window is a keyfile, never text for the field under it.
     edit->setAcceptDrops(false);
@@ -49,7 +50,8 @@ QWidget* MakeControl(const DialogControl& control, QWidget* parent, Shell& shell
             return button;
         }
         case ControlKind::Link:
-            return new LinkButton(shell, HomePageUrl(), text.isEmpty() ? HomePageCaption() : text, parent);
+            return new LinkButton(shell, HomePageUrl(), text.isEmpty() ? HomePageCaption() : text,
+                                  parent);
         case ControlKind::Static: {
             auto* label = new QLabel(text, parent);
             label->setTextFormat(Qt::PlainText);
@@ -95,7 +97,8 @@ BuiltControls BuildDialogControls(QWidget& dialog, std::span<const DialogControl
     built.units = built.units.WidenedTo(baseX);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const DialogControl& control = controls[i];
-        const int height = control.kind == ControlKind::DropList ? kClosedListHeight : control.height;
+        const int height =
+            control.kind == ControlKind::DropList ? kClosedListHeight : control.height;
         widgets[i]->setGeometry(built.units.Rect(control.x, control.y, control.width, height));
     }
     return built;

@@ -15,10 +15,10 @@ namespace tessaro {
 class Shell;
 
 enum class ControlKind {
-    Edit,           // single line, horizontal scrolling
-    PasswordEdit,   // the same, typed characters masked
-    ColorEdit,      // the result field (CColorEdit)
-    DropList,       // a drop-down list, no typing
+    Edit,          // single line, horizontal scrolling
+    PasswordEdit,  // the same, typed characters masked
+    ColorEdit,     // the result field (CColorEdit)
+    DropList,      // a drop-down list, no typing
     CheckBox,
     PushButton,
     DefaultButton,  // the dialog's default push button

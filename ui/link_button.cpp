@@ -34,8 +34,9 @@ void LinkButton::paintEvent(QPaintEvent*) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         const QFontMetrics metrics(font());
-        focus.rect = QRect(0, (height() - metrics.height()) / 2 - 1,
-                           std::min(width(), metrics.horizontalAdvance(text()) + 4), metrics.height() + 2);
+        focus.rect =
+            QRect(0, (height() - metrics.height()) / 2 - 1,
+                  std::min(width(), metrics.horizontalAdvance(text()) + 4), metrics.height() + 2);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

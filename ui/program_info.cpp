@@ -3,15 +3,23 @@
 #include <QUrl>
 
 // Outside any namespace, as the resource's registration function is.
-static void RegisterIconResources() { Q_INIT_RESOURCE(tessaro); }
+static void RegisterIconResources() {
+    Q_INIT_RESOURCE(tessaro);
+}
 
 namespace tessaro {
 
-QString VersionText() { return QStringLiteral(TESSARO_VERSION_TEXT); }
+QString VersionText() {
+    return QStringLiteral(TESSARO_VERSION_TEXT);
+}
 
-QString HomePageUrl() { return QStringLiteral(TESSARO_HOMEPAGE_URL); }
+QString HomePageUrl() {
+    return QStringLiteral(TESSARO_HOMEPAGE_URL);
+}
 
-QString HomePageCaption() { return QUrl(HomePageUrl()).host(); }
+QString HomePageCaption() {
+    return QUrl(HomePageUrl()).host();
+}
 
 QIcon ProgramIcon() {
     RegisterIconResources();

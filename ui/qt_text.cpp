@@ -8,11 +8,13 @@ namespace tessaro {
 
 std::filesystem::path ToFsPath(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    return std::filesystem::path(std::string(name.constData(), static_cast<std::size_t>(name.size())));
+    return std::filesystem::path(
+        std::string(name.constData(), static_cast<std::size_t>(name.size())));
 }
 
 void WipeString(QString& text) {
-    if (text.isDetached() && !text.isEmpty()) SecureWipe(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+    if (text.isDetached() && !text.isEmpty())
+        SecureWipe(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
     text.clear();
 }
 

@@ -73,15 +73,19 @@ void CQuillonDlg::BindFields() {
 void CQuillonDlg::ConnectHandlers() {
     m_dx.Notify(m_editSiteName, &QLineEdit::textChanged, this, &CQuillonDlg::OnEnChangeSiteName);
     m_dx.Notify(m_editUsername, &QLineEdit::textChanged, this, &CQuillonDlg::OnEnChangeUsername);
-    m_dx.Notify(m_editMasterPassword, &QLineEdit::textChanged, this, &CQuillonDlg::OnEnChangeMasterPassword);
+    m_dx.Notify(m_editMasterPassword, &QLineEdit::textChanged, this,
+                &CQuillonDlg::OnEnChangeMasterPassword);
     m_dx.Notify(m_checkSymbols, &QCheckBox::clicked, this, &CQuillonDlg::OnBnClickedSymbols);
-    m_dx.Notify(m_comboLength, &QComboBox::currentIndexChanged, this, &CQuillonDlg::OnCbnSelchangeLength);
+    m_dx.Notify(m_comboLength, &QComboBox::currentIndexChanged, this,
+                &CQuillonDlg::OnCbnSelchangeLength);
     m_dx.Notify(m_checkHide, &QCheckBox::clicked, this, &CQuillonDlg::OnBnClickedHide);
     connect(m_buttonBrowse, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedBrowse);
     connect(m_buttonCopy, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedCopy);
     connect(m_buttonPasteSite, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedPasteSite);
-    connect(m_buttonPasteUsername, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedPasteUsername);
-    connect(m_buttonEmptyClipboard, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedEmptyClipboard);
+    connect(m_buttonPasteUsername, &QPushButton::clicked, this,
+            &CQuillonDlg::OnBnClickedPasteUsername);
+    connect(m_buttonEmptyClipboard, &QPushButton::clicked, this,
+            &CQuillonDlg::OnBnClickedEmptyClipboard);
     connect(m_buttonEncrypt, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedEncrypt);
     connect(m_buttonMount, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedMount);
     connect(m_buttonExit, &QPushButton::clicked, this, &CQuillonDlg::OnOK);
@@ -108,13 +112,14 @@ void CQuillonDlg::ShowResult(const QString& text) {
 }
 
 void CQuillonDlg::GeneratePassword() {
-    const DerivationInput input{U16View(m_strSiteName), U16View(m_strMasterPassword),
-                                U16View(m_strUsername),
-                                m_comboLength->currentIndex() + kMinPasswordLength, m_bSymbols != 0};
+    const DerivationInput input{
+        U16View(m_strSiteName), U16View(m_strMasterPassword), U16View(m_strUsername),
+        m_comboLength->currentIndex() + kMinPasswordLength, m_bSymbols != 0};
     std::optional<std::string> password = tessaro::GeneratePassword(m_pool, input);
     if (!password) return;  // nothing typed at all: keep what is shown
     // Every character a pool holds is 7-bit ASCII, the same in any code page.
-    ReplaceSecret(m_strPassword, QString::fromLatin1(password->data(), static_cast<qsizetype>(password->size())));
+    ReplaceSecret(m_strPassword,
+                  QString::fromLatin1(password->data(), static_cast<qsizetype>(password->size())));
     SecureWipe(*password);
     ShowResult(m_bHide ? kMask : m_strPassword);
 }
@@ -132,11 +137,17 @@ void CQuillonDlg::DeriveOrPrompt() {
     Push();
 }
 
-void CQuillonDlg::OnEnChangeSiteName() { DeriveOrPrompt(); }
+void CQuillonDlg::OnEnChangeSiteName() {
+    DeriveOrPrompt();
+}
 
-void CQuillonDlg::OnEnChangeUsername() { DeriveOrPrompt(); }
+void CQuillonDlg::OnEnChangeUsername() {
+    DeriveOrPrompt();
+}
 
-void CQuillonDlg::OnBnClickedSymbols() { DeriveOrPrompt(); }
+void CQuillonDlg::OnBnClickedSymbols() {
+    DeriveOrPrompt();
+}
 
 // The master password and the length derive even without a pool, which gives an empty password.
 void CQuillonDlg::OnEnChangeMasterPassword() {
@@ -194,7 +205,8 @@ void CQuillonDlg::dropEvent(QDropEvent* event) {
     if (urls.size() != 1 || !urls.front().isLocalFile()) return;
     event->acceptProposedAction();
     const QString path = urls.front().toLocalFile();
-    QMetaObject::invokeMethod(this, [this, path] { ChooseKeyfile(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { ChooseKeyfile(path); }, Qt::QueuedConnection);
 }
 
 void CQuillonDlg::OnBnClickedHide() {

@@ -88,7 +88,8 @@ private:
     QString m_strUsername;
     QString m_strResultText = QStringLiteral("The converted password will be shown here.");
     QString m_strPassword;
-    QString m_strKeyfileText = QStringLiteral("Drag and drop the key file( any file larger than 50KB ) here.");
+    QString m_strKeyfileText =
+        QStringLiteral("Drag and drop the key file( any file larger than 50KB ) here.");
     QString m_strKeyfilePath;
     QString m_strMasterPassword;
     int m_bSymbols = 1;

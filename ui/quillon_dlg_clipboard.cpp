@@ -21,9 +21,13 @@ void CQuillonDlg::OnBnClickedCopy() {
     QGuiApplication::clipboard()->setText(m_strPassword, QClipboard::Clipboard);
 }
 
-void CQuillonDlg::OnBnClickedPasteSite() { PasteInto(m_strSiteName); }
+void CQuillonDlg::OnBnClickedPasteSite() {
+    PasteInto(m_strSiteName);
+}
 
-void CQuillonDlg::OnBnClickedPasteUsername() { PasteInto(m_strUsername); }
+void CQuillonDlg::OnBnClickedPasteUsername() {
+    PasteInto(m_strUsername);
+}
 
 // Takes the clipboard's text up to its first zero character and at most 64 units of it, unchanged
 // otherwise (spaces and line breaks included), and derives at once, pool or not. The push that
@@ -40,6 +44,8 @@ void CQuillonDlg::PasteInto(QString& member) {
     Push();
 }
 
-void CQuillonDlg::OnBnClickedEmptyClipboard() { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); }
+void CQuillonDlg::OnBnClickedEmptyClipboard() {
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
 
 }  // namespace tessaro

@@ -38,6 +38,7 @@ enum ControlId {
 
 using K = ControlKind;
 
+// clang-format off
 constexpr std::array<DialogControl, 25> kMainTemplate = {{
     {kIdKeyfile, K::Edit, "", 141, 30, 232, 14, "editKeyfile"},
     {kIdSiteName, K::Edit, "", 141, 46, 232, 14, "editSiteName"},
@@ -67,6 +68,7 @@ constexpr std::array<DialogControl, 25> kMainTemplate = {{
     {-1, K::Static, "Miscellaneous:", 35, 128, 49, 8, "labelMiscellaneous"},
     {-1, K::Static, "Username( optional ):", 35, 65, 73, 8, "labelUsername"},
 }};
+// clang-format on
 
 template <class T>
 T* Control(const ControlMap& controls, int id) {

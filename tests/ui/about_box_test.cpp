@@ -34,7 +34,8 @@ TEST_F(DialogTest, ContextMenuOpensTheAboutBox) {
         QAction* about = menu->actions().front();
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), dialog_->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            dialog_->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(dialog_.get(), &event);
 
     EXPECT_EQ(menuText, "&About Tessaro Generator...");
@@ -69,7 +70,8 @@ TEST_F(DialogTest, ResultFieldPaintsDarkGreenOnWhite) {
                 const QColor c = image.pixelColor(x, y);
                 if (c == Qt::white) {
                     ++white;
-                } else if (c.red() == 0 && c.blue() == 0 && c.green() <= 127 + 16 && c.green() >= 120) {
+                } else if (c.red() == 0 && c.blue() == 0 && c.green() <= 127 + 16 &&
+                           c.green() >= 120) {
                     ++green;
                 } else if (!(c.green() >= c.red() && c.red() == c.blue())) {
                     ++other;  // neither white, nor green, nor a blend of the two

@@ -9,7 +9,9 @@
 namespace tessaro::test {
 namespace {
 
-QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
+QClipboard* Clipboard() {
+    return QGuiApplication::clipboard();
+}
 
 TEST_F(DialogTest, CopyPutsThePasswordOrAnEmptyText) {
     Clipboard()->setText("earlier");

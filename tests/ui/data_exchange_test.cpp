@@ -1,5 +1,7 @@
 // The pull and push helper on plain widgets: order of rows, limits and their message, and no
 // change notification while it writes.
+#include "data_exchange.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -7,7 +9,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include "data_exchange.h"
 #include "scripted_shell.h"
 
 namespace tessaro::test {

@@ -24,7 +24,9 @@
 
 namespace tessaro::test {
 
-inline QString QPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+inline QString QPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
 class DialogTest : public testing::Test {
 public:
@@ -49,7 +51,8 @@ public:
 
     // Near the left end, which is on a check box's box and inside any button or field.
     void Click(QWidget* widget) {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(std::min(8, widget->width() / 2), widget->height() / 2));
+        QTest::mouseClick(widget, Qt::LeftButton, {},
+                          QPoint(std::min(8, widget->width() / 2), widget->height() / 2));
     }
     void Click(const char* name) { Click(Find<QWidget>(name)); }
 
@@ -64,12 +67,14 @@ public:
     // keyClicks passes only Latin-1).
     static void Type(QWidget* widget, const QString& text) {
         for (const QChar ch : text) {
-            QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(ch.toUpper().unicode()),
+                                QString(ch), Qt::NoModifier);
         }
     }
 
-    static bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 2000); }
+    static bool WaitFor(const std::function<bool()>& condition) {
+        return QTest::qWaitFor(condition, 2000);
+    }
 
     // Replaces a field's text as a user would: click into it (which selects it all), then type.
     void Retype(const char* name, const QString& text) {

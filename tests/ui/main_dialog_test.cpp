@@ -12,7 +12,8 @@
 namespace tessaro::test {
 namespace {
 
-const QString kPrompt = QStringLiteral("Please initialize the pool with a keyfile large than 50KB first.");
+const QString kPrompt =
+    QStringLiteral("Please initialize the pool with a keyfile large than 50KB first.");
 const QString kMask = QStringLiteral("********");
 
 TEST_F(DialogTest, StartsInTheDocumentedStateWithoutDeriving) {
@@ -39,11 +40,12 @@ TEST_F(DialogTest, StartsInTheDocumentedStateWithoutDeriving) {
 }
 
 TEST_F(DialogTest, TabOrderFollowsTheLayoutTable) {
-    const char* order[] = {"editKeyfile",  "editSiteName", "editUsername", "editMasterPassword",
-                           "editResult",   "comboLength",  "checkSymbols", "checkHide",
-                           "buttonMount",  "buttonEncrypt", "buttonEmptyClipboard", "linkHome",
-                           "buttonExit",   "buttonCopy",   "buttonBrowse", "buttonPasteSite",
-                           "buttonPasteUsername"};
+    const char* order[] = {
+        "editKeyfile",        "editSiteName",  "editUsername",         "editMasterPassword",
+        "editResult",         "comboLength",   "checkSymbols",         "checkHide",
+        "buttonMount",        "buttonEncrypt", "buttonEmptyClipboard", "linkHome",
+        "buttonExit",         "buttonCopy",    "buttonBrowse",         "buttonPasteSite",
+        "buttonPasteUsername"};
     for (const char* name : order) {
         EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -64,10 +66,15 @@ TEST_F(DialogTest, BeforeAnyKeyfileThePromptOrAnEmptyResult) {
         {"site name", false, [](DialogTest& t) { t.Type(t.Edit("editSiteName"), "x"); }, kPrompt},
         {"username", false, [](DialogTest& t) { t.Type(t.Edit("editUsername"), "x"); }, kPrompt},
         {"symbols", false, [](DialogTest& t) { t.Click("checkSymbols"); }, kPrompt},
-        {"master password", false, [](DialogTest& t) { t.Type(t.Edit("editMasterPassword"), "x"); }, ""},
-        {"length", false, [](DialogTest& t) { QTest::keyClick(t.Find<QComboBox>("comboLength"), Qt::Key_Down); }, ""},
-        {"site name, hiding", true, [](DialogTest& t) { t.Type(t.Edit("editSiteName"), "x"); }, kPrompt},
-        {"master password, hiding", true, [](DialogTest& t) { t.Type(t.Edit("editMasterPassword"), "x"); }, kMask},
+        {"master password", false, [](DialogTest& t) { t.Type(t.Edit("editMasterPassword"), "x"); },
+         ""},
+        {"length", false,
+         [](DialogTest& t) { QTest::keyClick(t.Find<QComboBox>("comboLength"), Qt::Key_Down); },
+         ""},
+        {"site name, hiding", true, [](DialogTest& t) { t.Type(t.Edit("editSiteName"), "x"); },
+         kPrompt},
+        {"master password, hiding", true,
+         [](DialogTest& t) { t.Type(t.Edit("editMasterPassword"), "x"); }, kMask},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,7 +157,8 @@ TEST_F(DialogTest, RefusedKeyfileIsShownButTheEarlierPoolStays) {
         std::filesystem::path file;
         const char* message;
     };
-    for (const Case& c : {Case{small, "The File size is too small."}, Case{missing, "The file does not exist."}}) {
+    for (const Case& c :
+         {Case{small, "The File size is too small."}, Case{missing, "The file does not exist."}}) {
         SCOPED_TRACE(c.message);
         SetUp();
         Browse(QPath(c.file));  // before any keyfile: still no pool
@@ -160,7 +168,9 @@ TEST_F(DialogTest, RefusedKeyfileIsShownButTheEarlierPoolStays) {
         LoadKeyfile();
         const QString first = Text("editResult");
         bool cursorWasNormal = false;
-        shell_.whileMessageShown = [&] { cursorWasNormal = QGuiApplication::overrideCursor() == nullptr; };
+        shell_.whileMessageShown = [&] {
+            cursorWasNormal = QGuiApplication::overrideCursor() == nullptr;
+        };
         Browse(QPath(c.file));
         ASSERT_EQ(shell_.messages.size(), 2u);
         const ShownMessage& shown = shell_.messages.back();
