@@ -53,9 +53,10 @@ CDlgEncrypt::CDlgEncrypt(KeyfileCrypter& crypter, Shell& shell, QWidget* owner, 
     m_dx.BindText(m_editSource, &m_strSource, kPathLimit);
     m_dx.BindText(m_editSealPassword, &m_strSealPassword, kPasswordLimit);
     m_dx.BindText(m_editSealRetype, &m_strSealRetype, kPasswordLimit);
-    ConnectShared(m_editSource, &m_strSource, static_cast<QPushButton*>(c.at(kIdBrowse)),
+    auto* ok = static_cast<QPushButton*>(c.at(kIdOk));
+    ConnectShared(m_editSource, &m_strSource, ok, static_cast<QPushButton*>(c.at(kIdBrowse)),
                   static_cast<QPushButton*>(c.at(kIdCancel)));
-    connect(static_cast<QPushButton*>(c.at(kIdOk)), &QPushButton::clicked, this, &CDlgEncrypt::OnBnClickedOk);
+    connect(ok, &QPushButton::clicked, this, &CDlgEncrypt::OnBnClickedOk);
     Push();
 }
 

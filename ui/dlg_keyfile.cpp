@@ -24,20 +24,26 @@ CDlgKeyfile::CDlgKeyfile(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
 
 ControlMap CDlgKeyfile::BuildControls(std::span<const DialogControl> layout, int width, int height) {
     const BuiltControls built = BuildDialogControls(*this, layout, m_shell);
+    m_firstControl = built.controls.at(layout.front().id);
     setFixedSize(built.units.Size(width, height));
     return built.controls;
 }
 
-void CDlgKeyfile::ConnectShared(QLineEdit* pathField, QString* pathMember, QPushButton* browse,
-                                QPushButton* cancel) {
+void CDlgKeyfile::ConnectShared(QLineEdit* pathField, QString* pathMember, QPushButton* ok,
+                                QPushButton* browse, QPushButton* cancel) {
     m_editPath = pathField;
     m_pPath = pathMember;
+    m_buttonOk = ok;
     connect(browse, &QPushButton::clicked, this, &CDlgKeyfile::OnBnClickedBrowse);
     connect(cancel, &QPushButton::clicked, this, &CDlgKeyfile::OnBnClickedCancel);
 }
 
 void CDlgKeyfile::ShowOverOwner() {
     QWidget* owner = parentWidget();
+    // Each opening starts at the first field with OK as the default button, also after the
+    // dialog was left with the focus on Cancel or Browse (which would otherwise take Enter).
+    m_buttonOk->setDefault(true);
+    m_firstControl->setFocus(Qt::OtherFocusReason);
     show();
     if (owner == nullptr) return;
     move(owner->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));

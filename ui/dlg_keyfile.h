@@ -43,9 +43,9 @@ protected:
 
     // Makes the controls of `layout` in tab order and sizes the dialog; returns them by id.
     ControlMap BuildControls(std::span<const DialogControl> layout, int width, int height);
-    // Wires the shared handlers to the path field, its member and the two shared buttons.
-    void ConnectShared(QLineEdit* pathField, QString* pathMember, QPushButton* browse,
-                       QPushButton* cancel);
+    // Wires the shared handlers to the path field, its member and the shared buttons.
+    void ConnectShared(QLineEdit* pathField, QString* pathMember, QPushButton* ok,
+                       QPushButton* browse, QPushButton* cancel);
 
     // A refusal: caption "Error", the error icon, owned by this dialog.
     void ShowError(const QString& text);
@@ -69,6 +69,8 @@ private:
     // Browse and drops change the path and nothing else: passwords typed so far stay.
     void ReplacePath(const QString& path);
 
+    QWidget* m_firstControl = nullptr;  // first in tab order: where each opening starts
+    QPushButton* m_buttonOk = nullptr;
     QLineEdit* m_editPath = nullptr;
     QString* m_pPath = nullptr;
     QPointer<QWidget> m_ownerFocus;  // where the owner's focus was when the dialog opened

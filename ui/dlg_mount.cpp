@@ -47,9 +47,10 @@ CDlgMount::CDlgMount(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
     m_editSealPassword = static_cast<QLineEdit*>(c.at(kIdSealPassword));
     m_dx.BindText(m_editFileName, &m_strFileName, kPathLimit);
     m_dx.BindText(m_editSealPassword, &m_strSealPassword, kPasswordLimit);
-    ConnectShared(m_editFileName, &m_strFileName, static_cast<QPushButton*>(c.at(kIdBrowse)),
+    auto* ok = static_cast<QPushButton*>(c.at(kIdOk));
+    ConnectShared(m_editFileName, &m_strFileName, ok, static_cast<QPushButton*>(c.at(kIdBrowse)),
                   static_cast<QPushButton*>(c.at(kIdCancel)));
-    connect(static_cast<QPushButton*>(c.at(kIdOk)), &QPushButton::clicked, this, &CDlgMount::OnBnClickedOk);
+    connect(ok, &QPushButton::clicked, this, &CDlgMount::OnBnClickedOk);
     Push();
 }
 
