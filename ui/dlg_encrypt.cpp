@@ -86,7 +86,8 @@ void CDlgEncrypt::OnBnClickedOk() {
     if (!destination.isEmpty()) {
         m_strDestination = destination;
         if (parentWidget() != nullptr) {
-            m_crypter.CryptKeyfile(CryptMode::Seal, m_strSealPassword, m_strSource, m_strDestination);
+            m_crypter.CryptKeyfile(CryptMode::Seal, m_strSealPassword, m_strSource,
+                                   m_strDestination);
         }
     }
     // Emptied whether or not a host was picked: the dialog starts afresh next time.

@@ -22,7 +22,8 @@ CDlgKeyfile::CDlgKeyfile(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
     setAcceptDrops(true);
 }
 
-ControlMap CDlgKeyfile::BuildControls(std::span<const DialogControl> layout, int width, int height) {
+ControlMap CDlgKeyfile::BuildControls(std::span<const DialogControl> layout, int width,
+                                      int height) {
     const BuiltControls built = BuildDialogControls(*this, layout, m_shell);
     m_firstControl = built.controls.at(layout.front().id);
     setFixedSize(built.units.Size(width, height));
@@ -46,7 +47,8 @@ void CDlgKeyfile::ShowOverOwner() {
     m_firstControl->setFocus(Qt::OtherFocusReason);
     show();
     if (owner == nullptr) return;
-    move(owner->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    move(owner->frameGeometry().center() -
+         QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     m_ownerFocus = owner->focusWidget();
     owner->setEnabled(false);
     // Disabling a window disables the windows it owns too; this one must stay usable.
@@ -65,7 +67,8 @@ void CDlgKeyfile::ReturnToOwner() {
     owner->activateWindow();
     // Back where the user was (normally the button that opened this dialog). Disabling the owner
     // took the focus from it; without a remembered place, activation picks the first field.
-    if (m_ownerFocus && m_ownerFocus->window() == owner) m_ownerFocus->setFocus(Qt::ActiveWindowFocusReason);
+    if (m_ownerFocus && m_ownerFocus->window() == owner)
+        m_ownerFocus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void CDlgKeyfile::ShowError(const QString& text) {
@@ -79,9 +82,13 @@ void CDlgKeyfile::EmptySecret(QLineEdit* field, QString& member) {
 }
 
 // The fields keep what they hold, for the next time the dialog is shown.
-void CDlgKeyfile::OnBnClickedCancel() { ReturnToOwner(); }
+void CDlgKeyfile::OnBnClickedCancel() {
+    ReturnToOwner();
+}
 
-void CDlgKeyfile::reject() { OnBnClickedCancel(); }
+void CDlgKeyfile::reject() {
+    OnBnClickedCancel();
+}
 
 void CDlgKeyfile::OnBnClickedBrowse() {
     const QString path = m_shell.GetOpenFileName(this, QStringLiteral("All Files (*)"));

@@ -54,7 +54,9 @@ CDlgMount::CDlgMount(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
     Push();
 }
 
-CDlgMount::~CDlgMount() { WipeString(m_strSealPassword); }
+CDlgMount::~CDlgMount() {
+    WipeString(m_strSealPassword);
+}
 
 void CDlgMount::OnBnClickedOk() {
     // A field over its limit has been reported; going on would mount with stale fields.

@@ -11,7 +11,8 @@ CryptStatus RunCryptKeyfile(Shell& shell, QWidget& owner, CryptMode mode, const 
     CryptStatus status;
     {
         const WaitCursor wait;
-        status = CryptKeyfile(mode, U16View(password), ToFsPath(source), ToFsPath(destination), pool);
+        status =
+            CryptKeyfile(mode, U16View(password), ToFsPath(source), ToFsPath(destination), pool);
     }
     if (!CryptSucceeded(status)) {
         shell.ShowMessage(&owner, MessageIcon::Critical, QStringLiteral("Error"),

@@ -16,6 +16,8 @@
 #include "color_edit.h"
 #include "derivation.h"
 #include "dialog_key_filter.h"
+#include "dlg_encrypt.h"
+#include "dlg_mount.h"
 #include "keyfile.h"
 #include "program_info.h"
 #include "qt_text.h"
@@ -52,6 +54,7 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
 }
 
 CQuillonDlg::~CQuillonDlg() {
+    OnDestroy();
     WipeString(m_strPassword);
     WipeString(m_strResultText);
     WipeString(m_strMasterPassword);
@@ -222,10 +225,44 @@ void CQuillonDlg::OnBnClickedHide() {
     Push();
 }
 
-// The sealing and mounting dialogs are not part of this window yet.
-void CQuillonDlg::OnBnClickedEncrypt() {}
+// The Encrypt dialog offers the last chosen keyfile (even one that was refused) each time.
+void CQuillonDlg::OnBnClickedEncrypt() {
+    if (m_pDlgEncrypt == nullptr) {
+        m_pDlgEncrypt = new CDlgEncrypt(*this, m_shell, this, m_strKeyfilePath);
+    } else {
+        m_pDlgEncrypt->SetPath(m_strKeyfilePath);
+        m_pDlgEncrypt->Push();
+    }
+    m_pDlgEncrypt->ShowOverOwner();
+}
 
-void CQuillonDlg::OnBnClickedMount() {}
+void CQuillonDlg::OnBnClickedMount() {
+    if (m_pDlgMount == nullptr) m_pDlgMount = new CDlgMount(*this, m_shell, this);
+    m_pDlgMount->SetPath(m_strKeyfilePath);
+    m_pDlgMount->Push();
+    m_pDlgMount->ShowOverOwner();
+}
+
+void CQuillonDlg::CryptKeyfile(CryptMode mode, const QString& password, const QString& source,
+                               const QString& destination) {
+    RunCryptKeyfile(m_shell, *this, mode, password, source, destination, m_pool);
+}
+
+// A refused file leaves the pool as it was, so the password is derived again from the earlier
+// pool, or the prompt is shown when there never was one.
+void CQuillonDlg::MountKeyfile(QString path, QString password) {
+    CryptKeyfile(CryptMode::Mount, password, path, QString());
+    WipeString(password);
+    DeriveOrPrompt();
+}
+
+// The dialogs go before the strings and the pool they work on.
+void CQuillonDlg::OnDestroy() {
+    delete m_pDlgEncrypt;
+    m_pDlgEncrypt = nullptr;
+    delete m_pDlgMount;
+    m_pDlgMount = nullptr;
+}
 
 // Exit closes the window only when every field can be read; the close box closes it regardless.
 void CQuillonDlg::OnOK() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "data_exchange.h"
+#include "keyfile_crypter.h"
 #include "tabula_recta.h"
 
 class QAbstractButton;
@@ -19,10 +20,12 @@ class QPushButton;
 namespace tessaro {
 
 class CColorEdit;
+class CDlgEncrypt;
+class CDlgMount;
 class DialogKeyFilter;
 class Shell;
 
-class CQuillonDlg : public QDialog {
+class CQuillonDlg : public QDialog, public KeyfileCrypter {
     Q_OBJECT
 
 public:
@@ -36,6 +39,13 @@ public:
     // The last derived password, never masked (what Copy puts on the clipboard).
     const QString& Password() const { return m_strPassword; }
     bool PoolReady() const { return m_pool.ready; }
+
+    // The seal and mount behind the Encrypt and Mount dialogs; failures are shown on this window.
+    void CryptKeyfile(CryptMode mode, const QString& password, const QString& source,
+                      const QString& destination) override;
+    // Mounts `path` into the pool, then derives again (or shows the prompt without a pool).
+    // Neither the keyfile path nor the keyfile field changes.
+    void MountKeyfile(QString path, QString password) override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -75,6 +85,7 @@ private:
     void OnBnClickedEmptyClipboard();
     void OnBnClickedEncrypt();
     void OnBnClickedMount();
+    void OnDestroy();
     void OnOK();
     void OnAboutBox();
 
@@ -94,6 +105,10 @@ private:
     QString m_strMasterPassword;
     int m_bSymbols = 1;
     int m_bHide = 0;
+
+    // Made on first use, then only hidden and shown again; released by OnDestroy.
+    CDlgEncrypt* m_pDlgEncrypt = nullptr;
+    CDlgMount* m_pDlgMount = nullptr;
 
     QLineEdit* m_editKeyfile = nullptr;
     QLineEdit* m_editSiteName = nullptr;

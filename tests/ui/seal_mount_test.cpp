@@ -1,0 +1,228 @@
+// Sealing and mounting from the main window through the real Encrypt and Mount dialogs: what each
+// opening shows, the main window's state around them, and the passwords after a mount.
+#include <QPointer>
+#include <fstream>
+#include <iterator>
+
+#include "dialog_fixture.h"
+#include "dlg_encrypt.h"
+#include "dlg_mount.h"
+
+namespace tessaro::test {
+namespace {
+
+const QString kPrompt =
+    QStringLiteral("Please initialize the pool with a keyfile large than 50KB first.");
+
+std::vector<char> ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SealMountTest : public DialogTest {
+public:
+    void SetUp() override {
+        DialogTest::SetUp();
+        if (host_.empty()) {
+            host_ = dir_.Write("holiday.jpg", PatternBytes(20'000, 3));
+            hostBytes_ = ReadAll(host_);
+        }
+    }
+    void TearDown() override {
+        // Sealing only ever appends: the host's own bytes are still its first bytes.
+        const std::vector<char> now = ReadAll(host_);
+        ASSERT_GE(now.size(), hostBytes_.size());
+        EXPECT_TRUE(std::equal(hostBytes_.begin(), hostBytes_.end(), now.begin()));
+    }
+
+    template <class Dialog>
+    Dialog* OpenDialog(const char* button) {
+        Click(button);
+        auto* dialog = dialog_->findChild<Dialog*>();
+        EXPECT_NE(dialog, nullptr);
+        if (dialog != nullptr) {
+            EXPECT_TRUE(WaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        }
+        return dialog;
+    }
+    CDlgEncrypt* OpenEncrypt() { return OpenDialog<CDlgEncrypt>("buttonEncrypt"); }
+    CDlgMount* OpenMount() { return OpenDialog<CDlgMount>("buttonMount"); }
+
+    static QLineEdit* In(QWidget* dialog, const char* name) {
+        return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    void Fill(QWidget* dialog, const char* name, const QString& text) {
+        QLineEdit* field = In(dialog, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        Type(field, text);
+    }
+    void Press(QWidget* dialog, const char* name) {
+        Click(dialog->findChild<QPushButton*>(QString::fromLatin1(name)));
+    }
+
+    // Seals the loaded keyfile onto the host under `password`.
+    void Seal(const QString& password) {
+        CDlgEncrypt* encrypt = OpenEncrypt();
+        ASSERT_NE(encrypt, nullptr);
+        EXPECT_EQ(In(encrypt, "editSource")->text(), QPath(keyfile_));
+        Fill(encrypt, "editPassword", password);
+        Fill(encrypt, "editRetype", password);
+        shell_.saveAnswers.push_back(QPath(host_));
+        Press(encrypt, "buttonOk");
+        EXPECT_FALSE(encrypt->isVisible());
+    }
+    void Mount(const QString& file, const QString& password) {
+        CDlgMount* mount = OpenMount();
+        ASSERT_NE(mount, nullptr);
+        Fill(mount, "editFileName", file);
+        Fill(mount, "editPassword", password);
+        Press(mount, "buttonOk");
+        EXPECT_FALSE(mount->isVisible());
+    }
+
+    std::filesystem::path host_;
+    std::vector<char> hostBytes_;
+};
+
+// A keyfile sealed onto a host and mounted back in a fresh window gives the keyfile's passwords;
+// a wrong password gives other passwords and no message, as the format has nothing to check.
+TEST_F(SealMountTest, SealedKeyfileMountsToTheSamePasswords) {
+    LoadKeyfile();
+    const QString plain = Text("editResult");
+    ASSERT_EQ(plain, ExpectedQ("Facebook"));
+    Seal(QStringLiteral("correct horse"));
+    EXPECT_TRUE(shell_.messages.empty());
+    EXPECT_EQ(std::filesystem::file_size(host_), hostBytes_.size() + 60'000 + 16 + 66 + 1);
+
+    SetUp();  // a new window: no pool, no keyfile path
+    Mount(QPath(host_), QStringLiteral("correct horse"));
+    EXPECT_TRUE(shell_.messages.empty());
+    EXPECT_TRUE(dialog_->PoolReady());
+    EXPECT_EQ(Text("editResult"), plain);
+    Retype("editSiteName", "example.org");
+    EXPECT_EQ(Text("editResult"), ExpectedQ("example.org"));
+    // Mounting names no keyfile.
+    EXPECT_EQ(Text("editKeyfile"), "Drag and drop the key file( any file larger than 50KB ) here.");
+
+    Mount(QPath(host_), QStringLiteral("wrong horse"));
+    EXPECT_TRUE(shell_.messages.empty());
+    EXPECT_FALSE(Text("editResult").isEmpty());
+    EXPECT_NE(Text("editResult"), ExpectedQ("example.org"));
+}
+
+// Each opening shows the last chosen keyfile, even a refused one; after a refused OK and Cancel the
+// other fields show what that OK's pull stored.
+TEST_F(SealMountTest, ReopeningShowsTheKeyfilePathAndTheStoredFields) {
+    LoadKeyfile();
+    CDlgEncrypt* encrypt = OpenEncrypt();
+    Fill(encrypt, "editSource", "typed over");
+    Fill(encrypt, "editPassword", "abcdef");
+    Fill(encrypt, "editRetype", "abcdeg");
+    Press(encrypt, "buttonOk");
+    ASSERT_EQ(shell_.messages.size(), 1u);
+    EXPECT_EQ(shell_.messages[0].text, "The passwords you entered do not match.");
+    Press(encrypt, "buttonCancel");
+
+    CDlgMount* mount = OpenMount();
+    Fill(mount, "editFileName", "typed over");
+    Fill(mount, "editPassword", "abcde");
+    Press(mount, "buttonOk");
+    ASSERT_EQ(shell_.messages.size(), 2u);
+    EXPECT_EQ(shell_.messages[1].text, "Your password must be at least 6 characters long.");
+    Press(mount, "buttonCancel");
+
+    const auto small = dir_.Write("small.bin", PatternBytes(1'000, 4));
+    Browse(QPath(small));  // refused, but it is the last chosen keyfile
+    ASSERT_EQ(shell_.messages.size(), 3u);
+
+    EXPECT_EQ(OpenEncrypt(), encrypt);  // the same dialog, shown again
+    EXPECT_EQ(In(encrypt, "editSource")->text(), QPath(small));
+    EXPECT_EQ(In(encrypt, "editPassword")->text(), "abcdef");
+    EXPECT_EQ(In(encrypt, "editRetype")->text(), "abcdeg");
+    Press(encrypt, "buttonCancel");
+    EXPECT_EQ(OpenMount(), mount);
+    EXPECT_EQ(In(mount, "editFileName")->text(), QPath(small));
+    EXPECT_EQ(In(mount, "editPassword")->text(), "abcde");
+    Press(mount, "buttonCancel");
+}
+
+// A mount refused by the engine is reported on the main window; the result field then shows the
+// password derived again from the pool that was ready before, or the prompt without one.
+TEST_F(SealMountTest, RefusedMountDerivesFromTheEarlierPoolOrPrompts) {
+    const QString missing = QPath(dir_.path() / "missing.bin");
+    Mount(missing, QStringLiteral("123456"));
+    ASSERT_EQ(shell_.messages.size(), 1u);
+    EXPECT_EQ(shell_.messages[0].text, "The file does not exist.");
+    EXPECT_EQ(shell_.messages[0].caption, "Error");
+    EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(shell_.messages[0].owner, dialog_.get());
+    EXPECT_EQ(Text("editResult"), kPrompt);
+    EXPECT_FALSE(dialog_->PoolReady());
+
+    LoadKeyfile();
+    Retype("editResult", "scribbled over");         // never read; the next derivation replaces it
+    Mount(QPath(host_), QStringLiteral("123456"));  // the host alone is too small to be a keyfile
+    ASSERT_EQ(shell_.messages.size(), 2u);
+    EXPECT_EQ(shell_.messages[1].text, "The File size is too small.");
+    EXPECT_EQ(shell_.messages[1].owner, dialog_.get());
+    EXPECT_EQ(Text("editResult"), ExpectedQ("Facebook"));
+    EXPECT_EQ(Text("editKeyfile"), QPath(keyfile_));
+}
+
+// While a dialog is up the main window takes no input; after OK or Cancel it is enabled, the
+// active window, and the focus is back on the button that opened the dialog.
+TEST_F(SealMountTest, MainWindowIsDisabledWhileADialogIsShown) {
+    struct Case {
+        const char* opener;
+        const char* close;
+    };
+    const Case cases[] = {{"buttonEncrypt", "buttonCancel"},
+                          {"buttonEncrypt", "buttonOk"},
+                          {"buttonMount", "buttonCancel"},
+                          {"buttonMount", "buttonOk"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opener) + " " + c.close);
+        Click(c.opener);
+        QDialog* shown = qobject_cast<QDialog*>(QApplication::activeWindow());
+        ASSERT_TRUE(WaitFor([&] {
+            shown = qobject_cast<QDialog*>(QApplication::activeWindow());
+            return shown != nullptr && shown != dialog_.get();
+        }));
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_FALSE(dialog_->isEnabled());
+        EXPECT_TRUE(shown->isEnabled());
+        // Centred over the main window.
+        EXPECT_LE(
+            (shown->frameGeometry().center() - dialog_->frameGeometry().center()).manhattanLength(),
+            4);
+        Click("checkHide");
+        EXPECT_FALSE(Find<QCheckBox>("checkHide")->isChecked());
+
+        // OK passes its tests; the host picker is cancelled and the mount refused.
+        Fill(shown, "editPassword", "123456");
+        if (In(shown, "editRetype") != nullptr) Fill(shown, "editRetype", "123456");
+        for (const char* path : {"editSource", "editFileName"}) {
+            if (In(shown, path) != nullptr) Fill(shown, path, "missing.bin");
+        }
+        Press(shown, c.close);
+        EXPECT_FALSE(shown->isVisible());
+        EXPECT_TRUE(dialog_->isEnabled());
+        EXPECT_TRUE(
+            WaitFor([&] { return QApplication::focusWidget() == Find<QWidget>(c.opener); }));
+        EXPECT_EQ(QApplication::activeWindow(), dialog_.get());
+    }
+
+    // The dialogs go with the main window.
+    QPointer<CDlgEncrypt> encrypt = dialog_->findChild<CDlgEncrypt*>();
+    QPointer<CDlgMount> mount = dialog_->findChild<CDlgMount*>();
+    ASSERT_FALSE(encrypt.isNull());
+    ASSERT_FALSE(mount.isNull());
+    dialog_.reset();
+    EXPECT_TRUE(encrypt.isNull());
+    EXPECT_TRUE(mount.isNull());
+}
+
+}  // namespace
+}  // namespace tessaro::test
