@@ -3,11 +3,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
-#include <QUrl>
 #include <algorithm>
 
+#include "file_drop.h"
 #include "qt_text.h"
 #include "shell.h"
 
@@ -104,19 +103,16 @@ void CDlgKeyfile::ReplacePath(const QString& path) {
 }
 
 void CDlgKeyfile::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    AcceptFileDrag(event);
 }
 
 void CDlgKeyfile::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    AcceptFileDrag(event);
 }
 
 // Only a drop of exactly one local file names the path.
 void CDlgKeyfile::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
-    event->acceptProposedAction();
-    ReplacePath(urls.front().toLocalFile());
+    if (const std::optional<QString> path = SingleDroppedFile(event)) ReplacePath(*path);
 }
 
 }  // namespace tessaro

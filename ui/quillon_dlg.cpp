@@ -7,15 +7,14 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QUrl>
 
 #include "about_dlg.h"
 #include "color_edit.h"
 #include "derivation.h"
 #include "dialog_key_filter.h"
+#include "file_drop.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
 #include "keyfile.h"
@@ -194,22 +193,20 @@ void CQuillonDlg::OnBnClickedBrowse() {
 }
 
 void CQuillonDlg::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    AcceptFileDrag(event);
 }
 
 void CQuillonDlg::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    AcceptFileDrag(event);
 }
 
 // Only a drop of exactly one local file chooses a keyfile. It is loaded once the drop is over, so
 // the program the file came from is not kept waiting while an error message is up.
 void CQuillonDlg::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
-    event->acceptProposedAction();
-    const QString path = urls.front().toLocalFile();
+    const std::optional<QString> path = SingleDroppedFile(event);
+    if (!path) return;
     QMetaObject::invokeMethod(
-        this, [this, path] { ChooseKeyfile(path); }, Qt::QueuedConnection);
+        this, [this, path = *path] { ChooseKeyfile(path); }, Qt::QueuedConnection);
 }
 
 void CQuillonDlg::OnBnClickedHide() {

@@ -310,16 +310,6 @@ TEST_F(KeyfileDialogTest, SealAppendsToTheChosenHostAndEmptiesTheFields) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-void Drop(QWidget* target, const QList<QUrl>& urls) {
-    QMimeData data;
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
-
 // Browse and a drop of one file set the path; what was typed into the other fields stays. A
 // cancelled Browse and a drop of two files change nothing.
 TEST_F(KeyfileDialogTest, BrowseAndDropChangeOnlyThePath) {

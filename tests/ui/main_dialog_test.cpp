@@ -218,17 +218,6 @@ TEST_F(DialogTest, LongKeyfilePathDoesNotStopLaterPulls) {
     EXPECT_FALSE(dialog_->isVisible());
 }
 
-void Drop(QWidget* target, const QList<QUrl>& urls) {
-    QMimeData data;
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    QCoreApplication::processEvents();
-}
-
 TEST_F(DialogTest, DropOfOneFileLoadsItTwoFilesChangeNothing) {
     const auto other = dir_.Write("other.bin", PatternBytes(70'000, 8));
     Drop(dialog_.get(), {QUrl::fromLocalFile(QPath(keyfile_)), QUrl::fromLocalFile(QPath(other))});

@@ -1,0 +1,20 @@
+// Files dropped on a window: both the main window and the keyfile dialogs take a drop only when
+// it carries exactly one local file.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QDragMoveEvent;
+class QDropEvent;
+
+namespace tessaro {
+
+// Lets the drag in when it carries file addresses (how many is decided at the drop).
+void AcceptFileDrag(QDragMoveEvent* event);
+
+// The path of the one local file a drop carries, with the drop accepted; nothing (and the drop
+// refused) for two or more files or anything else.
+std::optional<QString> SingleDroppedFile(QDropEvent* event);
+
+}  // namespace tessaro
