@@ -1,0 +1,272 @@
+#!/usr/bin/env bash
+# The real program in a real X server, through its Encrypt and Mount dialogs: load a keyfile with
+# Browse and copy its password; seal the keyfile onto a host file through the Encrypt dialog and
+# its save file picker; mount the host through the Mount dialog and copy again. The host must keep
+# its own bytes in front of exactly one trailer, the mounted pool must give the keyfile's password
+# (and what `tessaro-cli derive --sealed` gives), and a wrong password must give another password
+# without any message. A screenshot of each dialog is kept in the artefact directory.
+#
+# usage: seal_mount_e2e.sh TESSARO TESSARO_CLI ARTEFACT_DIR
+set -euo pipefail
+
+tessaro=$1
+cli=$2
+artefacts=$3
+mkdir -p "$artefacts"
+
+for tool in Xvfb xdotool xclip import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (tools/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then import -window root "$artefacts/seal-mount-failure.png" 2>/dev/null || true; fi
+  if [ -s "$work/tessaro.log" ]; then echo "program output:" >&2; cat "$work/tessaro.log" >&2; fi
+  exit 1
+}
+
+# Xvfb picks a free display itself and writes its number to the descriptor it is given.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+display=$(head -n1 "$work/display")
+export DISPLAY=":$display"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+keyfile="$work/key file.bin"
+head -c 60000 /dev/urandom >"$keyfile"
+keyfile_size=$(stat -c %s "$keyfile")
+# The host holds bytes of its own that sealing must leave alone; a copy keeps them for comparison.
+host="$work/host file.dat"
+head -c 7777 /dev/urandom >"$host"
+cp "$host" "$work/host.orig"
+host_size=$(stat -c %s "$host")
+# Typed texts keep to keys of the server's keymap: xdotool types any other character by remapping a
+# key for a moment, and a busy program can read that key under the restored map.
+site="seal.example"
+seal_password="Seal pass-7"
+wrong_password="Seal pass-8"
+
+"$tessaro" >"$work/tessaro.log" 2>&1 &
+app_pid=$!
+main=$(timeout 20 xdotool search --sync --name '^Tessaro Generator$' | head -n1) || fail "no window"
+
+visible_windows() {
+  xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true
+}
+# Waits until the program shows exactly $1 windows (a message box would be one too many).
+wait_for_windows() {
+  for _ in $(seq 100); do
+    [ "$(visible_windows | wc -l)" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "expected $1 visible windows, the program shows $(visible_windows | wc -l)"
+}
+# Waits until window $1 has the keyboard focus, so that typed keys reach it.
+wait_for_focus() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "window $1 did not get the keyboard focus"
+}
+# Sets X, Y, WIDTH and HEIGHT to window $1's place once it has stopped moving (a dialog is moved
+# over the main window right after it is shown).
+settle_geometry() {
+  local before="" now
+  for _ in $(seq 50); do
+    now=$(xdotool getwindowgeometry --shell "$1")
+    [ "$now" = "$before" ] && break
+    before=$now
+    sleep 0.1
+  done
+  eval "$now"
+}
+# Clicks the point ($3, $4) in dialog units of a window $1 x $2 units large whose place
+# settle_geometry has set: the layout scales with the font, so points keep their place relative
+# to the window's size.
+click_at() {
+  xdotool mousemove --sync $((X + WIDTH * $3 / $1)) $((Y + HEIGHT * $4 / $2)) click 1
+  sleep 0.2
+}
+main_click() {
+  settle_geometry "$main"
+  click_at 457 180 "$1" "$2"
+}
+# Waits for the visible window called $1 and prints its id.
+find_dialog() {
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 || fail "no window '$1'"
+}
+# Saves the window whose place settle_geometry set last as the artefact $1.
+screenshot() {
+  import -window root "$work/root.png"
+  convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$artefacts/$1"
+}
+# Confirms the path typed into the file picker; the picker must then be gone and $1 windows left.
+# Enter may first only close the path completer, so a second Enter is sent only while the picker
+# is still shown.
+confirm_picker() {
+  xdotool key Return
+  for _ in $(seq 20); do
+    [ "$(visible_windows | wc -l)" -le "$1" ] && break
+    sleep 0.1
+  done
+  [ "$(visible_windows | wc -l)" -le "$1" ] || xdotool key Return
+  wait_for_windows "$1"
+}
+# Waits for the file picker just opened over window $1 to take the keyboard focus; prints its id.
+wait_for_picker() {
+  local picker=""
+  for _ in $(seq 100); do
+    picker=$(visible_windows | grep -vx -e "$main" -e "$1" | head -n1)
+    [ -n "$picker" ] && break
+    sleep 0.1
+  done
+  [ -n "$picker" ] || fail "no file picker"
+  wait_for_focus "$picker"
+  echo "$picker"
+}
+# Presses Copy and prints the desktop clipboard once the program has taken it over. A marker is
+# put on the clipboard first, so a clipboard read before the click is handled is never mistaken
+# for the new password.
+copy_password() {
+  local text=""
+  printf '%s' "not copied yet" | xclip -selection clipboard -i >/dev/null 2>&1
+  for _ in $(seq 50); do
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=""
+    [ "$text" = "not copied yet" ] && break
+    sleep 0.1
+  done
+  [ "$text" = "not copied yet" ] || fail "could not put a marker on the clipboard"
+  main_click 402 101
+  for _ in $(seq 50); do
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=""
+    [ -n "$text" ] && [ "$text" != "not copied yet" ] && break
+    sleep 0.1
+  done
+  if [ -z "$text" ] || [ "$text" = "not copied yet" ]; then fail "Copy put nothing on the clipboard"; fi
+  printf '%s' "$text"
+}
+# Mounts $1 with password $2 through the Mount dialog; $3 names its screenshot (empty: none).
+mount_host() {
+  main_click 250 165
+  wait_for_windows 2
+  local dialog
+  dialog=$(find_dialog "Mount the keyfile")
+  wait_for_focus "$dialog"
+  settle_geometry "$dialog"
+  # The file name field holds the keyfile's path; it is replaced as a whole.
+  click_at 273 91 128 39
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  click_at 273 91 128 55
+  xdotool type --delay 30 "$2"
+  sleep 0.2
+  if [ -n "$3" ]; then screenshot "$3"; fi
+  # OK
+  click_at 273 91 146 77
+  wait_for_windows 1
+  wait_for_focus "$main"
+}
+
+wait_for_focus "$main"
+
+# Browse..., and the keyfile's path in the file picker.
+main_click 402 37
+wait_for_windows 2
+wait_for_picker "" >/dev/null
+xdotool type --delay 20 "$keyfile"
+sleep 0.2
+confirm_picker 1
+wait_for_focus "$main"
+
+# The site name field: the first click selects its text, so typing replaces it.
+main_click 257 53
+xdotool type --delay 30 "$site"
+sleep 0.2
+first=$(copy_password)
+expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null) ||
+  fail "tessaro-cli could not load the keyfile"
+[ -n "$expected" ] || fail "tessaro-cli printed nothing"
+[ "$first" = "$expected" ] || fail "the keyfile's password differs from tessaro-cli's"
+
+# Encrypt Keyfile...: the source field already holds the keyfile's path.
+main_click 170 165
+wait_for_windows 2
+encrypt=$(find_dialog "Create an encrypted keyfile")
+wait_for_focus "$encrypt"
+settle_geometry "$encrypt"
+click_at 303 109 158 56
+xdotool type --delay 30 "$seal_password"
+click_at 303 109 158 72
+xdotool type --delay 30 "$seal_password"
+sleep 0.2
+screenshot "encrypt-dialog.png"
+
+# OK asks for the host in a save file picker.
+click_at 303 109 171 95
+wait_for_windows 3
+picker=$(wait_for_picker "$encrypt")
+xdotool type --delay 20 "$host"
+sleep 0.3
+settle_geometry "$picker"
+screenshot "encrypt-save-picker.png"
+confirm_picker 1
+wait_for_focus "$main"
+
+# The host keeps its own bytes in front, followed by the sealed keyfile (16 bytes longer than the
+# keyfile), the sealed header (66 bytes) and the length byte.
+sealed_size=$(stat -c %s "$host")
+[ "$sealed_size" -eq $((host_size + keyfile_size + 16 + 67)) ] ||
+  fail "the host has $sealed_size bytes, expected $host_size + $keyfile_size + 83"
+cmp -n "$host_size" "$host" "$work/host.orig" || fail "sealing changed the host's own bytes"
+[ "$(tail -c 1 "$host" | od -An -tu1 | tr -d ' ')" = 66 ] || fail "the last byte is not 66"
+
+# Mount the host with the right password: the keyfile's password again, as tessaro-cli mounts it.
+mount_host "$host" "$seal_password" "mount-dialog.png"
+mounted=$(copy_password)
+[ "$mounted" = "$first" ] || fail "the mounted host gives another password than the keyfile"
+from_cli=$(printf '%s\n' "$seal_password" | "$cli" derive --sealed "$host" --site "$site") ||
+  fail "tessaro-cli could not mount the host"
+[ "$from_cli" = "$first" ] || fail "tessaro-cli mounts the host to another password"
+
+# A wrong password is no error: the whole file is read as a standalone sealed keyfile, without a
+# message (mount_host waited for the main window alone), and gives another password, the same one
+# tessaro-cli gives.
+mount_host "$host" "$wrong_password" ""
+wrong=$(copy_password)
+[ "$wrong" != "$first" ] || fail "a wrong password gives the right password"
+wrong_cli=$(printf '%s\n' "$wrong_password" | "$cli" derive --sealed "$host" --site "$site") ||
+  fail "tessaro-cli refused the wrong password"
+[ "$wrong" = "$wrong_cli" ] || fail "a wrong password gives another password than in tessaro-cli"
+
+# The right password again: the pool comes from the mount, not from what was there before it.
+mount_host "$host" "$seal_password" ""
+again=$(copy_password)
+[ "$again" = "$first" ] || fail "mounting again with the right password did not restore it"
+[ "$(stat -c %s "$host")" -eq "$sealed_size" ] || fail "mounting changed the host"
+
+# Exit ends the program.
+main_click 410 165
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
+wait "$app_pid" || fail "the program ended with status $?"
+app_pid=""
+echo "PASS: sealed onto the host and mounted it; screenshots in $artefacts"
