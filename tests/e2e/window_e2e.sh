@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server: load a keyfile through Browse, type a site name, press
 # Copy, and check that the desktop clipboard holds what `tessaro-cli derive` prints for the same
-# inputs. Exit must then end the program. A screenshot of the window is kept in the artefact
-# directory.
+# inputs; then the same for a non-ASCII site name pasted from the desktop clipboard. Exit must then
+# end the program. A screenshot of the window is kept in the artefact directory.
 #
 # usage: window_e2e.sh TESSARO TESSARO_CLI ARTEFACT_DIR
 set -euo pipefail
@@ -48,7 +48,10 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 keyfile="$work/key file.bin"
 head -c 60000 /dev/urandom >"$keyfile"
-site="café.example"
+site="example.org"
+# Typed text with characters off the keyboard layout is not reliable under xdotool on a busy
+# machine (it remaps a key for a moment), so the non-ASCII name goes in through Paste.
+pasted_site="café.example"
 
 "$tessaro" >"$work/tessaro.log" 2>&1 &
 app_pid=$!
@@ -87,16 +90,33 @@ click_at 257 53
 xdotool type --delay 30 "$site"
 sleep 0.2
 
-# Copy, then read the desktop clipboard while the program still owns it.
-click_at 402 101
-copied=$(timeout 5 xclip -selection clipboard -o) || fail "nothing on the clipboard"
+# Puts a marker on the desktop clipboard, presses Copy and waits until the program has replaced
+# the marker, so an old clipboard can never pass for the new password.
+copy_password() {
+  printf 'e2e-marker' | xclip -selection clipboard -i
+  click_at 402 101
+  for _ in $(seq 50); do
+    copied=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || copied=""
+    [ -n "$copied" ] && [ "$copied" != "e2e-marker" ] && return 0
+    sleep 0.1
+  done
+  fail "Copy put nothing on the clipboard"
+}
+
+copy_password
 expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null)
-
-import -window root "$work/root.png"
-convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$artefacts/tessaro-window.png"
-
 [ -n "$expected" ] || fail "tessaro-cli printed nothing"
 [ "$copied" = "$expected" ] || fail "clipboard '$copied' differs from tessaro-cli's '$expected'"
+
+# A non-ASCII site name through the desktop clipboard and the site name's Paste button.
+printf '%s' "$pasted_site" | xclip -selection clipboard -i
+click_at 402 53
+sleep 0.3
+import -window root "$work/root.png"
+convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$artefacts/tessaro-window.png"
+copy_password
+expected=$("$cli" derive --keyfile "$keyfile" --site "$pasted_site" </dev/null)
+[ "$copied" = "$expected" ] || fail "after Paste, clipboard '$copied' differs from tessaro-cli's '$expected'"
 
 # Exit ends the program.
 click_at 410 165
