@@ -12,43 +12,9 @@ set -euo pipefail
 tessaro=$1
 cli=$2
 artefacts=$3
-mkdir -p "$artefacts"
-
-for tool in Xvfb xdotool xclip import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (tools/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-
-export LC_ALL=C.UTF-8
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "${DISPLAY:-}" ]; then import -window root "$artefacts/seal-mount-failure.png" 2>/dev/null || true; fi
-  if [ -s "$work/tessaro.log" ]; then echo "program output:" >&2; cat "$work/tessaro.log" >&2; fi
-  exit 1
-}
-
-# Xvfb picks a free display itself and writes its number to the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=$(head -n1 "$work/display")
-export DISPLAY=":$display"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+failure_shot=seal-mount-failure.png
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
 
 keyfile="$work/key file.bin"
 head -c 60000 /dev/urandom >"$keyfile"
