@@ -1,6 +1,7 @@
 # Sourced by the end-to-end scripts: a private Xvfb server for the real program, a scratch folder,
-# and clean-up of both whatever happens. Expects $artefacts and $failure_shot (the screenshot's file
-# name when a check fails); provides $work, $app_pid (set it when the program starts) and fail().
+# and clean-up of both whatever happens, and the steps the scripts drive the window with. Expects
+# $artefacts and $failure_shot (the screenshot's file name when a check fails); provides $work,
+# $app_pid and $main (set them when the program starts), fail() and the helpers below.
 
 for tool in Xvfb xdotool xclip import convert; do
   if ! command -v "$tool" >/dev/null; then
@@ -37,3 +38,108 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+visible_windows() {
+  xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true
+}
+# Waits until the program shows exactly $1 windows (a message box would be one too many).
+wait_for_windows() {
+  for _ in $(seq 100); do
+    [ "$(visible_windows | wc -l)" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "expected $1 visible windows, the program shows $(visible_windows | wc -l)"
+}
+# Waits until window $1 has the keyboard focus, so that typed keys reach it.
+wait_for_focus() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "window $1 did not get the keyboard focus"
+}
+# Sets X, Y, WIDTH and HEIGHT to window $1's place once it has stopped moving (a dialog is moved
+# over the main window right after it is shown).
+settle_geometry() {
+  local before="" now
+  for _ in $(seq 50); do
+    now=$(xdotool getwindowgeometry --shell "$1")
+    [ "$now" = "$before" ] && break
+    before=$now
+    sleep 0.1
+  done
+  eval "$now"
+}
+# Clicks the point ($3, $4) in dialog units of a window $1 x $2 units large whose place
+# settle_geometry has set: the layout scales with the font, so points keep their place relative
+# to the window's size.
+click_at() {
+  xdotool mousemove --sync $((X + WIDTH * $3 / $1)) $((Y + HEIGHT * $4 / $2)) click 1
+  sleep 0.2
+}
+main_click() {
+  settle_geometry "$main"
+  click_at 457 180 "$1" "$2"
+}
+# Waits for the visible window called $1 and prints its id.
+find_dialog() {
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 || fail "no window '$1'"
+}
+# Saves the window whose place settle_geometry set last as the artefact $1.
+screenshot() {
+  import -window root "$work/root.png"
+  convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$artefacts/$1"
+}
+# Confirms the path typed into the file picker; the picker must then be gone and $1 windows left.
+# Enter may first only close the path completer, so a second Enter is sent only while the picker
+# is still shown.
+confirm_picker() {
+  xdotool key Return
+  for _ in $(seq 20); do
+    [ "$(visible_windows | wc -l)" -le "$1" ] && break
+    sleep 0.1
+  done
+  [ "$(visible_windows | wc -l)" -le "$1" ] || xdotool key Return
+  wait_for_windows "$1"
+}
+# Waits for the file picker just opened over window $1 to take the keyboard focus; prints its id.
+wait_for_picker() {
+  local picker=""
+  for _ in $(seq 100); do
+    picker=$(visible_windows | grep -vx -e "$main" -e "$1" | head -n1)
+    [ -n "$picker" ] && break
+    sleep 0.1
+  done
+  [ -n "$picker" ] || fail "no file picker"
+  wait_for_focus "$picker"
+  echo "$picker"
+}
+# Presses Copy and prints the desktop clipboard once the program has taken it over. A marker is
+# put on the clipboard first, so a clipboard read before the click is handled is never mistaken
+# for the new password.
+copy_password() {
+  local text=""
+  printf '%s' "not copied yet" | xclip -selection clipboard -i >/dev/null 2>&1
+  for _ in $(seq 50); do
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=""
+    [ "$text" = "not copied yet" ] && break
+    sleep 0.1
+  done
+  [ "$text" = "not copied yet" ] || fail "could not put a marker on the clipboard"
+  main_click 402 101
+  for _ in $(seq 50); do
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=""
+    [ -n "$text" ] && [ "$text" != "not copied yet" ] && break
+    sleep 0.1
+  done
+  if [ -z "$text" ] || [ "$text" = "not copied yet" ]; then fail "Copy put nothing on the clipboard"; fi
+  printf '%s' "$text"
+}
+# Presses Exit; the program must then end, and end well.
+expect_exit_ends_program() {
+  main_click 410 165
+  for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$app_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
+  wait "$app_pid" || fail "the program ended with status $?"
+  app_pid=""
+}
