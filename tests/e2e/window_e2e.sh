@@ -26,19 +26,8 @@ app_pid=$!
 main=$(timeout 20 xdotool search --sync --name '^Tessaro Generator$' | head -n1) || fail "no window"
 wait_for_focus "$main"
 
-# Browse..., and the keyfile's path in the file picker.
-main_click 402 37
-wait_for_windows 2
-wait_for_picker "" >/dev/null
-xdotool type --delay 20 "$keyfile"
-sleep 0.2
-confirm_picker 1
-wait_for_focus "$main"
-
-# The site name field: the first click selects its text, so typing replaces it.
-main_click 257 53
-xdotool type --delay 30 "$site"
-sleep 0.2
+browse_keyfile "$keyfile"
+type_site_name "$site"
 copied=$(copy_password)
 expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null)
 [ -n "$expected" ] || fail "tessaro-cli printed nothing"

@@ -135,6 +135,22 @@ copy_password() {
   if [ -z "$text" ] || [ "$text" = "not copied yet" ]; then fail "Copy put nothing on the clipboard"; fi
   printf '%s' "$text"
 }
+# Chooses the keyfile $1 with Browse..., typing its path into the file picker.
+browse_keyfile() {
+  main_click 402 37
+  wait_for_windows 2
+  wait_for_picker "" >/dev/null
+  xdotool type --delay 20 "$1"
+  sleep 0.2
+  confirm_picker 1
+  wait_for_focus "$main"
+}
+# Types $1 as the site name: the first click into the field selects its text, so typing replaces it.
+type_site_name() {
+  main_click 257 53
+  xdotool type --delay 30 "$1"
+  sleep 0.2
+}
 # Presses Exit; the program must then end, and end well.
 expect_exit_ends_program() {
   main_click 410 165
