@@ -5,6 +5,7 @@
 #include "ansi_text.h"
 #include "derivation.h"
 #include "keyfile.h"
+#include "seal_password.h"
 #include "sealed_keyfile.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
@@ -26,10 +27,6 @@ constexpr const char* kUsage =
     "       tessaro-cli tabula (--keyfile FILE | --sealed FILE) [--alnum]\n"
     "       tessaro-cli --help | --version\n";
 
-// The same limits as the Encrypt and Mount dialogs' password fields, in UTF-16 units.
-constexpr std::size_t kMinSealPassword = 6;
-constexpr std::size_t kMaxSealPassword = 64;
-
 struct PoolSource {
     std::string keyfile;
     std::string sealed;
@@ -42,42 +39,28 @@ struct SealOptions {
     std::string host;
 };
 
-// A password as UTF-16 text, wiped when it goes.
-struct WideSecret {
-    std::u16string text;
-    WideSecret() = default;
-    WideSecret(const WideSecret&) = delete;
-    WideSecret& operator=(const WideSecret&) = delete;
-    ~WideSecret() { SecureWipe(text.data(), text.capacity() * sizeof(char16_t)); }
-};
-
 // Reads the password a keyfile is sealed with and checks it as the dialogs do: when sealing on a
 // terminal it is asked twice and the two must match first; then it must be 6 to 64 characters.
-int ReadSealPassword(CliStreams& io, bool sealing, WideSecret& password) {
+int ReadSealPassword(CliStreams& io, bool sealing, SecretU16String& password) {
     std::optional<std::string> first = io.secrets.Read("Password: ");
     std::string typed = first ? std::move(*first) : std::string();
     if (first) SecureWipe(*first);
-    int status = 0;
+    password.str() = SecretU16String::String(Utf8ToUtf16(typed));
+    SecureWipe(typed);
+    SealPasswordStatus checked = CheckSealPassword(password.view());
     if (sealing && io.secrets.IsTerminal()) {
         std::optional<std::string> again = io.secrets.Read("Retype password: ");
-        if (!again || *again != typed) {
-            io.err << "The passwords you entered do not match.\n";
-            status = kExitError;
-        }
+        std::u16string retype = again ? Utf8ToUtf16(*again) : std::u16string();
+        // Without a second line there is nothing to match, whatever the first was.
+        checked = again ? CheckSealPassword(password.view(), retype) : SealPasswordStatus::Mismatch;
         if (again) SecureWipe(*again);
+        SecureWipe(retype);
     }
-    if (status == 0) {
-        password.text = Utf8ToUtf16(typed);
-        if (password.text.size() < kMinSealPassword) {
-            io.err << "Your password must be at least 6 characters long.\n";
-            status = kExitError;
-        } else if (password.text.size() > kMaxSealPassword) {
-            io.err << "Enter no more than 64 characters.\n";
-            status = kExitError;
-        }
+    if (checked != SealPasswordStatus::Accepted) {
+        io.err << SealPasswordMessage(checked) << '\n';
+        return kExitError;
     }
-    SecureWipe(typed);
-    return status;
+    return 0;
 }
 
 struct DeriveOptions {
@@ -100,9 +83,9 @@ class UsageError : public std::runtime_error {
 
 // Builds the pool the command asked for; on failure the message is already written to err.
 // A sealed source is mounted with `sealPassword`.
-int BuildPool(const PoolSource& source, const WideSecret& sealPassword, Pool& pool, CliStreams& io) {
+int BuildPool(const PoolSource& source, const SecretU16String& sealPassword, Pool& pool, CliStreams& io) {
     if (source.IsSealed()) {
-        const CryptStatus mounted = MountSealedKeyfile(sealPassword.text, source.sealed, pool);
+        const CryptStatus mounted = MountSealedKeyfile(sealPassword.view(), source.sealed, pool);
         if (!CryptSucceeded(mounted)) {
             io.err << CryptStatusMessage(mounted) << '\n';
             return kExitError;
@@ -119,7 +102,7 @@ int BuildPool(const PoolSource& source, const WideSecret& sealPassword, Pool& po
 
 int RunDerive(const DeriveOptions& opt, CliStreams& io) {
     // Secrets are read in a fixed order: the seal password, then the master password.
-    WideSecret sealPassword;
+    SecretU16String sealPassword;
     if (opt.source.IsSealed()) {
         if (int status = ReadSealPassword(io, false, sealPassword); status != 0) return status;
     }
@@ -145,12 +128,12 @@ int RunDerive(const DeriveOptions& opt, CliStreams& io) {
         io.out << *password << '\n';
         SecureWipe(*password);
     }
-    SecureWipe(masterWide.data(), masterWide.capacity() * sizeof(char16_t));
+    SecureWipe(masterWide);
     return status;
 }
 
 int RunTabula(const TabulaOptions& opt, CliStreams& io) {
-    WideSecret sealPassword;
+    SecretU16String sealPassword;
     if (opt.source.IsSealed()) {
         if (int status = ReadSealPassword(io, false, sealPassword); status != 0) return status;
     }
@@ -165,9 +148,9 @@ int RunTabula(const TabulaOptions& opt, CliStreams& io) {
 }
 
 int RunSeal(const SealOptions& opt, CliStreams& io) {
-    WideSecret password;
+    SecretU16String password;
     if (int status = ReadSealPassword(io, true, password); status != 0) return status;
-    const CryptStatus sealed = SealKeyfile(password.text, opt.keyfile, opt.host);
+    const CryptStatus sealed = SealKeyfile(password.view(), opt.keyfile, opt.host);
     if (!CryptSucceeded(sealed)) {
         io.err << CryptStatusMessage(sealed) << '\n';
         return kExitError;

@@ -31,7 +31,7 @@ std::optional<std::string> GeneratePassword(const Pool& pool, const DerivationIn
     std::string narrow = NarrowToAnsi(joined);
     std::string hex = Sha2HexDigest(narrow, 512);
     std::array<std::uint8_t, 64> folded = FoldHexDigest(hex);
-    SecureWipe(joined.data(), joined.capacity() * sizeof(char16_t));
+    SecureWipe(joined);
     SecureWipe(narrow);
     SecureWipe(hex);
 

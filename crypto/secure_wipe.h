@@ -1,19 +1,23 @@
 // Wiping memory that held secrets (keyfile bytes, decrypted bytes, passwords), in a way the
-// optimiser cannot drop as a dead store.
+// optimiser cannot drop as a dead store, and the types that wipe themselves when they go.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tessaro {
 
 void SecureWipe(void* data, std::size_t size);
 
-inline void SecureWipe(std::string& s) {
-    // Wipe the whole capacity: earlier, longer contents may still sit past size().
-    SecureWipe(s.data(), s.capacity());
+// Wipes a string's whole capacity, then empties it: earlier, longer contents may still sit past
+// size(), and a short string lives inside the object itself.
+template <class CharT, class Traits, class Alloc>
+void SecureWipe(std::basic_string<CharT, Traits, Alloc>& s) {
+    SecureWipe(s.data(), s.capacity() * sizeof(CharT));
     s.clear();
 }
 
@@ -38,5 +42,49 @@ struct WipingAllocator {
 
 // Bytes that are wiped when freed: keyfile contents and everything decrypted.
 using SecretBytes = std::vector<unsigned char, WipingAllocator<unsigned char>>;
+
+// A string that holds a secret (a password, a text that contains one) and wipes it when it goes.
+// Its buffer regrows through the wiping allocator, so an append never leaves a copy behind, and
+// the short-string buffer inside the object is wiped by the destructor.
+template <class CharT>
+class BasicSecretString {
+public:
+    using String = std::basic_string<CharT, std::char_traits<CharT>, WipingAllocator<CharT>>;
+
+    BasicSecretString() = default;
+    explicit BasicSecretString(std::basic_string_view<CharT> text) : text_(text) {}
+    BasicSecretString(BasicSecretString&& other) noexcept : text_(std::move(other.text_)) {
+        other.Wipe();
+    }
+    BasicSecretString& operator=(BasicSecretString&& other) noexcept {
+        if (this != &other) {
+            Wipe();
+            text_ = std::move(other.text_);
+            other.Wipe();
+        }
+        return *this;
+    }
+    BasicSecretString(const BasicSecretString&) = delete;
+    BasicSecretString& operator=(const BasicSecretString&) = delete;
+    ~BasicSecretString() { Wipe(); }
+
+    // Wipes the text and leaves the string empty.
+    void Wipe() noexcept {
+        SecureWipe(text_.data(), text_.capacity() * sizeof(CharT));
+        text_.clear();
+    }
+
+    String& str() noexcept { return text_; }
+    const String& str() const noexcept { return text_; }
+    std::basic_string_view<CharT> view() const noexcept { return text_; }
+    std::size_t size() const noexcept { return text_.size(); }
+    bool empty() const noexcept { return text_.empty(); }
+
+private:
+    String text_;
+};
+
+using SecretString = BasicSecretString<char>;         // narrow (code page or UTF-8) text
+using SecretU16String = BasicSecretString<char16_t>;  // UTF-16 text, as typed
 
 }  // namespace tessaro

@@ -50,17 +50,13 @@ TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::strin
     return TrailerRead::Found;
 }
 
-class NarrowPassword {
-public:
-    explicit NarrowPassword(std::u16string_view password) : text_(NarrowToAnsi(password)) {}
-    ~NarrowPassword() { SecureWipe(text_); }
-    NarrowPassword(const NarrowPassword&) = delete;
-    NarrowPassword& operator=(const NarrowPassword&) = delete;
-    std::string_view view() const { return text_; }
-
-private:
-    std::string text_;
-};
+// The password as the code page's bytes, the form it is hashed in.
+SecretString NarrowPassword(std::u16string_view password) {
+    std::string narrow = NarrowToAnsi(password);
+    SecretString secret{std::string_view(narrow)};
+    SecureWipe(narrow);
+    return secret;
+}
 
 }  // namespace
 
@@ -163,7 +159,7 @@ CryptStatus SealKeyfile(std::u16string_view password, const std::filesystem::pat
     const std::optional<std::uint64_t> size = QueryFileSize(source);
     if (!size) return CryptStatus::DoesNotExist;
     if (*size < kMinKeyfileSize) return CryptStatus::TooSmall;
-    const NarrowPassword narrow(password);
+    const SecretString narrow = NarrowPassword(password);
     return SealKeyfileOfSize(narrow.view(), source, *size, destination);
 }
 
@@ -172,7 +168,7 @@ CryptStatus MountSealedKeyfile(std::u16string_view password, const std::filesyst
     const std::optional<std::uint64_t> size = QueryFileSize(source);
     if (!size) return CryptStatus::DoesNotExist;
     if (*size < kMinKeyfileSize) return CryptStatus::TooSmall;
-    const NarrowPassword narrow(password);
+    const SecretString narrow = NarrowPassword(password);
     return MountKeyfileOfSize(narrow.view(), source, *size, pool);
 }
 

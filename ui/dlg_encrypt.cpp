@@ -6,6 +6,7 @@
 
 #include "keyfile_crypter.h"
 #include "qt_text.h"
+#include "seal_password.h"
 #include "shell.h"
 
 namespace tessaro {
@@ -51,8 +52,8 @@ CDlgEncrypt::CDlgEncrypt(KeyfileCrypter& crypter, Shell& shell, QWidget* owner, 
     m_editSealRetype = static_cast<QLineEdit*>(c.at(kIdSealRetype));
     // The destination is picked at OK and has no field.
     m_dx.BindText(m_editSource, &m_strSource, kPathLimit);
-    m_dx.BindText(m_editSealPassword, &m_strSealPassword, kPasswordLimit);
-    m_dx.BindText(m_editSealRetype, &m_strSealRetype, kPasswordLimit);
+    m_dx.BindText(m_editSealPassword, &m_strSealPassword, kMaxSealPasswordLength);
+    m_dx.BindText(m_editSealRetype, &m_strSealRetype, kMaxSealPasswordLength);
     auto* ok = static_cast<QPushButton*>(c.at(kIdOk));
     ConnectShared(m_editSource, &m_strSource, ok, static_cast<QPushButton*>(c.at(kIdBrowse)),
                   static_cast<QPushButton*>(c.at(kIdCancel)));
@@ -68,12 +69,10 @@ CDlgEncrypt::~CDlgEncrypt() {
 void CDlgEncrypt::OnBnClickedOk() {
     // A field over its limit has been reported; going on would seal with stale fields.
     if (!Pull()) return;
-    if (m_strSealPassword != m_strSealRetype) {
-        ShowError(QStringLiteral("The passwords you entered do not match."));
-        return;
-    }
-    if (m_strSealPassword.size() < kMinPasswordLength) {
-        ShowError(QStringLiteral("Your password must be at least 6 characters long."));
+    const SealPasswordStatus checked =
+        CheckSealPassword(U16View(m_strSealPassword), U16View(m_strSealRetype));
+    if (checked != SealPasswordStatus::Accepted) {
+        ShowError(QString::fromUtf8(SealPasswordMessage(checked)));
         return;
     }
     if (m_strSource.isEmpty()) {

@@ -25,8 +25,6 @@ class CDlgKeyfile : public QDialog {
 public:
     // Any path the platform allows; a shorter limit would stop every pull at the path field.
     static constexpr int kPathLimit = 4096;
-    static constexpr int kPasswordLimit = 64;
-    static constexpr int kMinPasswordLength = 6;
 
     // Shows the dialog centred over its owner and disables the owner until OK or Cancel.
     void ShowOverOwner();

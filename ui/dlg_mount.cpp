@@ -6,6 +6,7 @@
 
 #include "keyfile_crypter.h"
 #include "qt_text.h"
+#include "seal_password.h"
 
 namespace tessaro {
 
@@ -46,7 +47,7 @@ CDlgMount::CDlgMount(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
     m_editFileName = static_cast<QLineEdit*>(c.at(kIdFileName));
     m_editSealPassword = static_cast<QLineEdit*>(c.at(kIdSealPassword));
     m_dx.BindText(m_editFileName, &m_strFileName, kPathLimit);
-    m_dx.BindText(m_editSealPassword, &m_strSealPassword, kPasswordLimit);
+    m_dx.BindText(m_editSealPassword, &m_strSealPassword, kMaxSealPasswordLength);
     auto* ok = static_cast<QPushButton*>(c.at(kIdOk));
     ConnectShared(m_editFileName, &m_strFileName, ok, static_cast<QPushButton*>(c.at(kIdBrowse)),
                   static_cast<QPushButton*>(c.at(kIdCancel)));
@@ -65,8 +66,9 @@ void CDlgMount::OnBnClickedOk() {
         ShowError(QStringLiteral("No input file specified."));
         return;
     }
-    if (m_strSealPassword.size() < kMinPasswordLength) {
-        ShowError(QStringLiteral("Your password must be at least 6 characters long."));
+    const SealPasswordStatus checked = CheckSealPassword(U16View(m_strSealPassword));
+    if (checked != SealPasswordStatus::Accepted) {
+        ShowError(QString::fromUtf8(SealPasswordMessage(checked)));
         return;
     }
     if (parentWidget() != nullptr) {
