@@ -1,6 +1,7 @@
 #include "ansi_text.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "ansi_bestfit_table.h"
 
@@ -24,6 +25,133 @@ std::string NarrowToAnsi(std::u16string_view text) {
         if (b == 0) break;
         out.push_back(static_cast<char>(b));
     }
+    return out;
+}
+
+char16_t AnsiByteToUnit(unsigned char byte) {
+    // Bytes 0x80 to 0x9F are where Windows-1252 differs from Latin-1.
+    static constexpr char16_t kHigh[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    if (byte >= 0x80 && byte <= 0x9F) return kHigh[byte - 0x80];
+    return byte;
+}
+
+namespace {
+
+bool IsHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+
+// Walks the text as NarrowToAnsi does, one character (a unit, or a surrogate pair) at a time,
+// and calls visit(original, replacement) for each character that is not kept as typed.
+// Returns whether a U+0000 ended the walk.
+template <class Visit>
+bool WalkAnsiConversion(std::u16string_view text, std::u16string* hashedAs, Visit visit) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char16_t unit = text[i];
+        // The narrow text is a C string to the hash: a zero ends it, and it and anything after
+        // are not hashed.
+        if (unit == 0) return true;
+        const std::size_t len =
+            IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
+        const std::u16string_view original = text.substr(i, len);
+        std::u16string replacement;
+        for (char16_t u : original) replacement.push_back(AnsiByteToUnit(AnsiByteFor(u)));
+        if (replacement != original) visit(original, replacement);
+        if (hashedAs != nullptr) hashedAs->append(replacement);
+        i += len;
+    }
+    return false;
+}
+
+std::string CodePoint(std::u16string_view character) {
+    char32_t cp = character[0];
+    if (character.size() == 2) cp = 0x10000 + ((cp - 0xD800) << 10) + (character[1] - 0xDC00);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
+    return buffer;
+}
+
+// Enough to show the kind of change without a tooltip the size of the screen.
+constexpr std::size_t kMaxListed = 8;
+
+}  // namespace
+
+AnsiConversion DescribeAnsiConversion(std::u16string_view text) {
+    AnsiConversion result;
+    result.truncated = WalkAnsiConversion(
+        text, &result.hashedAs,
+        [&result](std::u16string_view original, std::u16string_view replacement) {
+            ++result.replacedCount;
+            const bool seen =
+                std::any_of(result.replacements.begin(), result.replacements.end(),
+                            [&](const AnsiReplacement& r) { return r.original == original; });
+            if (!seen)
+                result.replacements.push_back(
+                    {std::u16string(original), std::u16string(replacement)});
+        });
+    return result;
+}
+
+bool AnsiConversionChanges(std::u16string_view text) {
+    bool replaced = false;
+    const bool truncated = WalkAnsiConversion(
+        text, nullptr, [&replaced](std::u16string_view, std::u16string_view) { replaced = true; });
+    return replaced || truncated;
+}
+
+std::string AnsiConversionWarning(std::u16string_view text, AnsiTextKind kind) {
+    if (kind == AnsiTextKind::Secret) {
+        // Counted without keeping any piece of the password.
+        std::size_t count = 0;
+        const bool truncated = WalkAnsiConversion(
+            text, nullptr, [&count](std::u16string_view, std::u16string_view) { ++count; });
+        std::string out;
+        if (count > 0) {
+            out =
+                "This password has " + std::to_string(count) +
+                (count == 1 ? " character that is" : " characters that are") +
+                " not in the Western code page (Windows-1252). Before hashing, each is replaced "
+                "by \"?\" or a similar plain character, so the password works like a simpler one.";
+        }
+        if (truncated) {
+            if (!out.empty()) out += ' ';
+            out += "The character U+0000 and everything after it in this password are ignored.";
+        }
+        return out;
+    }
+
+    const AnsiConversion conversion = DescribeAnsiConversion(text);
+    if (!conversion.Changed()) return std::string();
+    std::string out;
+    if (conversion.replacedCount > 0) {
+        out =
+            "Some characters are not in the Western code page (Windows-1252) and are replaced "
+            "before hashing: ";
+        const std::size_t listed = std::min(conversion.replacements.size(), kMaxListed);
+        for (std::size_t k = 0; k < listed; ++k) {
+            const AnsiReplacement& r = conversion.replacements[k];
+            if (k > 0) out += ", ";
+            out += '"' + Utf16ToUtf8(r.original) + "\" (" + CodePoint(r.original) + ") by \"" +
+                   Utf16ToUtf8(r.replacement) + '"';
+        }
+        if (conversion.replacements.size() > listed)
+            out += ", and " + std::to_string(conversion.replacements.size() - listed) + " more";
+        out += ".";
+    }
+    if (conversion.truncated) {
+        if (!out.empty()) out += ' ';
+        out += "The character U+0000 and everything after it are ignored.";
+    }
+    out += " This text hashes like \"" + Utf16ToUtf8(conversion.hashedAs) +
+           "\", so it gives the same passwords as that text.";
     return out;
 }
 

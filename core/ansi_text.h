@@ -2,8 +2,10 @@
 // hashed in, and UTF-8 <-> UTF-16 for text that arrives from a terminal.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaro {
 
@@ -14,6 +16,42 @@ std::string NarrowToAnsi(std::u16string_view text);
 
 // One UTF-16 unit to its Windows-1252 byte, best fit included.
 unsigned char AnsiByteFor(char16_t unit);
+
+// The character a Windows-1252 byte stands for in the code page's own table (no best fit). The
+// five bytes the code page leaves undefined stand for the control characters of the same number.
+char16_t AnsiByteToUnit(unsigned char byte);
+
+// One character that NarrowToAnsi does not keep as typed.
+struct AnsiReplacement {
+    std::u16string original;     // as typed: one UTF-16 unit, or both halves of a surrogate pair
+    std::u16string replacement;  // what is hashed in its place, as text: "A", "?", "??" for a pair
+};
+
+// What NarrowToAnsi does to a text, for a warning. It holds pieces of the text: for a password,
+// ask AnsiConversionChanges or AnsiConversionWarning(..., AnsiTextKind::Secret) instead.
+struct AnsiConversion {
+    std::vector<AnsiReplacement> replacements;  // each different character once, first met first
+    std::size_t replacedCount = 0;              // characters replaced, repeats included
+    bool truncated = false;                     // a U+0000 ends the hashed text
+    std::u16string hashedAs;                    // the text as it is hashed, decoded for showing
+
+    bool Changed() const { return replacedCount > 0 || truncated; }
+};
+
+AnsiConversion DescribeAnsiConversion(std::u16string_view text);
+
+// Whether the conversion hashes anything other than the text as typed: a character outside
+// Windows-1252 or one that best fit changes, or a U+0000 that cuts the text short.
+bool AnsiConversionChanges(std::u16string_view text);
+
+enum class AnsiTextKind {
+    Shown,   // a field that shows its text (site name, username): the warning names the characters
+    Secret,  // a password: the warning counts the characters and names none
+};
+
+// A warning ready for a tooltip or standard error (UTF-8, one paragraph); empty when the
+// conversion keeps the text as typed.
+std::string AnsiConversionWarning(std::u16string_view text, AnsiTextKind kind);
 
 // UTF-8 to UTF-16; a malformed sequence becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);

@@ -9,8 +9,11 @@
 namespace tessaro {
 namespace {
 
-// The WCTABLE section of Windows' best-fit file: every unit that does not become "?".
-std::map<unsigned, unsigned> ReadBestFitFile() {
+using namespace std::string_literals;
+
+// A section of Windows' best-fit file: WCTABLE maps every unit that does not become "?" to its
+// byte, MBTABLE every byte to the character it stands for.
+std::map<unsigned, unsigned> ReadBestFitFile(const std::string& section = "WCTABLE") {
     std::ifstream in(TESSARO_BESTFIT_FILE);
     EXPECT_TRUE(in) << "missing " << TESSARO_BESTFIT_FILE;
     std::map<unsigned, unsigned> table;
@@ -21,9 +24,8 @@ std::map<unsigned, unsigned> ReadBestFitFile() {
         std::istringstream words(line);
         std::string first, second;
         if (!(words >> first)) continue;
-        if (first == "WCTABLE") inTable = true;
-        else if (first == "ENDCODEPAGE") inTable = false;
-        else if (inTable && first.rfind("0x", 0) == 0 && (words >> second)) {
+        if (first.rfind("0x", 0) != 0) inTable = first == section;
+        else if (inTable && (words >> second)) {
             table[std::stoul(first, nullptr, 16)] = std::stoul(second, nullptr, 16);
         }
     }
@@ -52,7 +54,7 @@ TEST(NarrowToAnsi, NamedCases) {
         {u"\u00e9t\u00e9", "\xe9t\xe9"},
         {u"\u4e2d", "?"},          // nothing close
         {u"\U0001F600", "??"},     // a surrogate pair is two units, each without a byte
-        {u"ab\u0000cd", "ab"},     // the narrow text ends at a zero byte
+        {u"ab\u0000cd"s, "ab"},    // the narrow text ends at a zero byte
         {u"", ""},
     };
     for (const auto& c : cases) {
@@ -67,6 +69,89 @@ TEST(Utf8, RoundTripAndMalformedInput) {
     EXPECT_EQ(Utf8ToUtf16("a\xc3"), u"a\ufffd");           // cut short at the end
     EXPECT_EQ(Utf8ToUtf16("\xe4\xb8" "x"), u"\ufffdx");    // cut short before an ASCII byte
     EXPECT_EQ(Utf8ToUtf16("\xc0\xaf"), u"\ufffd");         // overlong
+}
+
+TEST(AnsiConversion, ChangedExactlyWhenTheByteDoesNotStandForTheUnit) {
+    const auto toByte = ReadBestFitFile("WCTABLE");
+    const auto toUnit = ReadBestFitFile("MBTABLE");
+    ASSERT_EQ(toUnit.size(), 256u);
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        ASSERT_EQ(AnsiByteToUnit(static_cast<unsigned char>(byte)), toUnit.at(byte)) << byte;
+    }
+    for (unsigned unit = 1; unit <= 0xFFFF; ++unit) {
+        const auto it = toByte.find(unit);
+        const unsigned byte = it == toByte.end() ? '?' : it->second;
+        const std::u16string text(1, static_cast<char16_t>(unit));
+        ASSERT_EQ(AnsiConversionChanges(text), toUnit.at(byte) != unit) << std::hex << "U+" << unit;
+    }
+}
+
+TEST(AnsiConversion, NamedTexts) {
+    const struct {
+        std::u16string text;
+        std::size_t replacedCount;
+        std::size_t distinct;
+        std::u16string hashedAs;
+        bool truncated;
+    } cases[] = {
+        {u"caf\u00e9", 0, 0, u"caf\u00e9", false},
+        {u"\u20ac 5 \u2122", 0, 0, u"\u20ac 5 \u2122", false},              // bytes 0x80 and 0x99
+        {u"\u043f\u0430\u0440\u043e\u043b\u044c", 6, 6, u"??????", false},  // пароль
+        {u"\u4f8b\u3048.jp", 2, 2, u"??.jp", false},                        // 例え.jp
+        {u"\u0141\u00f3d\u017a", 2, 2, u"L\u00f3dz", false},                // Łódź: best fit
+        {u"\u0100\u0100a", 2, 1, u"AAa", false},  // counted twice, named once
+        {u"\U0001F511x", 1, 1, u"??x", false},    // a pair is one character
+        {u"ab\u0000cd"s, 0, 0, u"ab", true},
+        {u"", 0, 0, u"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.text));
+        const AnsiConversion conversion = DescribeAnsiConversion(c.text);
+        EXPECT_EQ(conversion.replacedCount, c.replacedCount);
+        EXPECT_EQ(conversion.replacements.size(), c.distinct);
+        EXPECT_EQ(conversion.hashedAs, c.hashedAs);
+        EXPECT_EQ(conversion.truncated, c.truncated);
+        EXPECT_EQ(conversion.Changed(), AnsiConversionChanges(c.text));
+        EXPECT_EQ(conversion.Changed(),
+                  !AnsiConversionWarning(c.text, AnsiTextKind::Shown).empty());
+        EXPECT_EQ(conversion.Changed(),
+                  !AnsiConversionWarning(c.text, AnsiTextKind::Secret).empty());
+        // What is shown as hashed is what is hashed.
+        std::string hashed;
+        for (char16_t u : conversion.hashedAs) hashed.push_back(static_cast<char>(AnsiByteFor(u)));
+        EXPECT_EQ(hashed, NarrowToAnsi(c.text));
+    }
+    const AnsiConversion pair = DescribeAnsiConversion(u"\U0001F511x");
+    EXPECT_EQ(pair.replacements[0].original, u"\U0001F511");
+    EXPECT_EQ(pair.replacements[0].replacement, u"??");
+}
+
+TEST(AnsiConversion, Warnings) {
+    EXPECT_EQ(AnsiConversionWarning(u"\u4f8b\u3048.jp", AnsiTextKind::Shown),
+              "Some characters are not in the Western code page (Windows-1252) and are replaced "
+              "before hashing: \"\u4f8b\" (U+4F8B) by \"?\", \"\u3048\" (U+3048) by \"?\". This "
+              "text hashes like \"??.jp\", so it gives the same passwords as that text.");
+    EXPECT_EQ(AnsiConversionWarning(u"\u0100pple\U0001F511", AnsiTextKind::Shown),
+              "Some characters are not in the Western code page (Windows-1252) and are replaced "
+              "before hashing: \"\u0100\" (U+0100) by \"A\", \"\U0001F511\" (U+1F511) by \"??\". "
+              "This text hashes like \"Apple??\", so it gives the same passwords as that text.");
+    // A long list is cut short.
+    const std::string many = AnsiConversionWarning(
+        u"\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417\u0418\u0419", AnsiTextKind::Shown);
+    EXPECT_NE(many.find(", and 2 more."), std::string::npos) << many;
+
+    // A password's warning names none of its characters and shows no form of it.
+    EXPECT_EQ(
+        AnsiConversionWarning(u"\u043f\u0430\u0440\u043e\u043b\u044c", AnsiTextKind::Secret),
+        "This password has 6 characters that are not in the Western code page (Windows-1252). "
+        "Before hashing, each is replaced by \"?\" or a similar plain character, so the "
+        "password works like a simpler one.");
+    EXPECT_EQ(AnsiConversionWarning(u"secret\u0100", AnsiTextKind::Secret).find("secret"),
+              std::string::npos);
+    EXPECT_NE(
+        AnsiConversionWarning(u"secret\u0100", AnsiTextKind::Secret).find(" 1 character that is "),
+        std::string::npos);
+    EXPECT_EQ(AnsiConversionWarning(u"caf\u00e9", AnsiTextKind::Secret), "");
 }
 
 }  // namespace

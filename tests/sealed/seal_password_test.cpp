@@ -11,7 +11,7 @@ struct SealPasswordCase {
     std::u16string password;
     std::u16string retype;
     SealPasswordStatus mounting;  // the length rule alone
-    SealPasswordStatus sealing;   // retype first, then length
+    SealPasswordStatus sealing;   // retype first, then length, then the code page
 };
 
 TEST(SealPassword, LengthAndRetypeRules) {
@@ -27,14 +27,31 @@ TEST(SealPassword, LengthAndRetypeRules) {
         // A mismatch is named before the length, as the Encrypt dialog asks in that order.
         {u"abc", u"abd", SealPasswordStatus::TooShort, SealPasswordStatus::Mismatch},
         {six, u"abcdeF", SealPasswordStatus::Accepted, SealPasswordStatus::Mismatch},
-        // Lengths count UTF-16 units, as the fields do: one emoji is two.
+        // Lengths count UTF-16 units, as the fields do: one emoji is two. Sealing refuses it,
+        // as it would seal like "??????"; mounting a file sealed so still works.
         {u"\U0001F511\U0001F511\U0001F511", u"\U0001F511\U0001F511\U0001F511",
-         SealPasswordStatus::Accepted, SealPasswordStatus::Accepted},
+         SealPasswordStatus::Accepted, SealPasswordStatus::NotInCodePage},
+        // Characters the conversion changes: outside the code page (пароль) or by best fit.
+        {u"\u043f\u0430\u0440\u043e\u043b\u044c", u"\u043f\u0430\u0440\u043e\u043b\u044c",
+         SealPasswordStatus::Accepted, SealPasswordStatus::NotInCodePage},
+        {u"\u0100bcdef", u"\u0100bcdef", SealPasswordStatus::Accepted,
+         SealPasswordStatus::NotInCodePage},
+        // Windows-1252 letters and signs are kept as typed.
+        {u"caf\u00e9 \u20ac5", u"caf\u00e9 \u20ac5", SealPasswordStatus::Accepted,
+         SealPasswordStatus::Accepted},
+        // The retype and the length are named first.
+        {u"\u043f\u0430\u0440", u"\u043f\u0430\u0440", SealPasswordStatus::TooShort,
+         SealPasswordStatus::TooShort},
+        {u"\u043f\u0430\u0440\u043e\u043b\u044c", u"\u043f\u0430\u0440\u043e\u043b",
+         SealPasswordStatus::Accepted, SealPasswordStatus::Mismatch},
     };
     for (const SealPasswordCase& c : cases) {
         SCOPED_TRACE(c.password.size());
         EXPECT_EQ(CheckSealPassword(c.password), c.mounting);
         EXPECT_EQ(CheckSealPassword(c.password, c.retype), c.sealing);
+        if (c.password == c.retype) {
+            EXPECT_EQ(CheckNewSealPassword(c.password), c.sealing);
+        }
     }
 }
 
@@ -46,6 +63,11 @@ TEST(SealPassword, MessagesAreTheProgramTexts) {
                  "Your password must be at least 6 characters long.");
     EXPECT_STREQ(SealPasswordMessage(SealPasswordStatus::TooLong),
                  "Enter no more than 64 characters.");
+    EXPECT_STREQ(SealPasswordMessage(SealPasswordStatus::NotInCodePage),
+                 "This password has characters that are not in the Western code page "
+                 "(Windows-1252). They would be replaced by \"?\" or a similar plain character "
+                 "before the keyfile is sealed, so the password would be weaker than it looks. "
+                 "Use only letters, digits and signs from that code page.");
 }
 
 }  // namespace

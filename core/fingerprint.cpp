@@ -1,0 +1,108 @@
+#include "fingerprint.h"
+
+#include "ansi_text.h"
+#include "secure_wipe.h"
+#include "sha2.h"
+
+namespace tessaro {
+
+// Eight colours that stay apart on light and dark backgrounds, each on two shapes that look
+// nothing alike. Every glyph is in DejaVu Sans and none is an emoji, so fonts draw it as text in
+// the colour given.
+const std::array<FingerprintSymbol, kFingerprintSymbolCount> kFingerprintSymbols = {{
+    {"\u2605", "red star", 229, 57, 53},          // ★ U+2605
+    {"\u25CF", "orange circle", 239, 108, 0},     // ● U+25CF
+    {"\u25B2", "yellow triangle", 249, 168, 37},  // ▲ U+25B2
+    {"\u25A0", "green square", 67, 160, 71},      // ■ U+25A0
+    {"\u25C6", "blue diamond", 30, 136, 229},     // ◆ U+25C6
+    {"\u263E", "purple moon", 142, 36, 170},      // ☾ U+263E
+    {"\u273F", "pink flower", 240, 98, 146},      // ✿ U+273F
+    {"\u2302", "brown house", 141, 110, 99},      // ⌂ U+2302
+    {"\u266A", "red note", 229, 57, 53},          // ♪ U+266A
+    {"\u2691", "orange flag", 239, 108, 0},       // ⚑ U+2691
+    {"\u263C", "yellow sun", 249, 168, 37},       // ☼ U+263C
+    {"\u271A", "green cross", 67, 160, 71},       // ✚ U+271A
+    {"\u265B", "blue crown", 30, 136, 229},       // ♛ U+265B
+    {"\u265E", "purple horse", 142, 36, 170},     // ♞ U+265E
+    {"\u270E", "pink pencil", 240, 98, 146},      // ✎ U+270E
+    {"\u279C", "brown arrow", 141, 110, 99},      // ➜ U+279C
+}};
+
+namespace {
+
+std::span<const std::uint8_t> AsBytes(const char* data, std::size_t size) {
+    return {reinterpret_cast<const std::uint8_t*>(data), size};
+}
+
+const char* KindName(FingerprintKind kind) {
+    return kind == FingerprintKind::Keyfile ? "keyfile" : "master password";
+}
+
+Fingerprint FingerprintOf(FingerprintKind kind, std::string_view domain,
+                          std::span<const std::uint8_t> first,
+                          std::span<const std::uint8_t> second) {
+    Sha2Context ctx;
+    Sha2Start(256, ctx);
+    // The zero after the domain keeps it apart from the data, whatever the data starts with.
+    const std::uint8_t separator = 0;
+    Sha2Update(ctx, AsBytes(domain.data(), domain.size()));
+    Sha2Update(ctx, std::span(&separator, 1));
+    Sha2Update(ctx, first);
+    Sha2Update(ctx, second);
+    std::array<std::uint8_t, 32> digest;
+    Sha2Finish(ctx, digest.data());
+    const Fingerprint result = FingerprintFromBytes(kind, std::span(digest).first<4>());
+    SecureWipe(digest.data(), digest.size());
+    return result;
+}
+
+}  // namespace
+
+std::string Fingerprint::Glyphs() const {
+    return std::string(Symbol(0).glyph) + Symbol(1).glyph + Symbol(2).glyph;
+}
+
+std::string Fingerprint::Names() const {
+    return std::string(Symbol(0).name) + ", " + Symbol(1).name + ", " + Symbol(2).name;
+}
+
+std::string Fingerprint::Line() const {
+    return std::string(KindName(kind)) + " fingerprint: " + Symbol(0).glyph + ' ' +
+           Symbol(1).glyph + ' ' + Symbol(2).glyph + ' ' + code + " (" + Names() + ')';
+}
+
+std::string Fingerprint::Description() const {
+    std::string text = std::string(KindName(kind)) + " fingerprint: " + Names() + "; code " + code;
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+Fingerprint FingerprintFromBytes(FingerprintKind kind, std::span<const std::uint8_t, 4> bytes) {
+    const std::uint32_t v = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+                            (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+    Fingerprint f;
+    f.kind = kind;
+    for (std::size_t k = 0; k < 3; ++k)
+        f.symbolIndex[k] = static_cast<std::uint8_t>((v >> (28 - 4 * k)) & 15);
+    for (std::size_t k = 0; k < 4; ++k)
+        f.code.push_back(kFingerprintCodeAlphabet[(v >> (15 - 5 * k)) & 31]);
+    return f;
+}
+
+std::optional<Fingerprint> KeyfileFingerprint(const Pool& pool) {
+    if (!pool.ready) return std::nullopt;
+    return FingerprintOf(FingerprintKind::Keyfile, kKeyfileFingerprintDomain,
+                         AsBytes(pool.symbols.data(), pool.symbols.size()),
+                         AsBytes(pool.alnum.data(), pool.alnum.size()));
+}
+
+std::optional<Fingerprint> MasterPasswordFingerprint(std::u16string_view masterPassword) {
+    if (masterPassword.empty()) return std::nullopt;
+    std::string narrow = NarrowToAnsi(masterPassword);
+    const auto result = FingerprintOf(FingerprintKind::MasterPassword, kMasterFingerprintDomain,
+                                      AsBytes(narrow.data(), narrow.size()), {});
+    SecureWipe(narrow);
+    return result;
+}
+
+}  // namespace tessaro

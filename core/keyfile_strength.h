@@ -1,0 +1,47 @@
+// How varied the tables a keyfile gives are, and whether the keyfile is a file other people have:
+// warnings only, so that a degenerate or public keyfile is named before it makes weak passwords.
+#pragma once
+
+#include <filesystem>
+
+#include "tabula_recta.h"
+
+namespace tessaro {
+
+// Ordinary files of our own (photos, compressed archives, large programs, most text) measure 6.3 to
+// 6.52 bits per cell of the symbols table; 6.52 is the most its alphabet gives (its ten digits are
+// there twice). Degenerate files (zeros, a sparse file, one repeated byte or short pattern, one
+// line of text over and over) measure below 4; files with large stretches of one byte (mostly
+// empty disk images, small programs padded with zeros, a file half random and half zeros) between.
+inline constexpr double kWeakKeyfileBelowBits = 4.0;
+inline constexpr double kFairKeyfileBelowBits = 6.0;
+
+enum class KeyfileStrengthLevel { Weak, Fair, Good };
+
+struct TableStrength {
+    double bitsPerCell = 0;  // Shannon entropy of the characters in the table's 11,025 cells
+    int distinct = 0;        // different characters in the table
+};
+
+struct KeyfileStrength {
+    TableStrength symbols;
+    TableStrength alnum;
+    KeyfileStrengthLevel level = KeyfileStrengthLevel::Weak;  // from the symbols table
+};
+
+// Measures a built pool (a histogram of each table). A pool never built holds only zero cells
+// and measures Weak.
+KeyfileStrength MeasureKeyfileStrength(const Pool& pool);
+
+// What is weak and what to choose instead, for a tooltip or standard error; empty for Good.
+const char* KeyfileStrengthMessage(KeyfileStrengthLevel level);
+
+// Whether the keyfile's real path (symlinks followed) lies under the operating system's own
+// folders (/usr, /bin, /lib*, /etc, /opt, ...): a file that came with the system, which everyone
+// with the same system has. A path that cannot be resolved is judged as written.
+bool IsPublicKeyfile(const std::filesystem::path& keyfile);
+
+// The text to show for a public keyfile.
+const char* PublicKeyfileMessage();
+
+}  // namespace tessaro
