@@ -24,8 +24,6 @@ TableStrength MeasureTable(std::span<const char, kTabulaCells> table) {
     }
     // The counts say how often each character stands in the secret tables.
     SecureWipe(counts.data(), sizeof counts);
-    // A table of one character gives -0.0; it reads better as 0.
-    if (strength.bitsPerCell < 0) strength.bitsPerCell = 0;
     return strength;
 }
 
