@@ -86,7 +86,8 @@ void BM_GeneratePassword(benchmark::State& state) {
     tessaro::Pool pool;
     tessaro::BuildTabulaRecta(pool, Keyfile10MiB());
     for (auto _ : state) {
-        auto password = tessaro::GeneratePassword(pool, {u"example.org", u"correct horse", u"alice", 15, true});
+        auto password =
+            tessaro::GeneratePassword(pool, {u"example.org", u"correct horse", u"alice", 15, true});
         benchmark::DoNotOptimize(password->data());
     }
 }
@@ -98,10 +99,11 @@ const unsigned char kKey256[32] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 1
 // Each block is encrypted in place, so every call waits for the one before, as in CBC.
 void BM_Aes256EncryptBlock(benchmark::State& state) {
     tessaro::AesKeySchedule ks;
-    tessaro::AesSetEncryptKey(kKey256, 32, ks);
+    if (tessaro::AesSetEncryptKey(kKey256, 32, ks) != 0) state.SkipWithError("no schedule");
     uint8_t block[16] = {};
     for (auto _ : state) {
-        tessaro::AesEncryptBlock(block, block, ks);
+        const int result = tessaro::AesEncryptBlock(block, block, ks);
+        benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(block);
     }
 }
@@ -141,5 +143,6 @@ int main(int argc, char** argv) {
         {{"sha512 hex digest, 20 bytes", "BM_Sha2HexDigest512_20B", "BM_OpenSSL_SHA512_20B"},
          {"table build / memchr, 10 MiB", "BM_BuildTabulaRecta_10MiB", "BM_Memchr_10MiB"},
          {"aes256 block (AES_encrypt)", "BM_Aes256EncryptBlock", "BM_OpenSSL_AES_encrypt_256"},
-         {"aes256 block (EVP, AES-NI)", "BM_Aes256EncryptBlock", "BM_OpenSSL_EVP_Aes256Ecb_Block"}});
+         {"aes256 block (EVP, AES-NI)", "BM_Aes256EncryptBlock",
+          "BM_OpenSSL_EVP_Aes256Ecb_Block"}});
 }

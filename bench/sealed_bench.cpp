@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "file_io.h"
-#include "ratio_main.h"
 #include "keyfile.h"
 #include "password_cipher.h"
+#include "ratio_main.h"
 #include "sealed_keyfile.h"
 
 namespace {
@@ -81,7 +81,8 @@ void BM_EncryptWithPassword_10MiB(benchmark::State& state) {
     Bytes out(kSize + 16);
     for (auto _ : state) {
         std::size_t length = 0;
-        tessaro::EncryptWithPassword(in, out, length, "benchmark password");
+        if (!tessaro::EncryptWithPassword(in, out, length, "benchmark password"))
+            state.SkipWithError("seal failed");
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
@@ -99,25 +100,29 @@ void BM_OpenSSL_Aes256CbcEncrypt_10MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSSL_Aes256CbcEncrypt_10MiB)->Unit(benchmark::kMillisecond);
 
+// Opening in place, as a mount does (one buffer); OpenSSL decrypts in place over the same
+// buffer size. Each pass decrypts what the one before left, which costs the same.
 void BM_DecryptWithPassword_10MiB(benchmark::State& state) {
-    Bytes in(kSize + 16);
+    Bytes buffer(kSize + 16);
     std::size_t length = 0;
-    tessaro::EncryptWithPassword(TheFiles().keyfileBytes, in, length, "benchmark password");
-    Bytes out(kSize);
+    if (!tessaro::EncryptWithPassword(TheFiles().keyfileBytes, buffer, length,
+                                      "benchmark password"))
+        state.SkipWithError("seal failed");
     for (auto _ : state) {
-        tessaro::DecryptWithPassword(in, out, length, "benchmark password");
-        benchmark::DoNotOptimize(out.data());
+        if (!tessaro::DecryptWithPassword(buffer, buffer, length, "benchmark password"))
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(buffer.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
 }
 BENCHMARK(BM_DecryptWithPassword_10MiB)->Unit(benchmark::kMillisecond);
 
 void BM_OpenSSL_Aes256CbcDecrypt_10MiB(benchmark::State& state) {
-    const Bytes& in = TheFiles().keyfileBytes;
-    Bytes out(kSize + 32);
+    Bytes buffer = TheFiles().keyfileBytes;
+    buffer.resize(kSize + 32);
     for (auto _ : state) {
-        OpenSslCbc(false, in.data(), in.size(), out);
-        benchmark::DoNotOptimize(out.data());
+        OpenSslCbc(false, buffer.data(), kSize, buffer);
+        benchmark::DoNotOptimize(buffer.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
 }
@@ -194,8 +199,10 @@ int main(int argc, char** argv) {
     // Each iteration moves 10 MiB through a file; five repetitions keep the run short.
     return tessaro::bench::RunWithRatios(
         argc, argv,
-        {{"seal cipher, 10 MiB", "BM_EncryptWithPassword_10MiB", "BM_OpenSSL_Aes256CbcEncrypt_10MiB"},
-         {"mount cipher, 10 MiB", "BM_DecryptWithPassword_10MiB", "BM_OpenSSL_Aes256CbcDecrypt_10MiB"},
+        {{"seal cipher, 10 MiB", "BM_EncryptWithPassword_10MiB",
+          "BM_OpenSSL_Aes256CbcEncrypt_10MiB"},
+         {"mount cipher, 10 MiB", "BM_DecryptWithPassword_10MiB",
+          "BM_OpenSSL_Aes256CbcDecrypt_10MiB"},
          {"whole seal, 10 MiB", "BM_SealKeyfile_10MiB", "BM_OpenSSL_SealFileWork_10MiB"},
          {"whole mount, 10 MiB", "BM_MountKeyfile_10MiB", "BM_OpenSSL_MountFileWork_10MiB"}},
         "--benchmark_repetitions=5");

@@ -6,7 +6,8 @@
 
 namespace tessaro {
 
-void SumBlocksPortable(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums) {
+void SumBlocksPortable(const std::uint8_t* p, std::size_t block, std::size_t count,
+                       std::uint32_t* sums) {
     for (std::size_t k = 0; k < count; ++k, p += block) {
         std::uint32_t sum = 0;
         for (std::size_t i = 0; i < block; ++i) sum += p[i];
@@ -23,10 +24,21 @@ bool CpuHasAvx2() {
 #endif
 }
 
+bool CpuHasAvx512Bw() {
+#if defined(__x86_64__)
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return has;
+#else
+    return false;
+#endif
+}
+
 #if defined(__x86_64__)
 namespace {
 
-inline __m128i Load16(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline __m128i Load16(const std::uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 
 inline std::uint32_t AddLanes(__m128i acc) {
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(acc)) +
@@ -68,7 +80,8 @@ __attribute__((target("avx2"))) inline __m256i LastBytes(const std::uint8_t* p, 
 
 }  // namespace
 
-void SumBlocksSse2(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums) {
+void SumBlocksSse2(const std::uint8_t* p, std::size_t block, std::size_t count,
+                   std::uint32_t* sums) {
     for (std::size_t k = 0; k < count; ++k, p += block) sums[k] = SumBytesSse2(p, block);
 }
 
@@ -95,17 +108,73 @@ __attribute__((target("avx2"))) void SumBlocksAvx2(const std::uint8_t* p, std::s
         }
         if (i + 32 <= last) acc0 = _mm256_add_epi64(acc0, _mm256_sad_epu8(Load32(p + i), zero));
         if (last != end) {
-            acc1 = _mm256_add_epi64(acc1, _mm256_sad_epu8(LastBytes(p + end - 32, end - last), zero));
+            acc1 =
+                _mm256_add_epi64(acc1, _mm256_sad_epu8(LastBytes(p + end - 32, end - last), zero));
         }
         const __m256i acc = _mm256_add_epi64(acc0, acc1);
-        sums[k] = AddLanes(_mm_add_epi64(_mm256_castsi256_si128(acc), _mm256_extracti128_si256(acc, 1)));
+        sums[k] =
+            AddLanes(_mm_add_epi64(_mm256_castsi256_si128(acc), _mm256_extracti128_si256(acc, 1)));
+    }
+}
+
+// Every load is a whole aligned 64-byte line, so none is split across two lines; the bytes of a
+// line that belong to the neighbouring blocks are masked off in the load itself (masked-off bytes
+// are never read, so the first and last lines may reach outside the buffer).
+__attribute__((target("avx512f,avx512bw"))) void SumBlocksAvx512(const std::uint8_t* p,
+                                                                 std::size_t block,
+                                                                 std::size_t count,
+                                                                 std::uint32_t* sums) {
+    const __m512i zero = _mm512_setzero_si512();
+    const auto lineOf = [](const std::uint8_t* q) {
+        return reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(q) &
+                                                     ~std::uintptr_t{63});
+    };
+    // Bytes [from, to) of the line at `line` (0 <= from < to <= 64) as a load mask.
+    const auto mask = [](std::size_t from, std::size_t to) {
+        const __mmask64 upTo = to == 64 ? ~__mmask64{0} : (__mmask64{1} << to) - 1;
+        return upTo & ~((__mmask64{1} << from) - 1);
+    };
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint8_t* start = p + k * block;
+        const std::uint8_t* end = start + block;
+        const std::uint8_t* line = lineOf(start);
+        __m512i acc0 = zero, acc1 = zero;
+        const auto from = static_cast<std::size_t>(start - line);
+        if (end - line <= 64) {
+            acc0 = _mm512_sad_epu8(
+                _mm512_maskz_loadu_epi8(mask(from, static_cast<std::size_t>(end - line)), line),
+                zero);
+        } else {
+            acc0 = _mm512_sad_epu8(_mm512_maskz_loadu_epi8(mask(from, 64), line), zero);
+            line += 64;
+            for (; line + 128 <= end; line += 128) {
+                acc0 = _mm512_add_epi64(acc0, _mm512_sad_epu8(_mm512_load_si512(line), zero));
+                acc1 = _mm512_add_epi64(acc1, _mm512_sad_epu8(_mm512_load_si512(line + 64), zero));
+            }
+            if (line + 64 <= end) {
+                acc0 = _mm512_add_epi64(acc0, _mm512_sad_epu8(_mm512_load_si512(line), zero));
+                line += 64;
+            }
+            if (line < end) {
+                const __mmask64 last = mask(0, static_cast<std::size_t>(end - line));
+                acc1 = _mm512_add_epi64(acc1,
+                                        _mm512_sad_epu8(_mm512_maskz_loadu_epi8(last, line), zero));
+            }
+        }
+        alignas(64) std::uint64_t lanes[8];
+        _mm512_store_si512(lanes, _mm512_add_epi64(acc0, acc1));
+        std::uint64_t sum = 0;
+        for (std::uint64_t lane : lanes) sum += lane;
+        sums[k] = static_cast<std::uint32_t>(sum);
     }
 }
 #endif
 
 void SumBlocks(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums) {
 #if defined(__x86_64__)
-    if (CpuHasAvx2()) {
+    if (CpuHasAvx512Bw()) {
+        SumBlocksAvx512(p, block, count, sums);
+    } else if (CpuHasAvx2()) {
         SumBlocksAvx2(p, block, count, sums);
     } else {
         SumBlocksSse2(p, block, count, sums);

@@ -14,13 +14,21 @@ using SumBlocksFunction = void (*)(const std::uint8_t* p, std::size_t block, std
 // outside p[0 .. block*count).
 void SumBlocks(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums);
 
-void SumBlocksPortable(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums);
+void SumBlocksPortable(const std::uint8_t* p, std::size_t block, std::size_t count,
+                       std::uint32_t* sums);
 #if defined(__x86_64__)
 // PSADBW adds eight bytes into a 64-bit lane in one instruction: 16 bytes a step with SSE2 (every
 // x86-64 processor), 32 with AVX2 (call only when CpuHasAvx2()).
-void SumBlocksSse2(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums);
-void SumBlocksAvx2(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums);
+void SumBlocksSse2(const std::uint8_t* p, std::size_t block, std::size_t count,
+                   std::uint32_t* sums);
+void SumBlocksAvx2(const std::uint8_t* p, std::size_t block, std::size_t count,
+                   std::uint32_t* sums);
+// 64 bytes a step on AVX-512BW (call only when CpuHasAvx512Bw()): twice the AVX2 width, which is
+// what it takes for the sum to keep up with reading memory.
+void SumBlocksAvx512(const std::uint8_t* p, std::size_t block, std::size_t count,
+                     std::uint32_t* sums);
 #endif
 bool CpuHasAvx2();
+bool CpuHasAvx512Bw();
 
 }  // namespace tessaro

@@ -6,6 +6,12 @@
 #include "secure_wipe.h"
 
 namespace tessaro {
+namespace {
+
+// Small enough to stay in the processor's second-level cache between the read and the sum.
+constexpr std::uint64_t kKeyfilePieceSize = 256 * 1024;
+
+}  // namespace
 
 const char* KeyfileStatusMessage(KeyfileStatus status) {
     switch (status) {
@@ -28,10 +34,19 @@ KeyfileStatus LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
 
     const ReadableFile file(path);
     if (!file.IsOpen()) return KeyfileStatus::Unreadable;
-    // Read into a buffer first so that a failed read leaves the earlier pool as it was.
-    SecretBytes bytes(static_cast<std::size_t>(std::min(*size, kMaxKeyfileBytes)));
-    if (!file.ReadAt(0, bytes)) return KeyfileStatus::Unreadable;
-    BuildTabulaRecta(pool, bytes);
+    // Summed piece by piece as it is read, so the keyfile is never in memory whole; the pool is
+    // written only once every piece was read, so a failed read leaves the earlier pool as it was.
+    const std::uint64_t length = std::min(*size, kMaxKeyfileBytes);
+    TabulaBuilder builder(length);
+    SecretBytes piece(static_cast<std::size_t>(std::min<std::uint64_t>(length, kKeyfilePieceSize)));
+    for (std::uint64_t offset = 0; offset < length; offset += piece.size()) {
+        const auto n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), length - offset));
+        const std::span<std::uint8_t> bytes = std::span(piece).first(n);
+        if (!file.ReadAt(offset, bytes)) return KeyfileStatus::Unreadable;
+        builder.Add(bytes);
+    }
+    builder.Finish(pool);
     return KeyfileStatus::Loaded;
 }
 

@@ -28,8 +28,12 @@ struct Pool {
     std::array<char, kTabulaCells> alnum{};
     bool ready = false;
 
-    char SymbolsCell(std::size_t row, std::size_t col) const { return symbols[row * kTabulaSide + col]; }
-    char AlnumCell(std::size_t row, std::size_t col) const { return alnum[row * kTabulaSide + col]; }
+    char SymbolsCell(std::size_t row, std::size_t col) const {
+        return symbols[row * kTabulaSide + col];
+    }
+    char AlnumCell(std::size_t row, std::size_t col) const {
+        return alnum[row * kTabulaSide + col];
+    }
 };
 
 // Fills both tables from consecutive blocks of B = bytes.size() / 11025 bytes each (cell k from
@@ -37,7 +41,30 @@ struct Pool {
 // but the pool is still marked ready.
 void BuildTabulaRecta(Pool& pool, std::span<const uint8_t> bytes);
 
+// The same build from bytes that arrive in pieces, so that a keyfile is summed as it is read and
+// never held whole. Construct with the total length, Add every byte in order, then Finish: the
+// pool is the one BuildTabulaRecta gives for all the bytes at once, and it is not touched before
+// Finish. The block sums (which fix the tables) are wiped when the builder goes.
+class TabulaBuilder {
+public:
+    explicit TabulaBuilder(std::uint64_t length);
+    ~TabulaBuilder();
+    TabulaBuilder(const TabulaBuilder&) = delete;
+    TabulaBuilder& operator=(const TabulaBuilder&) = delete;
+
+    void Add(std::span<const uint8_t> bytes);
+    void Finish(Pool& pool) const;
+
+private:
+    std::size_t block_;
+    std::size_t cell_ = 0;     // the cell whose block comes next
+    std::size_t inBlock_ = 0;  // bytes of that block already summed
+    std::array<std::uint32_t, kTabulaCells> sums_{};
+};
+
 // The block size a buffer of `length` bytes gives.
-constexpr std::size_t TabulaBlockSize(std::size_t length) { return length / kTabulaCells; }
+constexpr std::size_t TabulaBlockSize(std::size_t length) {
+    return length / kTabulaCells;
+}
 
 }  // namespace tessaro

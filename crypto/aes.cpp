@@ -1,8 +1,12 @@
 #include "aes.h"
 
+#include <atomic>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
+#include "aes_impl.h"
 #include "aes_tables.h"
 #include "endian.h"
 #include "secure_wipe.h"
@@ -26,7 +30,7 @@ inline uint8_t Byte(uint32_t w, int r) {
     return uint8_t(w >> (8 * r));
 }
 
-inline uint32_t SubWord(uint32_t w) {
+uint32_t SubWordTable(uint32_t w) {
     return kEncLast[0][Byte(w, 0)] ^ kEncLast[1][Byte(w, 1)] ^ kEncLast[2][Byte(w, 2)] ^
            kEncLast[3][Byte(w, 3)];
 }
@@ -36,13 +40,22 @@ inline uint32_t RotWord(uint32_t w) {
     return std::rotr(w, 8);
 }
 
-inline uint32_t InvMixColumn(uint32_t w) {
+uint32_t InvMixColumnTable(uint32_t w) {
     return kInvMixColumns[0][Byte(w, 0)] ^ kInvMixColumns[1][Byte(w, 1)] ^
            kInvMixColumns[2][Byte(w, 2)] ^ kInvMixColumns[3][Byte(w, 3)];
 }
 
+// The S-box and InvMixColumns of the key expansion: table lookups, or the AES instructions, which
+// keep the key's bytes out of the cache's reach.
+using WordFunction = uint32_t (*)(uint32_t);
+
+struct ExpansionSteps {
+    WordFunction subWord;
+    WordFunction invMixColumn;
+};
+
 // One key expansion per key size; each fills exactly the 4 * (Nr + 1) words the cipher uses.
-void Expand128(const uint8_t* key, uint32_t w[kScheduleWords]) {
+void Expand128(const uint8_t* key, uint32_t w[kScheduleWords], WordFunction SubWord) {
     for (int i = 0; i < 4; ++i) w[i] = load32_le(key + 4 * i);
     for (int r = 0; r < 10; ++r) {
         uint32_t* p = w + 4 * r;
@@ -53,7 +66,7 @@ void Expand128(const uint8_t* key, uint32_t w[kScheduleWords]) {
     }
 }
 
-void Expand192(const uint8_t* key, uint32_t w[kScheduleWords]) {
+void Expand192(const uint8_t* key, uint32_t w[kScheduleWords], WordFunction SubWord) {
     for (int i = 0; i < 6; ++i) w[i] = load32_le(key + 4 * i);
     for (int r = 0; r < 8; ++r) {
         uint32_t* p = w + 6 * r;
@@ -67,7 +80,7 @@ void Expand192(const uint8_t* key, uint32_t w[kScheduleWords]) {
     }
 }
 
-void Expand256(const uint8_t* key, uint32_t w[kScheduleWords]) {
+void Expand256(const uint8_t* key, uint32_t w[kScheduleWords], WordFunction SubWord) {
     for (int i = 0; i < 8; ++i) w[i] = load32_le(key + 4 * i);
     for (int r = 0; r < 7; ++r) {
         uint32_t* p = w + 8 * r;
@@ -102,25 +115,21 @@ int RoundsFor(uint32_t keyLength) {
 
 // Builds the encryption schedule into ks. The words the key size leaves unused are zeroed, so a
 // record never keeps round keys of an earlier, longer key.
-void ExpandKey(const uint8_t* key, int rounds, AesKeySchedule& ks) {
+void ExpandKey(const uint8_t* key, int rounds, AesKeySchedule& ks, WordFunction subWord) {
     switch (rounds) {
         case 10:
-            Expand128(key, ks.roundKeys);
+            Expand128(key, ks.roundKeys, subWord);
             break;
         case 12:
-            Expand192(key, ks.roundKeys);
+            Expand192(key, ks.roundKeys, subWord);
             break;
         default:
-            Expand256(key, ks.roundKeys);
+            Expand256(key, ks.roundKeys, subWord);
             break;
     }
     const int used = 4 * (rounds + 1);
     std::memset(ks.roundKeys + used, 0, sizeof(uint32_t) * std::size_t(kScheduleWords - used));
     ks.tag = uint8_t(16 * rounds);
-}
-
-bool TagIsValid(uint8_t tag) {
-    return tag == 160 || tag == 192 || tag == 224;
 }
 
 struct Columns {
@@ -174,44 +183,10 @@ inline Columns DecLast(const Columns& s, const uint32_t* k) {
     return Inverse(kDecLast, s, k);
 }
 
-}  // namespace
-
-int AesSetEncryptKey(const uint8_t* key, uint32_t keyLength, AesKeySchedule& ks) {
-    const int rounds = RoundsFor(keyLength);
-    if (rounds == 0) return 1;
-    ExpandKey(key, rounds, ks);
-    return 0;
-}
-
-int AesSetDecryptKey(const uint8_t* key, uint32_t keyLength, AesKeySchedule& ks) {
-    const int rounds = RoundsFor(keyLength);
-    if (rounds == 0) return 1;
-    AesKeySchedule enc;
-    ExpandKey(key, rounds, enc);
-
-    // Round keys in the order decryption meets them; the inner ones go through InvMixColumns so
-    // that the inverse rounds can add them after their own InvMixColumns (the equivalent inverse
-    // cipher).
-    const uint32_t* last = enc.roundKeys + 4 * rounds;
-    for (int j = 0; j < 4; ++j) ks.roundKeys[j] = last[j];
-    for (int r = 1; r < rounds; ++r) {
-        const uint32_t* src = enc.roundKeys + 4 * (rounds - r);
-        for (int j = 0; j < 4; ++j) ks.roundKeys[4 * r + j] = InvMixColumn(src[j]);
-    }
-    for (int j = 0; j < 4; ++j) ks.roundKeys[4 * rounds + j] = enc.roundKeys[j];
-    const int used = 4 * (rounds + 1);
-    std::memset(ks.roundKeys + used, 0, sizeof(uint32_t) * std::size_t(kScheduleWords - used));
-    ks.tag = enc.tag;
-
-    SecureWipe(&enc, sizeof enc);
-    return 0;
-}
-
-// Both block operations run one straight sequence of rounds and enter it at the point for 14, 12
-// or 10 rounds. Round keys are addressed from the last one, so every entry point sees the same
-// offsets.
-int AesEncryptBlock(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks) {
-    if (!TagIsValid(ks.tag)) return 1;
+// The portable block operations run one straight sequence of rounds and enter it at the point for
+// 14, 12 or 10 rounds. Round keys are addressed from the last one, so every entry point sees the
+// same offsets.
+void EncryptBlockPortable(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks) {
     const uint32_t* end = ks.roundKeys + ks.tag / 4;  // round key Nr, at word 4 * Nr
     Columns s = Load(in, ks.roundKeys);
     switch (ks.tag) {
@@ -237,11 +212,9 @@ int AesEncryptBlock(const uint8_t in[16], uint8_t out[16], const AesKeySchedule&
             break;
     }
     Store(out, s);
-    return 0;
 }
 
-int AesDecryptBlock(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks) {
-    if (!TagIsValid(ks.tag)) return 1;
+void DecryptBlockPortable(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks) {
     const uint32_t* end = ks.roundKeys + ks.tag / 4;
     Columns s = Load(in, ks.roundKeys);
     switch (ks.tag) {
@@ -267,7 +240,193 @@ int AesDecryptBlock(const uint8_t in[16], uint8_t out[16], const AesKeySchedule&
             break;
     }
     Store(out, s);
+}
+
+void CbcEncryptPortable(const AesKeySchedule& ks, const uint8_t iv[16], const uint8_t* in,
+                        uint8_t* out, std::size_t blocks) {
+    const uint8_t* chain = iv;
+    uint8_t x[16];
+    for (std::size_t i = 0; i < blocks; ++i) {
+        for (int j = 0; j < 16; ++j) x[j] = uint8_t(in[16 * i + j] ^ chain[j]);
+        EncryptBlockPortable(x, out + 16 * i, ks);
+        chain = out + 16 * i;
+    }
+    SecureWipe(x, sizeof x);
+}
+
+// Block by block from the front: block i's output overwrites in block i only after it was used,
+// so decrypting in place works.
+void CbcDecryptPortable(const AesKeySchedule& ks, const uint8_t* in, uint8_t* out,
+                        std::size_t blocks) {
+    uint8_t x[16];
+    for (std::size_t i = 0; i < blocks; ++i) {
+        DecryptBlockPortable(in + 16 * (i + 1), x, ks);
+        for (int j = 0; j < 16; ++j) out[16 * i + j] = uint8_t(x[j] ^ in[16 * i + j]);
+    }
+    SecureWipe(x, sizeof x);
+}
+
+AesImpl BestImpl() {
+#if defined(TESSARO_AES_X86)
+    if (aes_detail::CpuHasVaes()) return AesImpl::Vaes;
+    if (aes_detail::CpuHasAesNi()) return AesImpl::AesNi;
+#endif
+    return AesImpl::Portable;
+}
+
+// The best the processor runs, unless TESSARO_AES_IMPL names another one it runs.
+AesImpl StartImpl() {
+    AesImpl impl = BestImpl();
+    if (const char* name = std::getenv("TESSARO_AES_IMPL")) {
+        for (AesImpl candidate : {AesImpl::Portable, AesImpl::AesNi, AesImpl::Vaes}) {
+            if (std::string_view(name) == AesImplName(candidate) && AesImplAvailable(candidate))
+                impl = candidate;
+        }
+    }
+    return impl;
+}
+
+std::atomic<AesImpl>& Current() {
+    static std::atomic<AesImpl> current{StartImpl()};
+    return current;
+}
+
+ExpansionSteps Steps() {
+#if defined(TESSARO_AES_X86)
+    if (Current().load(std::memory_order_relaxed) != AesImpl::Portable)
+        return {aes_detail::SubWordNi, aes_detail::InvMixColumnNi};
+#endif
+    return {SubWordTable, InvMixColumnTable};
+}
+
+}  // namespace
+
+bool AesImplAvailable(AesImpl impl) {
+    switch (impl) {
+        case AesImpl::Portable:
+            return true;
+#if defined(TESSARO_AES_X86)
+        case AesImpl::AesNi:
+            return aes_detail::CpuHasAesNi();
+        case AesImpl::Vaes:
+            return aes_detail::CpuHasVaes();
+#endif
+        default:
+            return false;
+    }
+}
+
+AesImpl AesCurrentImpl() {
+    return Current().load(std::memory_order_relaxed);
+}
+
+bool AesUseImpl(AesImpl impl) {
+    if (!AesImplAvailable(impl)) return false;
+    Current().store(impl, std::memory_order_relaxed);
+    return true;
+}
+
+const char* AesImplName(AesImpl impl) {
+    switch (impl) {
+        case AesImpl::Portable:
+            return "portable";
+        case AesImpl::AesNi:
+            return "aesni";
+        case AesImpl::Vaes:
+            return "vaes";
+    }
+    return "";
+}
+
+bool AesScheduleIsSet(const AesKeySchedule& ks) {
+    return ks.tag == 160 || ks.tag == 192 || ks.tag == 224;
+}
+
+int AesSetEncryptKey(const uint8_t* key, uint32_t keyLength, AesKeySchedule& ks) {
+    const int rounds = RoundsFor(keyLength);
+    if (rounds == 0) return 1;
+    ExpandKey(key, rounds, ks, Steps().subWord);
     return 0;
+}
+
+int AesSetDecryptKey(const uint8_t* key, uint32_t keyLength, AesKeySchedule& ks) {
+    const int rounds = RoundsFor(keyLength);
+    if (rounds == 0) return 1;
+    const ExpansionSteps steps = Steps();
+    AesKeySchedule enc;
+    ExpandKey(key, rounds, enc, steps.subWord);
+
+    // Round keys in the order decryption meets them; the inner ones go through InvMixColumns so
+    // that the inverse rounds can add them after their own InvMixColumns (the equivalent inverse
+    // cipher).
+    const uint32_t* last = enc.roundKeys + 4 * rounds;
+    for (int j = 0; j < 4; ++j) ks.roundKeys[j] = last[j];
+    for (int r = 1; r < rounds; ++r) {
+        const uint32_t* src = enc.roundKeys + 4 * (rounds - r);
+        for (int j = 0; j < 4; ++j) ks.roundKeys[4 * r + j] = steps.invMixColumn(src[j]);
+    }
+    for (int j = 0; j < 4; ++j) ks.roundKeys[4 * rounds + j] = enc.roundKeys[j];
+    const int used = 4 * (rounds + 1);
+    std::memset(ks.roundKeys + used, 0, sizeof(uint32_t) * std::size_t(kScheduleWords - used));
+    ks.tag = enc.tag;
+
+    SecureWipe(&enc, sizeof enc);
+    return 0;
+}
+
+int AesEncryptBlock(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks) {
+    if (!AesScheduleIsSet(ks)) return 1;
+#if defined(TESSARO_AES_X86)
+    if (AesCurrentImpl() != AesImpl::Portable) {
+        aes_detail::EncryptBlockNi(in, out, ks);
+        return 0;
+    }
+#endif
+    EncryptBlockPortable(in, out, ks);
+    return 0;
+}
+
+int AesDecryptBlock(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks) {
+    if (!AesScheduleIsSet(ks)) return 1;
+#if defined(TESSARO_AES_X86)
+    if (AesCurrentImpl() != AesImpl::Portable) {
+        aes_detail::DecryptBlockNi(in, out, ks);
+        return 0;
+    }
+#endif
+    DecryptBlockPortable(in, out, ks);
+    return 0;
+}
+
+int AesCbcEncrypt(const AesKeySchedule& ks, const uint8_t iv[16], const uint8_t* in, uint8_t* out,
+                  std::size_t blocks) {
+    if (!AesScheduleIsSet(ks)) return 1;
+#if defined(TESSARO_AES_X86)
+    // Encryption is serial: VAES's width has nothing to work on, so it uses the AES-NI chain.
+    if (AesCurrentImpl() != AesImpl::Portable) {
+        aes_detail::CbcEncryptNi(ks, iv, in, out, blocks);
+        return 0;
+    }
+#endif
+    CbcEncryptPortable(ks, iv, in, out, blocks);
+    return 0;
+}
+
+int AesCbcDecrypt(const AesKeySchedule& ks, const uint8_t* in, uint8_t* out, std::size_t blocks) {
+    if (!AesScheduleIsSet(ks)) return 1;
+    switch (AesCurrentImpl()) {
+#if defined(TESSARO_AES_X86)
+        case AesImpl::Vaes:
+            aes_detail::CbcDecryptVaes(ks, in, out, blocks);
+            return 0;
+        case AesImpl::AesNi:
+            aes_detail::CbcDecryptNi(ks, in, out, blocks);
+            return 0;
+#endif
+        default:
+            CbcDecryptPortable(ks, in, out, blocks);
+            return 0;
+    }
 }
 
 }  // namespace tessaro

@@ -1,28 +1,72 @@
-// AES block cipher (FIPS-197) for 128-, 192- and 256-bit keys. Table-driven, so not constant-time:
-// table lookups indexed by secret bytes leak through the cache. Acceptable for a desktop program
-// that seals files locally; there is no remote party to time it.
+// AES block cipher (FIPS-197) for 128-, 192- and 256-bit keys, and CBC over whole blocks.
+//
+// Three implementations of the same cipher; the fastest the processor runs is picked once, at the
+// first use:
+//   Portable  table-driven C++, runs anywhere. NOT constant-time: the table lookups are indexed by
+//             secret bytes and leak through the cache. Also the key expansion on every
+//             processor without AES instructions.
+//   AesNi     the x86-64 AES instructions (AESENC/AESDEC, one block per instruction), eight blocks
+//             at once when decrypting CBC. Constant-time, key expansion included.
+//   Vaes      as AesNi, and CBC decryption on 256-bit registers (two blocks per instruction,
+//   sixteen
+//             at once) where the processor has VAES. Constant-time.
+// The environment variable TESSARO_AES_IMPL (portable, aesni or vaes) or AesUseImpl picks another
+// one for tests and benchmarks; a name the processor cannot run is ignored.
+//
+// Every operation that takes a schedule refuses one that was never set up or has been wiped
+// (result 1, nothing written).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tessaro {
 
 struct AesKeySchedule {
-    // Round keys, four key-schedule bytes a word with the first byte least significant.
-    uint32_t roundKeys[60];
-    // 16 * Nr: 160, 192 or 224. Anything else means the record holds no schedule.
-    uint8_t tag;
+    // Round keys, four key-schedule bytes a word with the first byte least significant, so that
+    // in memory each round key is its 16 bytes in order.
+    uint32_t roundKeys[60] = {};
+    // 16 * Nr: 160, 192 or 224. Anything else (a zeroed or wiped record) means it holds no
+    // schedule.
+    uint8_t tag = 0;
 };
+
+enum class AesImpl { Portable, AesNi, Vaes };
+
+// Whether this processor runs `impl` (Portable always).
+bool AesImplAvailable(AesImpl impl);
+// The implementation in use.
+AesImpl AesCurrentImpl();
+// Uses `impl` from now on, for the whole process. False, and nothing changes, when the processor
+// cannot run it.
+[[nodiscard]] bool AesUseImpl(AesImpl impl);
+const char* AesImplName(AesImpl impl);
+
+// Whether the record holds a schedule (its tag is 160, 192 or 224).
+bool AesScheduleIsSet(const AesKeySchedule& ks);
 
 // keyLength in bytes (16, 24, 32) or bits (128, 192, 256). 0 on success, 1 for an unsupported
 // length, which leaves the schedule untouched.
-int AesSetEncryptKey(const uint8_t* key, uint32_t keyLength, AesKeySchedule& ks);
+[[nodiscard]] int AesSetEncryptKey(const uint8_t* key, uint32_t keyLength, AesKeySchedule& ks);
 // The schedule of the equivalent inverse cipher, in the order decryption uses it.
-int AesSetDecryptKey(const uint8_t* key, uint32_t keyLength, AesKeySchedule& ks);
+[[nodiscard]] int AesSetDecryptKey(const uint8_t* key, uint32_t keyLength, AesKeySchedule& ks);
 
-// in and out may be the same 16 bytes. 0 on success, 1 (and nothing written) when the schedule's
-// tag is not 160, 192 or 224.
-int AesEncryptBlock(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks);
-int AesDecryptBlock(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks);
+// in and out may be the same 16 bytes. 0 on success, 1 (and nothing written) when the schedule
+// holds none.
+[[nodiscard]] int AesEncryptBlock(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks);
+[[nodiscard]] int AesDecryptBlock(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks);
+
+// CBC encryption of `blocks` whole blocks under an encryption schedule, chained from `iv`:
+// out block i = E(in block i ^ out block i - 1). out may be in; otherwise they must not overlap.
+// 0 on success, 1 (and nothing written) when the schedule holds none.
+[[nodiscard]] int AesCbcEncrypt(const AesKeySchedule& ks, const uint8_t iv[16], const uint8_t* in,
+                                uint8_t* out, std::size_t blocks);
+// CBC decryption under a decryption schedule. `in` holds the chaining block (the IV) followed by
+// `blocks` ciphertext blocks; out block i = D(in block i + 1) ^ in block i. out may be in itself
+// (the plaintext then overwrites the buffer from its start, one block behind the ciphertext);
+// otherwise they must not overlap. 0 on success, 1 (and nothing written) when the schedule holds
+// none.
+[[nodiscard]] int AesCbcDecrypt(const AesKeySchedule& ks, const uint8_t* in, uint8_t* out,
+                                std::size_t blocks);
 
 }  // namespace tessaro

@@ -18,94 +18,81 @@ void XorInto(std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
 
 // Under one block: the IV's first n bytes stay in the clear and the one encrypted block covers
 // the rest of the IV and the IV-masked plaintext, so the output is still exactly n + 16 bytes.
-void EncryptShort(const AesKeySchedule& ks, const std::uint8_t* iv, const std::uint8_t* in,
-                  std::size_t n, std::uint8_t* out) {
+int EncryptShort(const AesKeySchedule& ks, const std::uint8_t* iv, const std::uint8_t* in,
+                 std::size_t n, std::uint8_t* out) {
     std::uint8_t work[2 * kBlock];
     std::memcpy(work, iv, kBlock);
     if (n != 0) std::memcpy(work + kBlock, in, n);
     XorInto(work + kBlock, iv, n);
-    AesEncryptBlock(work + n, work + n, ks);
-    std::memcpy(out, work, n + kBlock);
+    const int result = AesEncryptBlock(work + n, work + n, ks);
+    if (result == 0) std::memcpy(out, work, n + kBlock);
     SecureWipe(work, sizeof work);
+    return result;
 }
 
-void DecryptShort(const AesKeySchedule& ks, const std::uint8_t* in, std::size_t n,
-                  std::uint8_t* out) {
+// Works on a copy, so `out` may be `in`.
+int DecryptShort(const AesKeySchedule& ks, const std::uint8_t* in, std::size_t n,
+                 std::uint8_t* out) {
     std::uint8_t work[2 * kBlock];
     std::memcpy(work, in, n);
-    AesDecryptBlock(work + n - kBlock, work + n - kBlock, ks);
+    const int result = AesDecryptBlock(work + n - kBlock, work + n - kBlock, ks);
     const std::size_t plain = n - kBlock;
     XorInto(work, work + kBlock, plain);
-    if (plain != 0) std::memcpy(out, work, plain);
+    if (result == 0 && plain != 0) std::memcpy(out, work, plain);
     SecureWipe(work, sizeof work);
+    return result;
 }
 
-// CBC, with the last partial block (d bytes) stolen from the ciphertext before it: the full
-// block written last-but-one is E((P* ^ Cm[0..d)) || Cm[d..16)), followed by Cm[0..d).
-void EncryptLong(const AesKeySchedule& ks, const std::uint8_t* iv, const std::uint8_t* in,
-                 std::size_t n, std::uint8_t* out) {
-    std::uint8_t chain[kBlock];
-    std::uint8_t block[kBlock];
+// CBC over the m whole blocks, with the last partial block (d bytes) stolen from the ciphertext
+// before it: the full block written last-but-one is E((P* ^ Cm[0..d)) || Cm[d..16)), followed by
+// Cm[0..d).
+int EncryptLong(const AesKeySchedule& ks, const std::uint8_t* iv, const std::uint8_t* in,
+                std::size_t n, std::uint8_t* out) {
+    const std::size_t m = n / kBlock, d = n % kBlock;
     std::memcpy(out, iv, kBlock);
-    std::memcpy(chain, iv, kBlock);
-    std::size_t pos = 0;  // start of the current plaintext block
-    for (;;) {
-        std::memcpy(block, in + pos, kBlock);
-        XorInto(block, chain, kBlock);
-        AesEncryptBlock(block, block, ks);
-        const std::size_t rest = n - pos - kBlock;
-        std::uint8_t* dst = out + kBlock + pos;
-        if (rest >= kBlock) {
-            std::memcpy(dst, block, kBlock);
-            std::memcpy(chain, block, kBlock);
-            pos += kBlock;
-            continue;
-        }
-        if (rest == 0) {
-            std::memcpy(dst, block, kBlock);
-            break;
-        }
-        std::memcpy(chain, block, kBlock);  // chain now holds Cm
-        XorInto(block, in + pos + kBlock, rest);
-        AesEncryptBlock(block, block, ks);
-        std::memcpy(dst, block, kBlock);
-        std::memcpy(dst + kBlock, chain, rest);
-        break;
-    }
-    SecureWipe(chain, sizeof chain);
-    SecureWipe(block, sizeof block);
+    std::uint8_t* body = out + kBlock;
+    if (d == 0) return AesCbcEncrypt(ks, iv, in, body, m);
+
+    int result = AesCbcEncrypt(ks, iv, in, body, m - 1);
+    const std::uint8_t* chain = m == 1 ? iv : body + kBlock * (m - 2);
+    std::uint8_t last[kBlock];  // Cm, then the block that takes its place
+    std::uint8_t stolen[kBlock];
+    result |= AesCbcEncrypt(ks, chain, in + kBlock * (m - 1), last, 1);
+    std::memcpy(stolen, last, d);
+    XorInto(last, in + kBlock * m, d);
+    result |= AesEncryptBlock(last, last, ks);
+    std::memcpy(body + kBlock * (m - 1), last, kBlock);
+    std::memcpy(body + kBlock * m, stolen, d);
+    SecureWipe(last, sizeof last);
+    SecureWipe(stolen, sizeof stolen);
+    return result;
 }
 
-void DecryptLong(const AesKeySchedule& ks, const std::uint8_t* in, std::size_t n,
-                 std::uint8_t* out) {
+// The whole blocks go through the multi-block CBC decryption; the stolen tail is rebuilt from
+// copies, so every byte is read before the plaintext can overwrite it when `out` is `in`.
+int DecryptLong(const AesKeySchedule& ks, const std::uint8_t* in, std::size_t n,
+                std::uint8_t* out) {
+    const std::size_t m = (n - kBlock) / kBlock, d = (n - kBlock) % kBlock;
+    if (d == 0) return AesCbcDecrypt(ks, in, out, m);
+
+    int result = AesCbcDecrypt(ks, in, out, m - 1);
+    // pair = C(m-1) || the rebuilt Cm; x = (P* ^ Cm[0..d)) || Cm[d..16), and the d bytes after
+    // the stolen block are Cm[0..d).
+    std::uint8_t pair[2 * kBlock];
     std::uint8_t x[kBlock];
-    std::uint8_t rebuilt[kBlock];
-    std::size_t cur = kBlock;  // offset of the current ciphertext block; the previous is cur - 16
-    for (;;) {
-        const std::uint8_t* prev = in + cur - kBlock;
-        std::uint8_t* dst = out + cur - kBlock;
-        const std::size_t rest = n - cur - kBlock;
-        AesDecryptBlock(in + cur, x, ks);
-        if (rest >= kBlock || rest == 0) {
-            XorInto(x, prev, kBlock);
-            std::memcpy(dst, x, kBlock);
-            if (rest == 0) break;
-            cur += kBlock;
-            continue;
-        }
-        // x = (P* ^ Cm[0..d)) || Cm[d..16), and the d bytes after this block are Cm[0..d).
-        const std::uint8_t* stolen = in + cur + kBlock;
-        std::memcpy(rebuilt, stolen, rest);
-        std::memcpy(rebuilt + rest, x + rest, kBlock - rest);
-        XorInto(x, stolen, rest);
-        std::memcpy(dst + kBlock, x, rest);
-        AesDecryptBlock(rebuilt, rebuilt, ks);
-        XorInto(rebuilt, prev, kBlock);
-        std::memcpy(dst, rebuilt, kBlock);
-        break;
-    }
+    const std::uint8_t* stolenBlock = in + kBlock * m;
+    const std::uint8_t* tail = stolenBlock + kBlock;
+    std::memcpy(pair, stolenBlock - kBlock, kBlock);
+    result |= AesDecryptBlock(stolenBlock, x, ks);
+    std::memcpy(pair + kBlock, tail, d);
+    std::memcpy(pair + kBlock + d, x + d, kBlock - d);
+    XorInto(x, tail, d);
+    result |= AesCbcDecrypt(ks, pair, pair, 1);
+    std::memcpy(out + kBlock * (m - 1), pair, kBlock);
+    std::memcpy(out + kBlock * m, x, d);
+    SecureWipe(pair, sizeof pair);
     SecureWipe(x, sizeof x);
-    SecureWipe(rebuilt, sizeof rebuilt);
+    return result;
 }
 
 int HexDigit(char c) {
@@ -116,10 +103,11 @@ int HexDigit(char c) {
 }
 
 // The 32-byte key of a narrow password, through the hex text of its SHA-256 digest.
-void PasswordKey(std::string_view password, std::uint8_t key[kPasswordKeySize]) {
+bool PasswordKey(std::string_view password, std::uint8_t key[kPasswordKeySize]) {
     std::string hex = Sha2HexDigest(password, 256);
-    HexToKey(hex, key);
+    const bool made = HexToKey(hex, key) == static_cast<int>(kPasswordKeySize);
     SecureWipe(hex);
+    return made;
 }
 
 }  // namespace
@@ -133,12 +121,10 @@ int EncryptCtsWithIv(const AesKeySchedule& ks, const std::uint8_t iv[kIvSize],
                      std::size_t& outLength) {
     outLength = 0;
     const std::size_t n = in.size();
-    if (out.size() < n + kSealOverhead) return 1;
-    if (n < kBlock) {
-        EncryptShort(ks, iv, in.data(), n, out.data());
-    } else {
-        EncryptLong(ks, iv, in.data(), n, out.data());
-    }
+    if (!AesScheduleIsSet(ks) || out.size() < n + kSealOverhead) return 1;
+    const int result = n < kBlock ? EncryptShort(ks, iv, in.data(), n, out.data())
+                                  : EncryptLong(ks, iv, in.data(), n, out.data());
+    if (result != 0) return result;
     outLength = n + kSealOverhead;
     return 0;
 }
@@ -156,12 +142,10 @@ int DecryptCts(const AesKeySchedule& ks, std::span<const std::uint8_t> in,
                std::span<std::uint8_t> out, std::size_t& outLength) {
     outLength = 0;
     const std::size_t n = in.size();
-    if (n < kSealOverhead || out.size() < n - kSealOverhead) return 1;
-    if (n < 2 * kBlock) {
-        DecryptShort(ks, in.data(), n, out.data());
-    } else {
-        DecryptLong(ks, in.data(), n, out.data());
-    }
+    if (!AesScheduleIsSet(ks) || n < kSealOverhead || out.size() < n - kSealOverhead) return 1;
+    const int result = n < 2 * kBlock ? DecryptShort(ks, in.data(), n, out.data())
+                                      : DecryptLong(ks, in.data(), n, out.data());
+    if (result != 0) return result;
     outLength = n - kSealOverhead;
     return 0;
 }
@@ -179,26 +163,28 @@ int HexToKey(std::string_view text, std::uint8_t key[kPasswordKeySize]) {
 
 bool EncryptWithPassword(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
                          std::size_t& outLength, std::string_view password) {
+    outLength = 0;
     std::uint8_t key[kPasswordKeySize];
     AesKeySchedule ks;
-    PasswordKey(password, key);
-    AesSetEncryptKey(key, kPasswordKeySize, ks);
-    const int result = EncryptCts(ks, in, out, outLength);
+    const bool ready =
+        PasswordKey(password, key) && AesSetEncryptKey(key, kPasswordKeySize, ks) == 0;
+    const bool sealed = ready && EncryptCts(ks, in, out, outLength) == 0;
     SecureWipe(key, sizeof key);
     SecureWipe(&ks, sizeof ks);
-    return result == 0;
+    return sealed;
 }
 
 bool DecryptWithPassword(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
                          std::size_t& outLength, std::string_view password) {
+    outLength = 0;
     std::uint8_t key[kPasswordKeySize];
     AesKeySchedule ks;
-    PasswordKey(password, key);
-    AesSetDecryptKey(key, kPasswordKeySize, ks);
-    const int result = DecryptCts(ks, in, out, outLength);
+    const bool ready =
+        PasswordKey(password, key) && AesSetDecryptKey(key, kPasswordKeySize, ks) == 0;
+    const bool opened = ready && DecryptCts(ks, in, out, outLength) == 0;
     SecureWipe(key, sizeof key);
     SecureWipe(&ks, sizeof ks);
-    return result == 0;
+    return opened;
 }
 
 }  // namespace tessaro

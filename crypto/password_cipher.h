@@ -28,32 +28,38 @@ inline constexpr std::size_t kPasswordKeySize = 32;
 void FillRandomIv(std::uint8_t iv[kIvSize]);
 
 // Seals `in` into out[0 .. in.size() + 16) under an encryption schedule, with a fresh IV.
-// Returns 0 and sets outLength to in.size() + 16. An `out` shorter than that gets nothing:
-// the result is 1 and outLength 0. `in` and `out` must not overlap.
-int EncryptCts(const AesKeySchedule& ks, std::span<const std::uint8_t> in,
-               std::span<std::uint8_t> out, std::size_t& outLength);
+// Returns 0 and sets outLength to in.size() + 16. An `out` shorter than that, or a schedule
+// that was never set up or has been wiped, gets nothing: the result is 1 and outLength 0. `in`
+// and `out` must not overlap.
+[[nodiscard]] int EncryptCts(const AesKeySchedule& ks, std::span<const std::uint8_t> in,
+                             std::span<std::uint8_t> out, std::size_t& outLength);
 // The same with the IV given by the caller, so a layout can be checked byte for byte.
-int EncryptCtsWithIv(const AesKeySchedule& ks, const std::uint8_t iv[kIvSize],
-                     std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
-                     std::size_t& outLength);
+[[nodiscard]] int EncryptCtsWithIv(const AesKeySchedule& ks, const std::uint8_t iv[kIvSize],
+                                   std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
+                                   std::size_t& outLength);
 
 // Opens a sealed buffer under a decryption schedule into out[0 .. in.size() - 16). Returns 0
-// and sets outLength to in.size() - 16. A sealed buffer shorter than 16 bytes, or an `out`
-// too short, gives the result 1 and outLength 0. `in` and `out` must not overlap.
-int DecryptCts(const AesKeySchedule& ks, std::span<const std::uint8_t> in,
-               std::span<std::uint8_t> out, std::size_t& outLength);
+// and sets outLength to in.size() - 16. A sealed buffer shorter than 16 bytes, an `out` too
+// short, or a schedule that was never set up or has been wiped gives the result 1, outLength 0
+// and nothing written. `out` may begin where `in` begins (opening in place: the plaintext then
+// fills the front of the buffer); otherwise they must not overlap.
+[[nodiscard]] int DecryptCts(const AesKeySchedule& ks, std::span<const std::uint8_t> in,
+                             std::span<std::uint8_t> out, std::size_t& outLength);
 
 // The first 64 characters of `text` as 32 key bytes, two hex digits (either case) a byte, high
 // nibble first; anything after the 64th character is ignored. Returns 32, or 0 when one of the
 // first 64 characters is not a hex digit or the text is shorter (bytes already written stay).
-int HexToKey(std::string_view text, std::uint8_t key[kPasswordKeySize]);
+[[nodiscard]] int HexToKey(std::string_view text, std::uint8_t key[kPasswordKeySize]);
 
 // Seal / open with the key SHA-256(password), the password being narrow (code page) bytes.
 // Output lengths as for EncryptCts / DecryptCts. They return false only when `out` is too
 // short (or, for opening, `in` is shorter than 16 bytes); a wrong password is not detected.
-bool EncryptWithPassword(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
-                         std::size_t& outLength, std::string_view password);
-bool DecryptWithPassword(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
-                         std::size_t& outLength, std::string_view password);
+// Opening may be done in place, as DecryptCts allows.
+[[nodiscard]] bool EncryptWithPassword(std::span<const std::uint8_t> in,
+                                       std::span<std::uint8_t> out, std::size_t& outLength,
+                                       std::string_view password);
+[[nodiscard]] bool DecryptWithPassword(std::span<const std::uint8_t> in,
+                                       std::span<std::uint8_t> out, std::size_t& outLength,
+                                       std::string_view password);
 
 }  // namespace tessaro

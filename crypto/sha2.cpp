@@ -331,7 +331,7 @@ std::string Sha2HexDigest(std::string_view text, int bits) {
     // Only sizes in bits: Sha2Start would also take 32, 48 or 64 as byte counts.
     if (bits != 256 && bits != 384 && bits != 512) return {};
     Sha2Context ctx;
-    Sha2Start(uint32_t(bits), ctx);
+    if (Sha2Start(uint32_t(bits), ctx) != 0) return {};
     Sha2Update(ctx, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
     uint8_t digest[64];
     const std::size_t n = ctx.digestLength;

@@ -31,7 +31,7 @@ struct Sha2Context {
 
 // size is in bits (256, 384, 512) or bytes (32, 48, 64). Returns 0, or 1 for any other size, in
 // which case the context is left untouched.
-int Sha2Start(uint32_t size, Sha2Context& ctx);
+[[nodiscard]] int Sha2Start(uint32_t size, Sha2Context& ctx);
 void Sha2Update(Sha2Context& ctx, std::span<const uint8_t> data);
 // Writes digestLength bytes to out and wipes the context.
 void Sha2Finish(Sha2Context& ctx, uint8_t* out);

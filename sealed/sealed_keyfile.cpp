@@ -18,9 +18,9 @@ namespace {
 enum class TrailerRead { Found, Absent, ReadFailed };
 
 // Looks for a trailer at the end of a file of `size` bytes, reading from the end only. On Found,
-// `plain` holds the unsealed keyfile.
+// `buffer` holds the sealed keyfile opened in place: the keyfile is its first size() - 16 bytes.
 TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::string_view password,
-                        SecretBytes& plain) {
+                        SecretBytes& buffer) {
     std::uint8_t lengthByte = 0;
     if (!file.ReadAt(size - 1, std::span<std::uint8_t>(&lengthByte, 1)))
         return TrailerRead::ReadFailed;
@@ -33,21 +33,27 @@ TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::strin
         return TrailerRead::ReadFailed;
     std::array<std::uint8_t, 255> header{};
     std::size_t headerPlainLength = 0;
-    DecryptWithPassword(std::span<const std::uint8_t>(sealedHeader.data(), headerLength), header,
-                        headerPlainLength, password);
+    const bool opened =
+        DecryptWithPassword(std::span<const std::uint8_t>(sealedHeader.data(), headerLength),
+                            header, headerPlainLength, password);
     const std::optional<std::int64_t> sealedLength =
-        ReadSealedHeader(std::span<const std::uint8_t>(header.data(), headerPlainLength));
+        opened ? ReadSealedHeader(std::span<const std::uint8_t>(header.data(), headerPlainLength))
+               : std::nullopt;
     SecureWipe(header.data(), header.size());
     if (!sealedLength || !TrailerFits(*sealedLength, headerLength, size))
         return TrailerRead::Absent;
 
     const auto w = static_cast<std::size_t>(*sealedLength);
-    std::vector<std::uint8_t> sealed(w);
-    if (!file.ReadAt(headerStart - w, sealed)) return TrailerRead::ReadFailed;
-    plain.assign(w - kSealOverhead, 0);
+    buffer.assign(w, 0);
+    if (!file.ReadAt(headerStart - w, buffer)) return TrailerRead::ReadFailed;
     std::size_t plainLength = 0;
-    DecryptWithPassword(sealed, plain, plainLength, password);
+    if (!DecryptWithPassword(buffer, buffer, plainLength, password)) return TrailerRead::ReadFailed;
     return TrailerRead::Found;
+}
+
+// The keyfile at the front of a buffer opened in place.
+std::span<const std::uint8_t> OpenedKeyfile(const SecretBytes& buffer) {
+    return std::span<const std::uint8_t>(buffer).first(buffer.size() - kSealOverhead);
 }
 
 // The password as the code page's bytes, the form it is hashed in.
@@ -104,12 +110,15 @@ CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, const std::filesy
         const ReadableFile file(source);
         if (!file.IsOpen() || !file.ReadAt(0, keyfile)) return CryptStatus::SourceUnreadable;
         std::size_t length = 0;
-        EncryptWithPassword(keyfile, std::span(trailer).first(w), length, narrowPassword);
+        // Cannot fail with these sizes; a refusal is reported before anything is written.
+        if (!EncryptWithPassword(keyfile, std::span(trailer).first(w), length, narrowPassword))
+            return CryptStatus::WriteFailed;
     }
     const auto header = FormatSealedHeader(static_cast<std::uint32_t>(w));
     std::size_t length = 0;
-    EncryptWithPassword(header, std::span(trailer).subspan(w, kSealedHeaderSize), length,
-                        narrowPassword);
+    if (!EncryptWithPassword(header, std::span(trailer).subspan(w, kSealedHeaderSize), length,
+                             narrowPassword))
+        return CryptStatus::WriteFailed;
     trailer.back() = static_cast<std::uint8_t>(kSealedHeaderSize);
 
     switch (AppendToFile(destination, trailer)) {
@@ -131,10 +140,11 @@ CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const std::files
     const ReadableFile file(source);
     if (!file.IsOpen()) return CryptStatus::SourceUnreadable;
 
-    SecretBytes plain;
-    switch (ReadTrailer(file, sourceSize, narrowPassword, plain)) {
+    // One buffer of the sealed size: the keyfile is opened in place, never copied.
+    SecretBytes buffer;
+    switch (ReadTrailer(file, sourceSize, narrowPassword, buffer)) {
         case TrailerRead::Found:
-            BuildTabulaRecta(pool, plain);
+            BuildTabulaRecta(pool, OpenedKeyfile(buffer));
             return CryptStatus::MountedAppended;
         case TrailerRead::ReadFailed:
             return CryptStatus::SourceUnreadable;
@@ -145,12 +155,12 @@ CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const std::files
     // Standalone: the whole file (at most its first 10 MiB) is one sealed buffer. It may just as
     // well be a keyfile that never was sealed, so its bytes are handled as secret.
     const auto k = static_cast<std::size_t>(std::min(sourceSize, kMaxKeyfileBytes));
-    SecretBytes sealed(k);
-    if (!file.ReadAt(0, sealed)) return CryptStatus::SourceUnreadable;
-    plain.assign(k - kSealOverhead, 0);
+    buffer.assign(k, 0);
+    if (!file.ReadAt(0, buffer)) return CryptStatus::SourceUnreadable;
     std::size_t plainLength = 0;
-    DecryptWithPassword(sealed, plain, plainLength, narrowPassword);
-    BuildTabulaRecta(pool, plain);
+    if (!DecryptWithPassword(buffer, buffer, plainLength, narrowPassword))
+        return CryptStatus::SourceUnreadable;
+    BuildTabulaRecta(pool, OpenedKeyfile(buffer));
     return CryptStatus::MountedStandalone;
 }
 

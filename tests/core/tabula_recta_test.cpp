@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "temp_dir.h"
@@ -13,9 +15,9 @@ using test::PatternBytes;
 
 TEST(TabulaRecta, WorkedExampleOfTwoByteBlocks) {
     std::vector<std::uint8_t> bytes(22'050, 0);
-    bytes[0] = 0x41, bytes[1] = 0xFF;                   // cell (0, 0): sum 320
-    bytes[2 * 104] = 0xFF, bytes[2 * 104 + 1] = 0xFF;   // cell (0, 104): sum 510
-    bytes[22'048] = 0xFF, bytes[22'049] = 0x00;         // cell (104, 104): sum 255
+    bytes[0] = 0x41, bytes[1] = 0xFF;                  // cell (0, 0): sum 320
+    bytes[2 * 104] = 0xFF, bytes[2 * 104 + 1] = 0xFF;  // cell (0, 104): sum 510
+    bytes[22'048] = 0xFF, bytes[22'049] = 0x00;        // cell (104, 104): sum 255
     Pool pool;
     BuildTabulaRecta(pool, bytes);
     ASSERT_TRUE(pool.ready);
@@ -50,6 +52,29 @@ TEST(TabulaRecta, EveryCellSumsItsOwnBlock) {
         BuildTabulaRecta(again, bytes);
         EXPECT_EQ(again.symbols, pool.symbols);
         EXPECT_EQ(again.alnum, pool.alnum);
+    }
+}
+
+// Pieces of every kind of size: smaller than a block, ending inside one, spanning many, one byte.
+TEST(TabulaBuilder, PiecesGiveTheSameTablesAsTheWholeBuffer) {
+    for (std::size_t block : {4u, 17u, 951u}) {
+        const std::vector<std::uint8_t> bytes = PatternBytes(kTabulaCells * block + 1000, block);
+        Pool whole;
+        BuildTabulaRecta(whole, bytes);
+        for (std::size_t piece : {1u, 3u, 16u, 1000u, 65'536u, 262'144u}) {
+            SCOPED_TRACE(testing::Message() << "block " << block << ", piece " << piece);
+            if (piece == 1 && block == 951) continue;  // 10 million calls: too slow to be worth it
+            TabulaBuilder builder(bytes.size());
+            for (std::size_t at = 0; at < bytes.size(); at += piece) {
+                builder.Add(std::span(bytes).subspan(at, std::min(piece, bytes.size() - at)));
+            }
+            Pool pool;
+            pool.symbols.fill('?');
+            builder.Finish(pool);
+            EXPECT_TRUE(pool.ready);
+            EXPECT_EQ(pool.symbols, whole.symbols);
+            EXPECT_EQ(pool.alnum, whole.alnum);
+        }
     }
 }
 

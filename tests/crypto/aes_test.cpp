@@ -10,10 +10,18 @@
 #include <random>
 #include <vector>
 
+#include "each_aes_impl.h"
 #include "rsp_file.h"
 
 namespace tessaro {
 namespace {
+
+class AesKeyExpansion : public test::EachAesImpl {};
+class AesBlock : public test::EachAesImpl {};
+class AesCbc : public test::EachAesImpl {};
+TESSARO_FOR_EACH_AES_IMPL(AesKeyExpansion);
+TESSARO_FOR_EACH_AES_IMPL(AesBlock);
+TESSARO_FOR_EACH_AES_IMPL(AesCbc);
 
 using test::FromHex;
 using test::ToHex;
@@ -36,14 +44,14 @@ bool SameRecord(const AesKeySchedule& a, const AesKeySchedule& b) {
     return std::memcmp(a.roundKeys, b.roundKeys, sizeof a.roundKeys) == 0 && a.tag == b.tag;
 }
 
-TEST(AesKeySchedule, KeyLengthInBytesOrBitsGivesTheSameSchedule) {
+TEST_P(AesKeyExpansion, KeyLengthInBytesOrBitsGivesTheSameSchedule) {
     std::mt19937 rng(1);
     for (uint32_t bytes : kKeyBytes) {
         const std::vector<uint8_t> key = RandomBytes(rng, bytes);
         for (auto set : {AesSetEncryptKey, AesSetDecryptKey}) {
             AesKeySchedule inBytes, inBits;
-            std::memset(&inBytes, 0x11, sizeof inBytes);
-            std::memset(&inBits, 0x22, sizeof inBits);
+            std::memset(static_cast<void*>(&inBytes), 0x11, sizeof inBytes);
+            std::memset(static_cast<void*>(&inBits), 0x22, sizeof inBits);
             ASSERT_EQ(set(key.data(), bytes, inBytes), 0);
             ASSERT_EQ(set(key.data(), bytes * 8, inBits), 0);
             EXPECT_TRUE(SameRecord(inBytes, inBits)) << bytes;
@@ -52,12 +60,12 @@ TEST(AesKeySchedule, KeyLengthInBytesOrBitsGivesTheSameSchedule) {
     }
 }
 
-TEST(AesKeySchedule, OtherLengthsAreRejectedAndLeaveTheRecordAlone) {
+TEST_P(AesKeyExpansion, OtherLengthsAreRejectedAndLeaveTheRecordAlone) {
     const std::vector<uint8_t> key(64, 0x3c);
     for (uint32_t length : {0u, 8u, 20u, 31u, 33u, 64u, 512u, 1u, 127u, 129u, 255u, 257u}) {
         for (auto set : {AesSetEncryptKey, AesSetDecryptKey}) {
             AesKeySchedule ks;
-            std::memset(&ks, 0xa5, sizeof ks);
+            std::memset(static_cast<void*>(&ks), 0xa5, sizeof ks);
             const AesKeySchedule before = ks;
             EXPECT_EQ(set(key.data(), length, ks), 1) << length;
             EXPECT_EQ(std::memcmp(&ks, &before, sizeof ks), 0) << length;
@@ -66,7 +74,7 @@ TEST(AesKeySchedule, OtherLengthsAreRejectedAndLeaveTheRecordAlone) {
 }
 
 // FIPS-197 Appendix A.1: expansion of a 128-bit cipher key.
-TEST(AesKeySchedule, MatchesTheStandardsExpansionOfA128BitKey) {
+TEST_P(AesKeyExpansion, MatchesTheStandardsExpansionOfA128BitKey) {
     static const char* const kWords[44] = {
         "2b7e1516", "28aed2a6", "abf71588", "09cf4f3c", "a0fafe17", "88542cb1", "23a33939",
         "2a6c7605", "f2c295f2", "7a96b943", "5935807a", "7359f67f", "3d80477d", "4716fe3e",
@@ -78,7 +86,8 @@ TEST(AesKeySchedule, MatchesTheStandardsExpansionOfA128BitKey) {
     };
     const std::vector<uint8_t> key = FromHex("2b7e151628aed2a6abf7158809cf4f3c");
     AesKeySchedule ks;
-    std::memset(&ks, 0xa5, sizeof ks);  // stale words from an earlier, longer key
+    std::memset(static_cast<void*>(&ks), 0xa5,
+                sizeof ks);  // stale words from an earlier, longer key
     ASSERT_EQ(AesSetEncryptKey(key.data(), 16, ks), 0);
     EXPECT_EQ(ks.tag, 160);
     for (int i = 0; i < 44; ++i) EXPECT_EQ(WordHex(ks.roundKeys[i]), kWords[i]) << "w" << i;
@@ -88,7 +97,7 @@ TEST(AesKeySchedule, MatchesTheStandardsExpansionOfA128BitKey) {
 
 // The equivalent inverse cipher starts with the last encryption round key and ends with the key
 // itself; the NIST decrypt vectors check the InvMixColumns keys in between.
-TEST(AesKeySchedule, DecryptionScheduleRunsFromTheLastRoundKeyToTheKey) {
+TEST_P(AesKeyExpansion, DecryptionScheduleRunsFromTheLastRoundKeyToTheKey) {
     std::mt19937 rng(2);
     for (uint32_t bytes : kKeyBytes) {
         const std::vector<uint8_t> key = RandomBytes(rng, bytes);
@@ -106,7 +115,7 @@ TEST(AesKeySchedule, DecryptionScheduleRunsFromTheLastRoundKeyToTheKey) {
 
 // FIPS-197 Appendix C: the example vectors for the three key sizes, also with input and output
 // in the same 16 bytes.
-TEST(AesBlock, MatchesTheStandardsExamplesAlsoInPlace) {
+TEST_P(AesBlock, MatchesTheStandardsExamplesAlsoInPlace) {
     const struct {
         const char* key;
         const char* cipher;
@@ -138,9 +147,9 @@ TEST(AesBlock, MatchesTheStandardsExamplesAlsoInPlace) {
     }
 }
 
-TEST(AesBlock, RecordWithoutScheduleWritesNothing) {
+TEST_P(AesBlock, RecordWithoutScheduleWritesNothing) {
     AesKeySchedule zero;
-    std::memset(&zero, 0, sizeof zero);
+    std::memset(static_cast<void*>(&zero), 0, sizeof zero);
     AesKeySchedule real;
     const std::vector<uint8_t> key(32, 0x42);
     ASSERT_EQ(AesSetEncryptKey(key.data(), 32, real), 0);
@@ -180,7 +189,7 @@ std::vector<uint8_t> OpenSslEcb(const std::vector<uint8_t>& key, const uint8_t b
     return out;
 }
 
-TEST(AesBlock, MatchesOpenSslForRandomKeysAndBlocks) {
+TEST_P(AesBlock, MatchesOpenSslForRandomKeysAndBlocks) {
     std::mt19937 rng(3);
     for (uint32_t bytes : kKeyBytes) {
         for (int round = 0; round < 100; ++round) {
@@ -198,6 +207,82 @@ TEST(AesBlock, MatchesOpenSslForRandomKeysAndBlocks) {
                 << bytes << " key " << ToHex(key);
         }
     }
+}
+
+std::vector<uint8_t> OpenSslCbc(const std::vector<uint8_t>& key, const std::vector<uint8_t>& iv,
+                                const std::vector<uint8_t>& in, bool encrypt) {
+    const EVP_CIPHER* cipher = key.size() == 16   ? EVP_aes_128_cbc()
+                               : key.size() == 24 ? EVP_aes_192_cbc()
+                                                  : EVP_aes_256_cbc();
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    std::vector<uint8_t> out(in.size() + 16);
+    int len = 0;
+    EXPECT_EQ(EVP_CipherInit_ex(ctx, cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0), 1);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    EXPECT_EQ(EVP_CipherUpdate(ctx, out.data(), &len, in.data(), int(in.size())), 1);
+    EVP_CIPHER_CTX_free(ctx);
+    out.resize(std::size_t(len));
+    return out;
+}
+
+// Enough blocks to run every width (one, eight and sixteen at a time) and every remainder, in
+// place and not.
+TEST_P(AesCbc, MatchesOpenSslForEveryBlockCountUpTo40) {
+    std::mt19937 rng(4);
+    for (uint32_t bytes : kKeyBytes) {
+        const std::vector<uint8_t> key = RandomBytes(rng, bytes);
+        AesKeySchedule enc, dec;
+        ASSERT_EQ(AesSetEncryptKey(key.data(), bytes, enc), 0);
+        ASSERT_EQ(AesSetDecryptKey(key.data(), bytes, dec), 0);
+        for (std::size_t blocks = 0; blocks <= 40; ++blocks) {
+            SCOPED_TRACE(testing::Message() << bytes << "-byte key, " << blocks << " blocks");
+            const std::vector<uint8_t> iv = RandomBytes(rng, 16);
+            const std::vector<uint8_t> plain = RandomBytes(rng, 16 * blocks);
+            const std::vector<uint8_t> cipher = OpenSslCbc(key, iv, plain, true);
+
+            std::vector<uint8_t> out(plain.size() + 16, 0xEE);
+            ASSERT_EQ(AesCbcEncrypt(enc, iv.data(), plain.data(), out.data(), blocks), 0);
+            EXPECT_EQ(ToHex(out.data(), plain.size()), ToHex(cipher));
+            EXPECT_EQ(out[plain.size()], 0xEE);
+            std::vector<uint8_t> inPlace = plain;
+            ASSERT_EQ(AesCbcEncrypt(enc, iv.data(), inPlace.data(), inPlace.data(), blocks), 0);
+            EXPECT_EQ(inPlace, cipher);
+
+            std::vector<uint8_t> chained = iv;
+            chained.insert(chained.end(), cipher.begin(), cipher.end());
+            std::fill(out.begin(), out.end(), 0xEE);
+            ASSERT_EQ(AesCbcDecrypt(dec, chained.data(), out.data(), blocks), 0);
+            EXPECT_EQ(ToHex(out.data(), plain.size()), ToHex(plain));
+            EXPECT_EQ(out[plain.size()], 0xEE);
+            ASSERT_EQ(AesCbcDecrypt(dec, chained.data(), chained.data(), blocks), 0);
+            EXPECT_EQ(ToHex(chained.data(), plain.size()), ToHex(plain));
+            // The last ciphertext block is never overwritten.
+            EXPECT_EQ(ToHex(chained.data() + plain.size(), 16),
+                      ToHex(blocks == 0 ? iv.data() : cipher.data() + plain.size() - 16, 16));
+        }
+    }
+}
+
+TEST_P(AesCbc, RecordWithoutScheduleWritesNothing) {
+    AesKeySchedule zero{};
+    const std::vector<uint8_t> in(48, 0x42);
+    std::vector<uint8_t> out(48, 0x77);
+    EXPECT_EQ(AesCbcEncrypt(zero, in.data(), in.data() + 16, out.data(), 2), 1);
+    EXPECT_EQ(AesCbcDecrypt(zero, in.data(), out.data(), 2), 1);
+    EXPECT_EQ(out, std::vector<uint8_t>(48, 0x77));
+}
+
+TEST(AesImpl, OnlyWhatTheProcessorRunsCanBeChosen) {
+    const AesImpl start = AesCurrentImpl();
+    EXPECT_TRUE(AesImplAvailable(AesImpl::Portable));
+    EXPECT_TRUE(AesImplAvailable(start));
+    for (AesImpl impl : {AesImpl::Portable, AesImpl::AesNi, AesImpl::Vaes}) {
+        EXPECT_EQ(AesUseImpl(impl), AesImplAvailable(impl)) << AesImplName(impl);
+        if (AesImplAvailable(impl)) {
+            EXPECT_EQ(AesCurrentImpl(), impl);
+        }
+    }
+    ASSERT_TRUE(AesUseImpl(start));
 }
 
 }  // namespace

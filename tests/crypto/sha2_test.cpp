@@ -122,7 +122,7 @@ TEST(Sha2Update, PiecesGiveTheSameDigestAsOneCall) {
         ASSERT_EQ(whole, OpenSslDigest(bits, msg));
         for (std::size_t split = 0; split <= msg.size(); ++split) {
             Sha2Context ctx;
-            Sha2Start(uint32_t(bits), ctx);
+            ASSERT_EQ(Sha2Start(uint32_t(bits), ctx), 0);
             Sha2Update(ctx, all.first(split));
             Sha2Update(ctx, all.subspan(split));
             std::vector<uint8_t> out(whole.size());
@@ -130,7 +130,7 @@ TEST(Sha2Update, PiecesGiveTheSameDigestAsOneCall) {
             ASSERT_EQ(out, whole) << bits << " split at " << split;
         }
         Sha2Context ctx;
-        Sha2Start(uint32_t(bits), ctx);
+        ASSERT_EQ(Sha2Start(uint32_t(bits), ctx), 0);
         for (std::size_t i = 0; i < msg.size(); ++i) Sha2Update(ctx, all.subspan(i, 1));
         std::vector<uint8_t> out(whole.size());
         Sha2Finish(ctx, out.data());
@@ -214,7 +214,7 @@ TEST(Sha2Update, LargeByteCountsCarryAndEncodeLikeOpenSsl) {
     };
     for (const auto& c : sha256Cases) {
         Sha2Context ctx;
-        Sha2Start(256, ctx);
+        ASSERT_EQ(Sha2Start(256, ctx), 0);
         ctx.u.s256.count[0] = uint32_t(c.start);
         ctx.u.s256.count[1] = uint32_t(c.start >> 32);
         SHA256_CTX ref;
@@ -244,7 +244,7 @@ TEST(Sha2Update, LargeByteCountsCarryAndEncodeLikeOpenSsl) {
     for (const auto& c : sha512Cases) {
         for (int bits : {384, 512}) {
             Sha2Context ctx;
-            Sha2Start(uint32_t(bits), ctx);
+            ASSERT_EQ(Sha2Start(uint32_t(bits), ctx), 0);
             ctx.u.s512.count[0] = c.startLow;
             ctx.u.s512.count[1] = c.startHigh;
             SHA512_CTX ref;

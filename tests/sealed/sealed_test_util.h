@@ -4,23 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
-#include <vector>
 
 #include "keyfile.h"
 #include "password_cipher.h"
 #include "tabula_recta.h"
+#include "test_bytes.h"
 
 namespace tessaro::test {
-
-using Bytes = std::vector<std::uint8_t>;
-
-inline Bytes ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 inline Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t to) {
     return Bytes(bytes.begin() + static_cast<long>(from), bytes.begin() + static_cast<long>(to));

@@ -36,6 +36,12 @@ Bytes Run(const char* name, bool cs2, bool padding, const Bytes& key, const Byte
 
 }  // namespace
 
+bool OpenSslHasCts() {
+    EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC-CTS", nullptr);
+    EVP_CIPHER_free(cipher);
+    return cipher != nullptr;
+}
+
 Bytes OpenSslCbcCs2Encrypt(const Bytes& key, const Bytes& iv, const Bytes& in) {
     return Run("AES-256-CBC-CTS", true, false, key, &iv, in);
 }

@@ -1,14 +1,14 @@
 // OpenSSL's libcrypto as an independent reference for the password cipher.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
-#include <vector>
+
+#include "test_bytes.h"
 
 namespace tessaro::test {
 
-using Bytes = std::vector<std::uint8_t>;
-
+// Whether this OpenSSL has AES-256-CBC-CTS at all (some builds leave cipher stealing out).
+bool OpenSslHasCts();
 // AES-256-CBC-CTS in mode "CS2" (input of 16 bytes or more).
 Bytes OpenSslCbcCs2Encrypt(const Bytes& key, const Bytes& iv, const Bytes& in);
 // AES-256-CBC without padding (whole blocks).

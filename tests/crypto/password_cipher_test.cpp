@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstring>
 #include <string>
 
+#include "each_aes_impl.h"
 #include "openssl_reference.h"
+#include "secure_wipe.h"
 #include "temp_dir.h"
 
 namespace tessaro {
@@ -14,18 +17,25 @@ namespace {
 using test::Bytes;
 using test::PatternBytes;
 
+class EncryptCtsTest : public test::EachAesImpl {};
+class DecryptCtsTest : public test::EachAesImpl {};
+class PasswordCipher : public test::EachAesImpl {};
+TESSARO_FOR_EACH_AES_IMPL(EncryptCtsTest);
+TESSARO_FOR_EACH_AES_IMPL(DecryptCtsTest);
+TESSARO_FOR_EACH_AES_IMPL(PasswordCipher);
+
 const Bytes kKey = PatternBytes(32, 7);
 const Bytes kIv = PatternBytes(16, 8);
 
 AesKeySchedule EncryptSchedule(const Bytes& key) {
     AesKeySchedule ks{};
-    AesSetEncryptKey(key.data(), 32, ks);
+    EXPECT_EQ(AesSetEncryptKey(key.data(), 32, ks), 0);
     return ks;
 }
 
 AesKeySchedule DecryptSchedule(const Bytes& key) {
     AesKeySchedule ks{};
-    AesSetDecryptKey(key.data(), 32, ks);
+    EXPECT_EQ(AesSetDecryptKey(key.data(), 32, ks), 0);
     return ks;
 }
 
@@ -56,7 +66,8 @@ Bytes ReferenceSeal(const Bytes& key, const Bytes& iv, const Bytes& plain) {
     return sealed;
 }
 
-TEST(EncryptCts, MatchesOpenSslCs2AndCbc) {
+TEST_P(EncryptCtsTest, MatchesOpenSslCs2AndCbc) {
+    if (!test::OpenSslHasCts()) GTEST_SKIP() << "this OpenSSL has no cipher stealing";
     for (std::size_t n = 16; n <= 300; ++n) {
         SCOPED_TRACE(n);
         const Bytes plain = PatternBytes(n, static_cast<std::uint32_t>(n));
@@ -72,7 +83,7 @@ TEST(EncryptCts, MatchesOpenSslCs2AndCbc) {
     }
 }
 
-TEST(EncryptCts, UnderOneBlockKeepsTheIvHeadInTheClear) {
+TEST_P(EncryptCtsTest, UnderOneBlockKeepsTheIvHeadInTheClear) {
     for (std::size_t n = 0; n < 16; ++n) {
         SCOPED_TRACE(n);
         const Bytes plain = PatternBytes(n, 100 + static_cast<std::uint32_t>(n));
@@ -80,7 +91,8 @@ TEST(EncryptCts, UnderOneBlockKeepsTheIvHeadInTheClear) {
     }
 }
 
-TEST(EncryptCts, StealsFromTheLastFullBlock) {
+TEST_P(EncryptCtsTest, StealsFromTheLastFullBlock) {
+    if (!test::OpenSslHasCts()) GTEST_SKIP() << "this OpenSSL has no cipher stealing";
     // 20 bytes: IV, E((P[16..19] ^ C1[0..3]) || C1[4..15]), C1[0..3].
     const Bytes plain = PatternBytes(20, 3);
     const Bytes sealed = SealWithIv(kKey, kIv, plain);
@@ -94,7 +106,8 @@ TEST(EncryptCts, StealsFromTheLastFullBlock) {
     EXPECT_EQ(sealed, expected);
 }
 
-TEST(DecryptCts, OpensEveryLengthAndWritesNoMore) {
+TEST_P(DecryptCtsTest, OpensEveryLengthAndWritesNoMore) {
+    if (!test::OpenSslHasCts()) GTEST_SKIP() << "this OpenSSL has no cipher stealing";
     const AesKeySchedule dks = DecryptSchedule(kKey);
     for (std::size_t n = 0; n <= 300; ++n) {
         SCOPED_TRACE(n);
@@ -109,7 +122,21 @@ TEST(DecryptCts, OpensEveryLengthAndWritesNoMore) {
     }
 }
 
-TEST(DecryptCts, RefusesLessThanOneBlock) {
+TEST_P(DecryptCtsTest, OpensInPlace) {
+    if (!test::OpenSslHasCts()) GTEST_SKIP() << "this OpenSSL has no cipher stealing";
+    const AesKeySchedule dks = DecryptSchedule(kKey);
+    for (std::size_t n = 0; n <= 300; ++n) {
+        SCOPED_TRACE(n);
+        const Bytes plain = PatternBytes(n, 700 + static_cast<std::uint32_t>(n));
+        Bytes buffer = ReferenceSeal(kKey, kIv, plain);
+        std::size_t length = 12345;
+        ASSERT_EQ(DecryptCts(dks, buffer, buffer, length), 0);
+        ASSERT_EQ(length, n);
+        EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + static_cast<long>(n)), plain);
+    }
+}
+
+TEST_P(DecryptCtsTest, RefusesLessThanOneBlock) {
     const AesKeySchedule dks = DecryptSchedule(kKey);
     const Bytes sealed(15, 0x42);
     for (std::size_t n = 0; n < 16; ++n) {
@@ -121,7 +148,8 @@ TEST(DecryptCts, RefusesLessThanOneBlock) {
     }
 }
 
-TEST(PasswordCipher, KeyIsSha256OfTheNarrowPassword) {
+TEST_P(PasswordCipher, KeyIsSha256OfTheNarrowPassword) {
+    if (!test::OpenSslHasCts()) GTEST_SKIP() << "this OpenSSL has no cipher stealing";
     const std::string password = "correct horse \xE9";
     const Bytes key = test::OpenSslSha256(password);
     for (std::size_t n : {16u, 20u, 32u, 50u, 300u}) {
@@ -137,7 +165,7 @@ TEST(PasswordCipher, KeyIsSha256OfTheNarrowPassword) {
     }
 }
 
-TEST(PasswordCipher, RoundTripsEveryLength) {
+TEST_P(PasswordCipher, RoundTripsEveryLength) {
     for (std::size_t n = 0; n <= 300; ++n) {
         SCOPED_TRACE(n);
         const Bytes plain = PatternBytes(n, static_cast<std::uint32_t>(n));
@@ -154,7 +182,80 @@ TEST(PasswordCipher, RoundTripsEveryLength) {
     }
 }
 
-TEST(PasswordCipher, WrongPasswordOpensToOtherBytesOfTheRightLength) {
+TEST_P(PasswordCipher, OpensInPlace) {
+    for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 300u, 5000u}) {
+        SCOPED_TRACE(n);
+        const Bytes plain = PatternBytes(n, 31);
+        Bytes buffer(n + 16);
+        std::size_t length = 0;
+        ASSERT_TRUE(EncryptWithPassword(plain, buffer, length, "secret"));
+        ASSERT_TRUE(DecryptWithPassword(buffer, buffer, length, "secret"));
+        ASSERT_EQ(length, n);
+        EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + static_cast<long>(n)), plain);
+    }
+}
+
+// Every cipher entry point refuses a schedule that holds none, before writing anything: a zeroed
+// schedule would otherwise "encrypt" with all-zero round keys, from which anyone recovers the
+// plaintext.
+TEST_P(PasswordCipher, EveryEntryPointRefusesAScheduleItCannotUse) {
+    const AesKeySchedule enc = EncryptSchedule(kKey);
+    const AesKeySchedule dec = DecryptSchedule(kKey);
+    struct Case {
+        const char* name;
+        AesKeySchedule (*make)(const AesKeySchedule& real);
+    };
+    const Case cases[] = {
+        {"zeroed", [](const AesKeySchedule&) { return AesKeySchedule{}; }},
+        {"wiped",
+         [](const AesKeySchedule& real) {
+             AesKeySchedule ks = real;
+             SecureWipe(&ks, sizeof ks);
+             return ks;
+         }},
+        {"wrong rounds",
+         [](const AesKeySchedule& real) {
+             AesKeySchedule ks = real;
+             ks.tag = 16 * 11;
+             return ks;
+         }},
+    };
+    const Bytes plain = PatternBytes(100, 9);
+    const Bytes sealed = SealWithIv(kKey, kIv, plain);
+    for (const Case& c : cases) {
+        for (const bool encrypt : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (encrypt ? ", encrypt" : ", decrypt"));
+            const AesKeySchedule ks = c.make(encrypt ? enc : dec);
+            const Bytes in = encrypt ? plain : sealed;
+            Bytes out(200, 0xEE);
+            std::size_t length = 99;
+            int result = 0;
+            if (encrypt) {
+                result = EncryptCtsWithIv(ks, kIv.data(), in, out, length);
+                EXPECT_EQ(result, 1);
+                EXPECT_EQ(length, 0u);
+                length = 99;
+                result = EncryptCts(ks, in, out, length);
+                EXPECT_EQ(AesEncryptBlock(in.data(), out.data(), ks), 1);
+                EXPECT_EQ(AesCbcEncrypt(ks, kIv.data(), in.data(), out.data(), 4), 1);
+            } else {
+                result = DecryptCts(ks, in, out, length);
+                EXPECT_EQ(AesDecryptBlock(in.data(), out.data(), ks), 1);
+                EXPECT_EQ(AesCbcDecrypt(ks, in.data(), out.data(), 4), 1);
+                Bytes inPlace = in;
+                std::size_t inPlaceLength = 99;
+                EXPECT_EQ(DecryptCts(ks, inPlace, inPlace, inPlaceLength), 1);
+                EXPECT_EQ(inPlaceLength, 0u);
+                EXPECT_EQ(inPlace, in);
+            }
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(length, 0u);
+            EXPECT_EQ(out, Bytes(200, 0xEE));
+        }
+    }
+}
+
+TEST_P(PasswordCipher, WrongPasswordOpensToOtherBytesOfTheRightLength) {
     for (std::size_t n : {8u, 15u, 16u, 17u, 48u, 300u}) {
         SCOPED_TRACE(n);
         const Bytes plain = PatternBytes(n, 77);
@@ -168,7 +269,7 @@ TEST(PasswordCipher, WrongPasswordOpensToOtherBytesOfTheRightLength) {
     }
 }
 
-TEST(PasswordCipher, EverySealDrawsAFreshIv) {
+TEST_P(PasswordCipher, EverySealDrawsAFreshIv) {
     const Bytes plain = PatternBytes(64, 5);
     Bytes first(80), second(80);
     std::size_t length = 0;
@@ -178,7 +279,7 @@ TEST(PasswordCipher, EverySealDrawsAFreshIv) {
     EXPECT_NE(Bytes(first.begin() + 16, first.end()), Bytes(second.begin() + 16, second.end()));
 }
 
-TEST(PasswordCipher, RefusesAnOutputTooShort) {
+TEST_P(PasswordCipher, RefusesAnOutputTooShort) {
     const Bytes plain = PatternBytes(40, 5);
     Bytes out(55, 0xEE);
     std::size_t length = 99;
