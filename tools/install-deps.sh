@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libssl-dev libcli11-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   python3-cryptography-vectors
+  clang-14 libclang-rt-14-dev
   xvfb xdotool xclip x11-utils imagemagick fonts-dejavu-core
 )
 missing=()
