@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BuildTabulaRecta(pool, keyfile);
     if (!pool.ready) abort();
     for (std::size_t i = 0; i < kTabulaCells; ++i) {
-        if (std::memchr(kSymbolsAlphabet, pool.symbols[i], sizeof kSymbolsAlphabet - 1) == nullptr ||
+        if (std::memchr(kSymbolsAlphabet, pool.symbols[i], sizeof kSymbolsAlphabet - 1) ==
+                nullptr ||
             std::memchr(kAlnumAlphabet, pool.alnum[i], sizeof kAlnumAlphabet - 1) == nullptr)
             abort();
     }

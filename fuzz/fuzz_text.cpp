@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int length = kMinPasswordLength + data[0] % (kMaxPasswordLength - kMinPasswordLength + 1);
     const bool symbols = (data[1] & 0x80) != 0;
     const auto password = GeneratePassword(
-        FuzzPool(), {all.substr(0, cut1), all.substr(cut1, cut2 - cut1), all.substr(cut2), length, symbols});
+        FuzzPool(),
+        {all.substr(0, cut1), all.substr(cut1, cut2 - cut1), all.substr(cut2), length, symbols});
     if (units.empty()) {
         if (password) abort();
         return 0;
