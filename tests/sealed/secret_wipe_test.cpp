@@ -48,8 +48,9 @@ TEST(SecretWipe, SealAndMountWipeTheKeyThePasswordAndTheKeyfile) {
     }
     for (const bool appended : {true, false}) {
         SCOPED_TRACE(appended ? "appended" : "standalone");
-        const auto file =
-            appended ? host : dir.Write("standalone", test::Seal(keyfile, "Seal-Pass\xe9"));
+        Bytes standalone = test::Seal(keyfile, "Seal-Pass\xe9");
+        standalone.back() = 15;  // no trailer to try: one decryption
+        const auto file = appended ? host : dir.Write("standalone", standalone);
         test::WipeRecorder wiped;
         wiped.Watch("mounting key", Sha256("Seal-Pass\xe9"));
         wiped.Watch("narrow password", std::string("Seal-Pass\xe9"));
@@ -57,7 +58,8 @@ TEST(SecretWipe, SealAndMountWipeTheKeyThePasswordAndTheKeyfile) {
         Pool pool;
         ASSERT_TRUE(CryptSucceeded(MountSealedKeyfile(u"Seal-Pass\u00e9", file, pool)));
         EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
-        EXPECT_GE(wiped.Count("mounting key"), 6);  // header and body, as for sealing
+        // Header and body, or the body alone, each as for sealing.
+        EXPECT_GE(wiped.Count("mounting key"), appended ? 6 : 3);
     }
     {
         test::WipeRecorder wiped;
