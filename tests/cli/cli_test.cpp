@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -9,6 +10,7 @@
 #include "sealed_keyfile.h"
 #include "secret_input.h"
 #include "temp_dir.h"
+#include "wipe_recorder.h"
 
 namespace tessaro {
 namespace {
@@ -463,6 +465,45 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
         broken.clear(std::ios::badbit);
         EXPECT_EQ(RunCli(args, {broken, err, secrets}), 1) << args[0];
         EXPECT_EQ(err.str(), "tessaro-cli: the output could not be written\n");
+    }
+}
+
+}  // namespace
+}  // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+// Every secret the CLI held is wiped before it ends, on an error path too: the lines read from a
+// real pipe, their UTF-16 forms, the tables and the password printed.
+TEST_F(CliTest, EverySecretIsWipedBeforeTheCommandEnds) {
+    const std::string host = (dir_.path() / "host").string();
+    ASSERT_EQ(RunTool({"seal", "--keyfile", keyfile_, "--host", host}, "Cli-Seal-Pw1\n").status, 0);
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "error path" : "success");
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const std::string input = "Cli-Seal-Pw1\nCli-Master-Pw2\n";
+        ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+        ::close(fds[1]);
+        FdSecretSource secrets(fds[0]);
+        std::ostringstream out, err;
+        test::WipeRecorder wiped;
+        wiped.Watch("seal password line", std::string("Cli-Seal-Pw1"));
+        wiped.Watch("seal password, UTF-16", std::u16string_view(u"Cli-Seal-Pw1"));
+        wiped.Watch("master line", std::string("Cli-Master-Pw2"));
+        wiped.Watch("master, UTF-16", std::u16string_view(u"Cli-Master-Pw2"));
+        if (!failing) {
+            wiped.Watch("tables", std::string(pool_.symbols.data(), 64));
+            wiped.Watch("password printed", Expected(u"x", u"Cli-Master-Pw2", u"").substr(0, 15));
+        }
+        // The failing run reads both secrets, then finds no sealed file.
+        const std::vector<std::string> args = {
+            "derive", "--sealed", failing ? host + ".missing" : host, "--site", "x", "--master"};
+        const int status = RunCli(args, {out, err, secrets});
+        ::close(fds[0]);
+        EXPECT_EQ(status, failing ? 1 : 0) << err.str();
+        EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
     }
 }
 
