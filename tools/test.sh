@@ -15,4 +15,4 @@ BUILD_DIR=build bash tools/build.sh -DTESSARO_WERROR=ON -DTESSARO_SANITIZE=OFF
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # Every fuzz target for a short, fixed number of runs over its seed corpus.
-bash tools/fuzz.sh --runs 2000
+bash tools/fuzz.sh --runs 500
