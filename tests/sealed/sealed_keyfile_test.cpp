@@ -200,7 +200,8 @@ TEST(SealKeyfile, DestinationThatCannotBeOpenedIsReported) {
     const auto host = dir.path() / "no-such-folder" / "host";
     EXPECT_EQ(SealKeyfile(kPassword, source, host), CryptStatus::DestinationUnopenable);
     EXPECT_FALSE(std::filesystem::exists(host));
-    EXPECT_EQ(SealKeyfile(kPassword, source, dir.path()), CryptStatus::DestinationUnopenable);
+    // A folder is no file to append to, and is told apart from one that cannot be opened.
+    EXPECT_EQ(SealKeyfile(kPassword, source, dir.path()), CryptStatus::DestinationNotRegular);
     EXPECT_NE(std::string(CryptStatusMessage(CryptStatus::DestinationUnopenable)), "");
 }
 
