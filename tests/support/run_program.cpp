@@ -75,7 +75,12 @@ int Start(const ProgramRun& run, const Captures& files, int& inputPipe) {
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
     }
     if (run.coreLimit) {
-        const rlimit limit{*run.coreLimit, *run.coreLimit};
+        // An ordinary user cannot raise the hard limit: take as much of it as there is.
+        rlimit limit{};
+        ::getrlimit(RLIMIT_CORE, &limit);
+        if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > *run.coreLimit)
+            limit.rlim_max = *run.coreLimit;
+        limit.rlim_cur = limit.rlim_max;
         if (::setrlimit(RLIMIT_CORE, &limit) != 0) ::_exit(127);
     }
     // The program gets the signal dispositions a shell would give it.
