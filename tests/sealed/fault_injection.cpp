@@ -16,6 +16,8 @@ std::size_t g_partial = 0;
 int g_writeError = 0;
 std::function<void()> g_beforeFail;
 
+int g_fdatasyncError = 0;
+
 bool g_preadArmed = false;
 off_t g_preadOffset = 0;
 int g_preadError = 0;
@@ -36,6 +38,10 @@ void FailNextWrite(std::size_t partial, int error, std::function<void()> before)
     g_writeState = WriteState::Partial;
 }
 
+void FailNextFdatasync(int error) {
+    g_fdatasyncError = error;
+}
+
 PreadFailure::PreadFailure(off_t offset, int error) {
     g_preadOffset = offset;
     g_preadError = error;
@@ -50,6 +56,7 @@ void ClearInjectedFaults() {
     g_writeState = WriteState::Off;
     g_beforeFail = {};
     g_preadArmed = false;
+    g_fdatasyncError = 0;
 }
 
 }  // namespace tessaro::test
@@ -92,4 +99,15 @@ extern "C" ssize_t pread64(int fd, void* data, size_t size, off64_t offset) {
         return -1;
     }
     return real(fd, data, size, offset);
+}
+
+extern "C" int fdatasync(int fd) {
+    using SyncFn = int (*)(int);
+    static const SyncFn real = Next<SyncFn>("fdatasync");
+    if (g_fdatasyncError != 0) {
+        errno = g_fdatasyncError;
+        g_fdatasyncError = 0;
+        return -1;
+    }
+    return real(fd);
 }

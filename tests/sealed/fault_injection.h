@@ -12,6 +12,9 @@ namespace tessaro::test {
 // write after it runs `before` (if any) and then fails with `error`.
 void FailNextWrite(std::size_t partial, int error, std::function<void()> before = {});
 
+// The next fdatasync fails with `error` (the data did not reach the device).
+void FailNextFdatasync(int error);
+
 // Every pread from `offset` fails with `error` until the returned guard goes.
 class PreadFailure {
 public:

@@ -224,6 +224,18 @@ TEST(AppendToFile, FailedWriteCutsBackOrRemovesWhatItCreated) {
     test::ClearInjectedFaults();
 }
 
+// Success is reported only once the bytes are on the device: a flush that fails is a failed
+// append, undone like any other.
+TEST(AppendToFile, FailedFlushToTheDeviceIsAFailure) {
+    TempDir dir;
+    const Bytes before = PatternBytes(700, 9);
+    const auto file = dir.Write("file", before);
+    test::FailNextFdatasync(EIO);
+    EXPECT_EQ(AppendToFile(file, PatternBytes(5000, 10)), AppendResult::WriteFailed);
+    test::ClearInjectedFaults();
+    EXPECT_EQ(ReadAll(file), before);
+}
+
 // A program that appends without taking the lock while a write fails: its bytes stay, and the
 // failure says that part of ours remain.
 TEST(AppendToFile, NeverCutsBelowBytesAnotherWriterAdded) {

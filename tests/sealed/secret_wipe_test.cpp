@@ -3,6 +3,9 @@
 // sees each range as it is wiped, so a wipe left out shows here.
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
+#include <sys/resource.h>
+
+#include <fstream>
 
 #include "derivation.h"
 #include "keyfile.h"
@@ -78,6 +81,29 @@ TEST(SecretWipe, DerivationWipesTheJoinedText) {
                                                    "alice"));
     ASSERT_TRUE(GeneratePassword(pool, {u"example.org", u"M4ster-Pw\u00e9", u"alice", 20, true}));
     EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
+}
+
+// Secret buffers are locked in memory while the locked-memory limit allows it.
+TEST(SecretMemory, SecretBuffersAreLockedWhileTheyLive) {
+    const auto lockedKiB = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.starts_with("VmLck:")) return std::stol(line.substr(6));
+        }
+        return -1L;
+    };
+    rlimit limit{};
+    ::getrlimit(RLIMIT_MEMLOCK, &limit);
+    const long before = lockedKiB();
+    if (before < 0 || (limit.rlim_cur != RLIM_INFINITY &&
+                       limit.rlim_cur < 1024 * 1024 + static_cast<rlim_t>(before) * 1024))
+        GTEST_SKIP() << "the locked-memory limit leaves no room";
+    {
+        SecretBytes secret(512 * 1024);
+        EXPECT_GE(lockedKiB(), before + 512);
+    }
+    EXPECT_LE(lockedKiB(), before + 4);
 }
 
 }  // namespace
