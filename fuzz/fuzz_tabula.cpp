@@ -40,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The build from a buffer repeated up to one byte per cell or more.
+    if (n == 0) return 0;
     std::vector<std::uint8_t> keyfile;
     while (keyfile.size() < kTabulaCells + n % 4096) keyfile.insert(keyfile.end(), p, p + n);
-    if (n == 0) return 0;
     Pool pool;
     BuildTabulaRecta(pool, keyfile);
     if (!pool.ready) abort();
