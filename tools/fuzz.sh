@@ -35,6 +35,6 @@ for t in "${targets[@]}"; do
   max_len=4096
   [ "$t" = fuzz_mount ] && max_len=65536
   echo "== $t"
-  (cd "$BUILD_DIR" && nice "./fuzz/$t" "${limit[@]}" -max_len=$max_len -print_final_stats=1 \
+  (cd "$BUILD_DIR" && nice "./fuzz/$t" "${limit[@]}" -timeout=30 -max_len=$max_len -print_final_stats=1 \
     "corpus/$t" "$OLDPWD/fuzz/corpus/$t")
 done
