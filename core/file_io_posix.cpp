@@ -86,6 +86,13 @@ int OpenForAppend(const std::filesystem::path& path, bool& created, AppendResult
     return -1;
 }
 
+// O_NONBLOCK was only there so that opening a pipe could not block; a regular file is then read
+// and written in the ordinary way.
+void ClearNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -122,6 +129,7 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
         ::close(fd);
         return;
     }
+    ClearNonBlocking(fd);
     fd_ = fd;
     check_ = FileCheck::Regular;
 }
@@ -155,6 +163,7 @@ AppendResult AppendToFile(const std::filesystem::path& path, std::span<const std
             ::close(fd);
             return AppendResult::NotRegular;
         }
+        ClearNonBlocking(fd);
         // The lock is released by close(). Held from here, the length and every byte up to the
         // end of the append or the cut-back are this writer's alone.
         if (RetryOnInterrupt([&] { return ::flock(fd, LOCK_EX); }) != 0 || ::fstat(fd, &st) != 0) {
