@@ -93,6 +93,9 @@ TEST(SecretMemory, SecretBuffersAreLockedWhileTheyLive) {
         }
         return -1L;
     };
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer turns mlock into a no-op";
+#endif
     rlimit limit{};
     ::getrlimit(RLIMIT_MEMLOCK, &limit);
     const long before = lockedKiB();
