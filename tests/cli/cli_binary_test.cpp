@@ -1,8 +1,11 @@
 // The real tessaro-cli against real input, output and signals: what the in-process tests cannot
 // see (the standard streams themselves, the process's own state).
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -173,6 +176,44 @@ TEST_F(CliBinaryTest, NoCoreFileAndNoCoreLimit) {
     EXPECT_FALSE(r.coreDumped);
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
         EXPECT_EQ(entry.path().filename().string().find("core"), std::string::npos) << entry.path();
+}
+
+// Another process of the same user cannot attach to the program waiting for a secret.
+TEST_F(CliBinaryTest, SameUserCannotAttach) {
+    ProgramRun run = Cli({"derive", "--keyfile", keyfile_, "--site", "a", "--master"});
+    run.input = "";       // kept open: the program waits at the prompt
+    run.asNobody = true;  // as root, both sides drop to "nobody", as root may attach to anything
+    const test::StartedProgram started = test::StartProgram(run);
+    ASSERT_GT(started.pid, 0);
+    // Attach once the program runs (its command line is there) and has had time to start.
+    for (int i = 0; i < 200; ++i) {
+        std::ifstream cmd("/proc/" + std::to_string(started.pid) + "/cmdline");
+        if (std::string(std::istreambuf_iterator<char>(cmd), {}).find("--master") !=
+            std::string::npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const pid_t tracer = ::fork();
+    if (tracer == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        if (::ptrace(PTRACE_ATTACH, started.pid, nullptr, nullptr) == 0) {
+            ::waitpid(started.pid, nullptr, 0);
+            ::ptrace(PTRACE_DETACH, started.pid, nullptr, nullptr);
+            ::_exit(1);
+        }
+        ::_exit(errno == EPERM ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(tracer, &status, 0), tracer);
+    ::close(started.input);
+    const ProgramResult r = test::WaitProgram(started);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: attached, 2: could not drop privileges, 3: another error";
+    EXPECT_EQ(r.exitCode, 1) << r.err;  // no master line: the input ended
 }
 
 }  // namespace
