@@ -1,6 +1,11 @@
 #include "cli_app.h"
 
-#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "ansi_text.h"
 #include "derivation.h"
@@ -17,219 +22,420 @@
 namespace tessaro {
 namespace {
 
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
+constexpr std::string_view kProgram = "tessaro-cli";
 
-constexpr const char* kUsage =
-    "usage: tessaro-cli derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
-    "                          [--master] [--length N] [--no-symbols]\n"
-    "       tessaro-cli seal   --keyfile FILE --host FILE\n"
-    "       tessaro-cli tabula (--keyfile FILE | --sealed FILE) [--alnum]\n"
-    "       tessaro-cli --help | --version\n";
+// ---- Subcommands and their options -------------------------------------------------------------
 
-struct PoolSource {
-    std::string keyfile;
-    std::string sealed;
-    CLI::Option* sealedOption = nullptr;
-    bool IsSealed() const { return sealedOption != nullptr && sealedOption->count() > 0; }
+struct OptionSpec {
+    std::string_view name;  // with its dashes
+    bool takesValue;
+    std::string_view help;
 };
 
-struct SealOptions {
-    std::string keyfile;
-    std::string host;
+// The options a command line gave, by name; a flag has an empty value.
+class ParsedOptions {
+public:
+    bool Has(std::string_view name) const { return values_.contains(std::string(name)); }
+    const std::string& Value(std::string_view name) const {
+        static const std::string kNone;
+        const auto it = values_.find(std::string(name));
+        return it == values_.end() ? kNone : it->second;
+    }
+    bool Add(std::string_view name, std::string value) {
+        return values_.emplace(std::string(name), std::move(value)).second;
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
 };
+
+struct Subcommand;
+using RunFunction = int (*)(const Subcommand&, const ParsedOptions&, CliStreams&);
+
+struct Subcommand {
+    std::string_view name;
+    std::string_view summary;
+    std::string_view usage;  // the lines after "usage: ", without the program's name
+    std::vector<OptionSpec> options;
+    RunFunction run;
+};
+
+const OptionSpec kKeyfileOption{"--keyfile", true, "keyfile to build the tables from"};
+const OptionSpec kSealedOption{"--sealed", true,
+                               "sealed keyfile to mount (its password is asked for)"};
+
+int RunDerive(const Subcommand&, const ParsedOptions&, CliStreams&);
+int RunSeal(const Subcommand&, const ParsedOptions&, CliStreams&);
+int RunTabula(const Subcommand&, const ParsedOptions&, CliStreams&);
+
+const std::vector<Subcommand>& Subcommands() {
+    static const std::vector<Subcommand> commands = {
+        {"derive",
+         "print the password for a site",
+         "derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
+         "[--master] [--length N] [--no-symbols]",
+         {kKeyfileOption,
+          kSealedOption,
+          {"--site", true, "site or application name (at most 128 characters)"},
+          {"--username", true, "user name (at most 128 characters)"},
+          {"--master", false, "ask for a master password"},
+          {"--length", true, "password length, 6 to 64 (default 15)"},
+          {"--no-symbols", false, "letters and digits only"}},
+         RunDerive},
+        {"seal",
+         "seal a keyfile with a password onto the end of a host file",
+         "seal --keyfile FILE --host FILE",
+         {{"--keyfile", true, "keyfile to seal (its first 10 MiB)"},
+          {"--host", true, "file the sealed keyfile is appended to (created if missing)"}},
+         RunSeal},
+        {"tabula",
+         "print the 105 rows of a table",
+         "tabula (--keyfile FILE | --sealed FILE) [--alnum]",
+         {kKeyfileOption, kSealedOption, {"--alnum", false, "the letters-and-digits table"}},
+         RunTabula},
+    };
+    return commands;
+}
+
+const Subcommand* FindSubcommand(std::string_view name) {
+    for (const Subcommand& c : Subcommands()) {
+        if (c.name == name) return &c;
+    }
+    return nullptr;
+}
+
+void WriteUsage(std::ostream& s, const Subcommand* only) {
+    bool first = true;
+    for (const Subcommand& c : Subcommands()) {
+        if (only != nullptr && &c != only) continue;
+        // Continuation lines line up under the subcommand's name.
+        std::string_view usage = c.usage;
+        s << (first ? "usage: " : "       ") << kProgram << ' ';
+        for (std::size_t nl; (nl = usage.find('\n')) != std::string_view::npos;
+             usage.remove_prefix(nl + 1)) {
+            s << usage.substr(0, nl) << '\n'
+              << std::string(9 + kProgram.size() + c.name.size(), ' ');
+        }
+        s << usage << '\n';
+        first = false;
+    }
+    if (only == nullptr) s << "       " << kProgram << " --help | --version\n";
+}
+
+void WriteHelp(std::ostream& s, const Subcommand* only) {
+    if (only == nullptr) {
+        s << "Tessaro Generator: derives a site's password from a keyfile and texts.\n\n";
+        WriteUsage(s, nullptr);
+        s << "\nsubcommands:\n";
+        for (const Subcommand& c : Subcommands())
+            s << "  " << c.name << std::string(10 - c.name.size(), ' ') << c.summary << '\n';
+        s << "\nSecrets are asked for on a terminal, or read one line each from standard input\n"
+             "(at most 4096 bytes, no NUL). \""
+          << kProgram << " help SUBCOMMAND\" shows a subcommand's options.\n";
+        return;
+    }
+    s << only->summary << ".\n\n";
+    WriteUsage(s, only);
+    s << "\noptions:\n";
+    for (const OptionSpec& o : only->options) {
+        const std::string left = std::string(o.name) + (o.takesValue ? " VALUE" : "");
+        s << "  " << left << std::string(left.size() < 18 ? 18 - left.size() : 1, ' ') << o.help
+          << '\n';
+    }
+}
+
+// Bad usage: the problem, then the usage of the subcommand concerned (or of all of them).
+int UsageError(CliStreams& io, const Subcommand* command, std::string_view problem) {
+    io.err << kProgram << ": ";
+    if (command != nullptr) io.err << command->name << ": ";
+    io.err << problem << '\n';
+    WriteUsage(io.err, command);
+    return kExitUsage;
+}
+
+bool IsHelp(std::string_view arg) {
+    return arg == "--help" || arg == "-h";
+}
+
+// Splits "--name=value" / "--name value" / "--flag" against the subcommand's options.
+// Sets `help` for --help or -h instead of failing on the other arguments.
+int ParseOptions(const Subcommand& command, std::span<const std::string> args,
+                 ParsedOptions& parsed, bool& help, CliStreams& io) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (IsHelp(arg)) {
+            help = true;
+            continue;
+        }
+        if (!arg.starts_with("--") || arg == "--") {
+            return UsageError(io, &command, "unexpected argument '" + arg + "'");
+        }
+        const std::size_t eq = arg.find('=');
+        const std::string_view name = std::string_view(arg).substr(0, eq);
+        const auto spec = std::find_if(command.options.begin(), command.options.end(),
+                                       [&](const OptionSpec& o) { return o.name == name; });
+        if (spec == command.options.end()) {
+            return UsageError(io, &command, "unknown option '" + std::string(name) + "'");
+        }
+        std::string value;
+        if (!spec->takesValue) {
+            if (eq != std::string::npos) {
+                return UsageError(io, &command,
+                                  "option '" + std::string(name) + "' takes no value");
+            }
+        } else if (eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return UsageError(io, &command, "option '" + std::string(name) + "' needs a value");
+        }
+        if (!parsed.Add(name, std::move(value))) {
+            return UsageError(io, &command, "option '" + std::string(name) + "' is given twice");
+        }
+    }
+    return kExitDone;
+}
+
+// ---- Messages --------------------------------------------------------------------------------
+
+int Fail(CliStreams& io, std::string_view message) {
+    io.err << kProgram << ": " << message << '\n';
+    return kExitError;
+}
+
+// An error about a file, naming the file and its role ("keyfile", "sealed file", "host file").
+int FailAbout(CliStreams& io, std::string_view role, const std::string& path,
+              std::string_view message) {
+    io.err << kProgram << ": " << role << " '" << path << "': " << message << '\n';
+    return kExitError;
+}
+
+// Whether a seal's failure is about its keyfile (else it is about the host).
+bool IsAboutSource(CryptStatus status) {
+    return status == CryptStatus::DoesNotExist || status == CryptStatus::TooSmall ||
+           status == CryptStatus::SourceUnreadable || status == CryptStatus::SourceNotRegular;
+}
+
+// ---- Secrets ---------------------------------------------------------------------------------
+
+// Reads one secret line; on failure the message is already written. `what` names the secret.
+int ReadSecret(CliStreams& io, std::string_view prompt, std::string_view what,
+               SecretString& secret) {
+    switch (io.secrets.Read(prompt, secret)) {
+        case SecretRead::Read:
+            return kExitDone;
+        case SecretRead::Ended:
+            return Fail(io, "no " + std::string(what) + ": the input ended before its line");
+        case SecretRead::TooLong:
+            return Fail(io, "the " + std::string(what) + " line is longer than " +
+                                std::to_string(kMaxSecretLineBytes) + " bytes");
+        case SecretRead::ContainsNul:
+            return Fail(io, "the " + std::string(what) + " contains a NUL character");
+        case SecretRead::Failed:
+            return Fail(io, "the " + std::string(what) + " could not be read");
+    }
+    return kExitError;
+}
+
+// UTF-8 text as UTF-16 in a wiping string; the conversion's own buffer is wiped too.
+SecretU16String WideSecret(std::string_view utf8) {
+    std::u16string wide = Utf8ToUtf16(utf8);
+    SecretU16String secret{std::u16string_view(wide)};
+    SecureWipe(wide);
+    return secret;
+}
 
 // Reads the password a keyfile is sealed with and checks it as the dialogs do: when sealing on a
 // terminal it is asked twice and the two must match first; then it must be 6 to 64 characters.
 int ReadSealPassword(CliStreams& io, bool sealing, SecretU16String& password) {
-    std::optional<std::string> first = io.secrets.Read("Password: ");
-    std::string typed = first ? std::move(*first) : std::string();
-    if (first) SecureWipe(*first);
-    password.str() = SecretU16String::String(Utf8ToUtf16(typed));
-    SecureWipe(typed);
+    SecretString typed;
+    if (int status = ReadSecret(io, "Password: ", "password", typed); status != kExitDone)
+        return status;
+    password = WideSecret(typed.view());
+    typed.Wipe();
     SealPasswordStatus checked = CheckSealPassword(password.view());
     if (sealing && io.secrets.IsTerminal()) {
-        std::optional<std::string> again = io.secrets.Read("Retype password: ");
-        std::u16string retype = again ? Utf8ToUtf16(*again) : std::u16string();
-        // Without a second line there is nothing to match, whatever the first was.
-        checked = again ? CheckSealPassword(password.view(), retype) : SealPasswordStatus::Mismatch;
-        if (again) SecureWipe(*again);
-        SecureWipe(retype);
-    }
-    if (checked != SealPasswordStatus::Accepted) {
-        io.err << SealPasswordMessage(checked) << '\n';
-        return kExitError;
-    }
-    return 0;
-}
-
-struct DeriveOptions {
-    PoolSource source;
-    std::string site;
-    std::string username;
-    bool master = false;
-    int length = kDefaultPasswordLength;
-    bool noSymbols = false;
-};
-
-struct TabulaOptions {
-    PoolSource source;
-    bool alnum = false;
-};
-
-class UsageError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Builds the pool the command asked for; on failure the message is already written to err.
-// A sealed source is mounted with `sealPassword`.
-int BuildPool(const PoolSource& source, const SecretU16String& sealPassword, Pool& pool, CliStreams& io) {
-    if (source.IsSealed()) {
-        const CryptStatus mounted = MountSealedKeyfile(sealPassword.view(), source.sealed, pool);
-        if (!CryptSucceeded(mounted)) {
-            io.err << CryptStatusMessage(mounted) << '\n';
-            return kExitError;
+        SecretString again;
+        const SecretRead read = io.secrets.Read("Retype password: ", again);
+        if (read != SecretRead::Read && read != SecretRead::Ended) {
+            return ReadSecret(io, "", "retyped password", again);  // reports the problem
         }
-        return 0;
+        const SecretU16String retype = WideSecret(again.view());
+        // Without a second line there is nothing to match, whatever the first was.
+        checked = read == SecretRead::Read ? CheckSealPassword(password.view(), retype.view())
+                                           : SealPasswordStatus::Mismatch;
     }
-    const KeyfileStatus status = LoadKeyfile(source.keyfile, pool);
-    if (status != KeyfileStatus::Loaded) {
-        io.err << KeyfileStatusMessage(status) << '\n';
-        return kExitError;
-    }
-    return 0;
+    if (checked != SealPasswordStatus::Accepted) return Fail(io, SealPasswordMessage(checked));
+    return kExitDone;
 }
 
-int RunDerive(const DeriveOptions& opt, CliStreams& io) {
+// ---- The pool --------------------------------------------------------------------------------
+
+// The tables, wiped when the command ends whichever way it ends.
+struct WipedPool {
+    Pool pool;
+    WipedPool() = default;
+    WipedPool(const WipedPool&) = delete;
+    WipedPool& operator=(const WipedPool&) = delete;
+    ~WipedPool() { SecureWipe(&pool, sizeof pool); }
+};
+
+// --keyfile FILE or --sealed FILE, exactly one.
+int CheckPoolSource(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
+    const bool keyfile = options.Has("--keyfile");
+    const bool sealed = options.Has("--sealed");
+    if (keyfile && sealed) return UsageError(io, &command, "give --keyfile or --sealed, not both");
+    if (!keyfile && !sealed)
+        return UsageError(io, &command, "--keyfile FILE or --sealed FILE is required");
+    return kExitDone;
+}
+
+// Builds the pool the command asked for; on failure the message is already written.
+int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword, Pool& pool,
+              CliStreams& io) {
+    if (options.Has("--sealed")) {
+        const std::string& path = options.Value("--sealed");
+        const CryptStatus mounted = MountSealedKeyfile(sealPassword.view(), path, pool);
+        if (!CryptSucceeded(mounted))
+            return FailAbout(io, "sealed file", path, CryptStatusMessage(mounted));
+        return kExitDone;
+    }
+    const std::string& path = options.Value("--keyfile");
+    const KeyfileStatus status = LoadKeyfile(path, pool);
+    if (status != KeyfileStatus::Loaded)
+        return FailAbout(io, "keyfile", path, KeyfileStatusMessage(status));
+    return kExitDone;
+}
+
+// The end of every command that printed: output that could not be written is an error.
+int FinishOutput(CliStreams& io) {
+    io.out.flush();
+    if (!io.out) return Fail(io, "the output could not be written");
+    return kExitDone;
+}
+
+// ---- The subcommands -------------------------------------------------------------------------
+
+int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
+    if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
+    if (!options.Has("--site")) return UsageError(io, &command, "--site NAME is required");
+    int length = kDefaultPasswordLength;
+    if (options.Has("--length")) {
+        const std::string& text = options.Value("--length");
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+        if (error != std::errc() || end != text.data() + text.size() ||
+            length < kMinPasswordLength || length > kMaxPasswordLength) {
+            return UsageError(io, &command,
+                              "--length must be a whole number from 6 to 64, not '" + text + "'");
+        }
+    }
+    const std::u16string site = Utf8ToUtf16(options.Value("--site"));
+    const std::u16string username = Utf8ToUtf16(options.Value("--username"));
+    if (site.size() > kMaxTextLength)
+        return UsageError(io, &command, "--site is longer than 128 characters");
+    if (username.size() > kMaxTextLength) {
+        return UsageError(io, &command, "--username is longer than 128 characters");
+    }
+
     // Secrets are read in a fixed order: the seal password, then the master password.
     SecretU16String sealPassword;
-    if (opt.source.IsSealed()) {
-        if (int status = ReadSealPassword(io, false, sealPassword); status != 0) return status;
+    if (options.Has("--sealed")) {
+        if (int status = ReadSealPassword(io, false, sealPassword); status != kExitDone)
+            return status;
     }
-    std::string master;
-    if (opt.master) {
-        std::optional<std::string> typed = io.secrets.Read("Master password: ");
-        if (typed) master = std::move(*typed);
+    SecretU16String master;
+    if (options.Has("--master")) {
+        SecretString typed;
+        if (int status = ReadSecret(io, "Master password: ", "master password", typed);
+            status != kExitDone) {
+            return status;
+        }
+        master = WideSecret(typed.view());
+        if (master.size() > kMaxTextLength)
+            return Fail(io, "the master password is longer than 128 characters");
     }
-    std::u16string site = Utf8ToUtf16(opt.site);
-    std::u16string masterWide = Utf8ToUtf16(master);
-    std::u16string username = Utf8ToUtf16(opt.username);
-    SecureWipe(master);
-    int status = 0;
-    if (site.empty() && masterWide.empty() && username.empty()) {
-        io.err << "tessaro-cli: derive needs a site name, a master password or a username.\n" << kUsage;
-        status = kExitUsage;
+    if (site.empty() && master.empty() && username.empty()) {
+        return UsageError(io, &command, "a site name, a master password or a username is needed");
     }
-    Pool pool;
-    if (status == 0) status = BuildPool(opt.source, sealPassword, pool, io);
-    if (status == 0) {
-        std::optional<std::string> password = GeneratePassword(
-            pool, {site, masterWide, username, opt.length, !opt.noSymbols});
-        io.out << *password << '\n';
-        SecureWipe(*password);
-    }
-    SecureWipe(masterWide);
-    return status;
+    WipedPool pool;
+    if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
+        return status;
+    std::optional<std::string> password = GeneratePassword(
+        pool.pool, {site, master.view(), username, length, !options.Has("--no-symbols")});
+    io.out << *password << '\n';
+    SecureWipe(*password);
+    return FinishOutput(io);
 }
 
-int RunTabula(const TabulaOptions& opt, CliStreams& io) {
+int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
+    if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
     SecretU16String sealPassword;
-    if (opt.source.IsSealed()) {
-        if (int status = ReadSealPassword(io, false, sealPassword); status != 0) return status;
+    if (options.Has("--sealed")) {
+        if (int status = ReadSealPassword(io, false, sealPassword); status != kExitDone)
+            return status;
     }
-    Pool pool;
-    if (int status = BuildPool(opt.source, sealPassword, pool, io); status != 0) return status;
-    const auto& table = opt.alnum ? pool.alnum : pool.symbols;
+    WipedPool pool;
+    if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
+        return status;
+    const auto& table = options.Has("--alnum") ? pool.pool.alnum : pool.pool.symbols;
     for (std::size_t row = 0; row < kTabulaSide; ++row) {
         io.out.write(table.data() + row * kTabulaSide, kTabulaSide);
         io.out << '\n';
     }
-    return 0;
+    return FinishOutput(io);
 }
 
-int RunSeal(const SealOptions& opt, CliStreams& io) {
+int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
+    if (!options.Has("--keyfile")) return UsageError(io, &command, "--keyfile FILE is required");
+    if (!options.Has("--host")) return UsageError(io, &command, "--host FILE is required");
     SecretU16String password;
-    if (int status = ReadSealPassword(io, true, password); status != 0) return status;
-    const CryptStatus sealed = SealKeyfile(password.view(), opt.keyfile, opt.host);
+    if (int status = ReadSealPassword(io, true, password); status != kExitDone) return status;
+    const std::string& keyfile = options.Value("--keyfile");
+    const std::string& host = options.Value("--host");
+    const CryptStatus sealed = SealKeyfile(password.view(), keyfile, host);
     if (!CryptSucceeded(sealed)) {
-        io.err << CryptStatusMessage(sealed) << '\n';
-        return kExitError;
+        if (IsAboutSource(sealed))
+            return FailAbout(io, "keyfile", keyfile, CryptStatusMessage(sealed));
+        return FailAbout(io, "host file", host, CryptStatusMessage(sealed));
     }
-    return 0;
-}
-
-void AddPoolSource(CLI::App& cmd, PoolSource& source) {
-    CLI::Option_group* group = cmd.add_option_group("Pool source", "Where the tables come from");
-    group->add_option("--keyfile", source.keyfile, "Keyfile to build the tables from")->type_name("FILE");
-    source.sealedOption =
-        group->add_option("--sealed", source.sealed, "Sealed keyfile to mount with a password (asked for)")
-            ->type_name("FILE");
-    group->require_option(1);
+    return kExitDone;
 }
 
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, CliStreams io) {
-    CLI::App app{"Tessaro Generator: derives a site's password from a keyfile and texts.",
-                 "tessaro-cli"};
-    app.set_version_flag("--version", std::string(TESSARO_VERSION_TEXT));
-    app.require_subcommand(1);
-
-    DeriveOptions derive;
-    CLI::App* deriveCmd = app.add_subcommand("derive", "Print the password for a site");
-    AddPoolSource(*deriveCmd, derive.source);
-    deriveCmd->add_option("--site", derive.site, "Site or application name")->required()->type_name("NAME");
-    deriveCmd->add_option("--username", derive.username, "User name")->type_name("NAME");
-    deriveCmd->add_flag("--master", derive.master, "Ask for a master password");
-    deriveCmd->add_option("--length", derive.length, "Password length, 6 to 64 (default 15)")
-        ->check(CLI::Range(kMinPasswordLength, kMaxPasswordLength))
-        ->type_name("N");
-    deriveCmd->add_flag("--no-symbols", derive.noSymbols, "Letters and digits only");
-
-    SealOptions seal;
-    CLI::App* sealCmd = app.add_subcommand("seal", "Seal a keyfile with a password onto the end of a host file");
-    sealCmd->add_option("--keyfile", seal.keyfile, "Keyfile to seal (its first 10 MiB)")->required()->type_name("FILE");
-    sealCmd->add_option("--host", seal.host, "File the sealed keyfile is appended to (created if missing)")
-        ->required()
-        ->type_name("FILE");
-
-    TabulaOptions tabula;
-    CLI::App* tabulaCmd = app.add_subcommand("tabula", "Print the 105 rows of a table");
-    AddPoolSource(*tabulaCmd, tabula.source);
-    tabulaCmd->add_flag("--alnum", tabula.alnum, "The letters-and-digits table instead of the symbols table");
-
-    // CLI11 takes the arguments last-first, without the program name. It reads "--site=" as an
-    // option still waiting for its value, so an empty value is passed as a separate argument.
-    std::vector<std::string> reversed;
-    for (auto it = args.rbegin(); it != args.rend(); ++it) {
-        if (it->size() > 3 && it->starts_with("--") && it->back() == '=' &&
-            it->find('=') == it->size() - 1) {
-            reversed.emplace_back();
-            reversed.push_back(it->substr(0, it->size() - 1));
-        } else {
-            reversed.push_back(*it);
+    if (args.empty()) return UsageError(io, nullptr, "a subcommand is required");
+    const std::string& first = args[0];
+    if (IsHelp(first) || first == "help") {
+        const Subcommand* about = args.size() > 1 ? FindSubcommand(args[1]) : nullptr;
+        if (args.size() > 2 || (args.size() == 2 && about == nullptr)) {
+            return UsageError(io, nullptr, "help takes at most the name of a subcommand");
         }
+        WriteHelp(io.out, about);
+        return FinishOutput(io);
     }
-    try {
-        app.parse(std::move(reversed));
-    } catch (const CLI::CallForHelp&) {
-        io.out << app.help();
-        return 0;
-    } catch (const CLI::CallForAllHelp&) {
-        io.out << app.help("", CLI::AppFormatMode::All);
-        return 0;
-    } catch (const CLI::CallForVersion&) {
+    if (first == "--version") {
+        if (args.size() > 1) return UsageError(io, nullptr, "--version takes no arguments");
         io.out << TESSARO_VERSION_TEXT << '\n';
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        io.err << "tessaro-cli: " << e.what() << "\n" << kUsage;
-        return kExitUsage;
+        return FinishOutput(io);
     }
-
-    if (deriveCmd->parsed()) return RunDerive(derive, io);
-    if (tabulaCmd->parsed()) return RunTabula(tabula, io);
-    if (sealCmd->parsed()) return RunSeal(seal, io);
-    return kExitUsage;
+    const Subcommand* command = FindSubcommand(first);
+    if (command == nullptr) {
+        if (first.starts_with("-"))
+            return UsageError(io, nullptr, "a subcommand is required before '" + first + "'");
+        return UsageError(io, nullptr, "unknown subcommand '" + first + "'");
+    }
+    ParsedOptions options;
+    bool help = false;
+    if (int status = ParseOptions(*command, std::span(args).subspan(1), options, help, io);
+        status != kExitDone)
+        return status;
+    if (help) {
+        WriteHelp(io.out, command);
+        return FinishOutput(io);
+    }
+    return command->run(*command, options, io);
 }
 
 }  // namespace tessaro

@@ -1,12 +1,110 @@
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 
 #include "file_io.h"
 
 namespace tessaro {
+namespace {
+
+FileCheck CheckFromErrno(int error) {
+    return error == ENOENT || error == ENOTDIR ? FileCheck::DoesNotExist : FileCheck::Unreadable;
+}
+
+template <class F>
+int RetryOnInterrupt(F call) {
+    int result;
+    do {
+        result = call();
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// Holds SIGXFSZ off in this thread for its lifetime. Passing the file size limit then fails the
+// write with EFBIG instead of killing the process; a signal the write raised is taken back
+// before the old mask returns, one that was pending before is left for the program.
+class FileSizeSignalHold {
+public:
+    FileSizeSignalHold() {
+        sigset_t xfsz;
+        sigemptyset(&xfsz);
+        sigaddset(&xfsz, SIGXFSZ);
+        ::pthread_sigmask(SIG_BLOCK, &xfsz, &saved_);
+        sigset_t pending;
+        sigemptyset(&pending);
+        wasPending_ = ::sigpending(&pending) == 0 && sigismember(&pending, SIGXFSZ) == 1;
+    }
+    ~FileSizeSignalHold() {
+        if (!wasPending_ && sigismember(&saved_, SIGXFSZ) == 0) {
+            sigset_t xfsz;
+            sigemptyset(&xfsz);
+            sigaddset(&xfsz, SIGXFSZ);
+            const timespec now{0, 0};
+            while (::sigtimedwait(&xfsz, nullptr, &now) == SIGXFSZ) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+    }
+    FileSizeSignalHold(const FileSizeSignalHold&) = delete;
+    FileSizeSignalHold& operator=(const FileSizeSignalHold&) = delete;
+
+private:
+    sigset_t saved_{};
+    bool wasPending_ = false;
+};
+
+// Opens the file for appending without blocking on a pipe, creating it when missing. Sets
+// `created` when this call made the file.
+int OpenForAppend(const std::filesystem::path& path, bool& created, AppendResult& failure) {
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int fd = ::open(path.c_str(), kFlags);
+        if (fd >= 0) {
+            created = false;
+            return fd;
+        }
+        // A pipe without a reader, or a device without its driver: not a file to append to.
+        if (errno == ENXIO || errno == ENODEV || errno == EISDIR) {
+            failure = AppendResult::NotRegular;
+            return -1;
+        }
+        if (errno == EINTR) continue;
+        if (errno != ENOENT) break;
+        fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+        if (fd >= 0) {
+            created = true;
+            return fd;
+        }
+        if (errno != EEXIST && errno != EINTR) break;  // else someone made it meanwhile: open it
+    }
+    failure = AppendResult::OpenFailed;
+    return -1;
+}
+
+// O_NONBLOCK was only there so that opening a pipe could not block; a regular file is then read
+// and written in the ordinary way.
+void ClearNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+FileStatus QueryFile(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {CheckFromErrno(errno), 0};
+    if (!S_ISREG(st.st_mode)) return {FileCheck::NotRegular, 0};
+    return {FileCheck::Regular, static_cast<std::uint64_t>(st.st_size)};
+}
 
 std::optional<std::uint64_t> QueryFileSize(const std::filesystem::path& path) {
     struct stat st {};
@@ -14,8 +112,27 @@ std::optional<std::uint64_t> QueryFileSize(const std::filesystem::path& path) {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-ReadableFile::ReadableFile(const std::filesystem::path& path)
-    : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+ReadableFile::ReadableFile(const std::filesystem::path& path) {
+    // O_NONBLOCK so that a pipe at the path is refused below rather than waited on; it has no
+    // effect on reading a regular file.
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        check_ = CheckFromErrno(errno);
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        check_ = FileCheck::NotRegular;
+        ::close(fd);
+        return;
+    }
+    ClearNonBlocking(fd);
+    fd_ = fd;
+    check_ = FileCheck::Regular;
+}
 
 ReadableFile::~ReadableFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -25,8 +142,8 @@ bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) con
     if (fd_ < 0) return false;
     std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t got = ::pread(fd_, out.data() + done, out.size() - done,
-                                    static_cast<off_t>(offset + done));
+        const ssize_t got =
+            ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return false;  // an error, or the file ended early (it shrank)
         done += static_cast<std::size_t>(got);
@@ -35,30 +152,77 @@ bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) con
 }
 
 AppendResult AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return AppendResult::OpenFailed;
+    int fd = -1;
+    bool created = false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    for (;;) {
+        AppendResult failure = AppendResult::OpenFailed;
+        fd = OpenForAppend(path, created, failure);
+        if (fd < 0) return failure;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return AppendResult::NotRegular;
+        }
+        ClearNonBlocking(fd);
+        // The lock is released by close(). Held from here, the length and every byte up to the
+        // end of the append or the cut-back are this writer's alone.
+        if (RetryOnInterrupt([&] { return ::flock(fd, LOCK_EX); }) != 0 || ::fstat(fd, &st) != 0) {
+            ::close(fd);
+            return AppendResult::OpenFailed;
+        }
+        // A writer that failed on a file it had created removes it; one that opened the file while
+        // waiting for the lock then holds a file nobody can reach any more, and starts again.
+        if (st.st_nlink > 0) break;
         ::close(fd);
-        return AppendResult::OpenFailed;
     }
     const off_t originalSize = st.st_size;
 
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) break;
-        done += static_cast<std::size_t>(put);
+    bool failed = false;
+    {
+        const FileSizeSignalHold hold;
+        while (done < bytes.size()) {
+            const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                failed = true;
+                break;
+            }
+            done += static_cast<std::size_t>(put);
+        }
     }
-    AppendResult result = AppendResult::Appended;
-    if (done < bytes.size()) {
+    // Success means the bytes are on the device, not only in the page cache.
+    if (!failed && RetryOnInterrupt([&] { return ::fdatasync(fd); }) != 0) failed = true;
+    if (!failed) {
+        if (created) {
+            // The new name must be durable too; a folder that cannot be synced is no failure.
+            const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dir >= 0) {
+                ::fsync(dir);
+                ::close(dir);
+            }
+        }
+        ::close(fd);
+        return AppendResult::Appended;
+    }
+
+    // Cut back only when the file holds exactly its old bytes and ours: a program that does not
+    // take the lock may have appended meanwhile, and its bytes are not ours to remove.
+    AppendResult result = AppendResult::WriteFailedUnrestored;
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && now.st_size == originalSize + static_cast<off_t>(done) &&
+        RetryOnInterrupt([&] { return ::ftruncate(fd, originalSize); }) == 0) {
+        ::fdatasync(fd);
         result = AppendResult::WriteFailed;
-        int cut;
-        do {
-            cut = ::ftruncate(fd, originalSize);
-        } while (cut != 0 && errno == EINTR);
-        if (cut != 0) result = AppendResult::WriteFailedUnrestored;
+        if (created) {
+            // Still under the lock, and only when the name still points at this file.
+            struct stat named {};
+            result = AppendResult::WriteFailedLeftEmpty;
+            if (::stat(path.c_str(), &named) == 0 && SameFile(named, now) &&
+                ::unlink(path.c_str()) == 0)
+                result = AppendResult::WriteFailedRemoved;
+        }
     }
     ::close(fd);
     return result;

@@ -23,17 +23,38 @@ const char* KeyfileStatusMessage(KeyfileStatus status) {
             return "The File size is too small.";
         case KeyfileStatus::Unreadable:
             return "The file could not be read.";
+        case KeyfileStatus::NotRegular:
+            return "The path is not a regular file (it is a folder, device or pipe).";
     }
     return "";
 }
 
+KeyfileStatus KeyfileStatusFor(FileCheck check) {
+    switch (check) {
+        case FileCheck::Regular:
+            return KeyfileStatus::Loaded;
+        case FileCheck::DoesNotExist:
+            return KeyfileStatus::DoesNotExist;
+        case FileCheck::Unreadable:
+            return KeyfileStatus::Unreadable;
+        case FileCheck::NotRegular:
+            return KeyfileStatus::NotRegular;
+    }
+    return KeyfileStatus::Unreadable;
+}
+
 KeyfileStatus LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
-    const std::optional<std::uint64_t> size = QueryFileSize(path);
-    if (!size) return KeyfileStatus::DoesNotExist;
+    const FileStatus found = QueryFile(path);
+    if (found.check != FileCheck::Regular) return KeyfileStatusFor(found.check);
+    const std::optional<std::uint64_t> size = found.size;
     if (*size < kMinKeyfileSize) return KeyfileStatus::TooSmall;
 
     const ReadableFile file(path);
-    if (!file.IsOpen()) return KeyfileStatus::Unreadable;
+    if (!file.IsOpen()) {
+        // Replaced by something else since the query: report what is there now.
+        return file.OpenCheck() == FileCheck::NotRegular ? KeyfileStatus::NotRegular
+                                                         : KeyfileStatus::Unreadable;
+    }
     // Summed piece by piece as it is read, so the keyfile is never in memory whole; the pool is
     // written only once every piece was read, so a failed read leaves the earlier pool as it was.
     const std::uint64_t length = std::min(*size, kMaxKeyfileBytes);

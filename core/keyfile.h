@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "file_io.h"
 #include "tabula_recta.h"
 
 namespace tessaro {
@@ -13,13 +14,18 @@ inline constexpr std::uint64_t kMaxKeyfileBytes = 10'485'760;  // only this much
 
 enum class KeyfileStatus {
     Loaded,
-    DoesNotExist,  // the path cannot be queried
+    DoesNotExist,  // no such file, or a part of the path is not a folder
     TooSmall,      // fewer than 51,200 bytes
-    Unreadable,    // passed the checks but could not be opened or read in full
+    Unreadable,    // cannot be reached (a folder on the path may not be searched), opened or
+                   // read in full
+    NotRegular,    // a folder, device, pipe or socket: never opened, so never waited on
 };
 
 // The message shown for a failed load ("The file does not exist.", ...); empty for Loaded.
 const char* KeyfileStatusMessage(KeyfileStatus status);
+
+// The status for a file that did not pass QueryFile (Loaded for a regular file).
+KeyfileStatus KeyfileStatusFor(FileCheck check);
 
 // Checks the file, reads at most its first 10 MiB and rebuilds the pool from them. The pool is
 // left exactly as it was unless the result is Loaded.

@@ -13,6 +13,17 @@ namespace tessaro {
 
 void SecureWipe(void* data, std::size_t size);
 
+// Keeps the pages of a block that will hold a secret out of swap (mlock), as far as the locked
+// memory limit allows; nothing happens where it does not. UnlockSecretMemory undoes it. Pages
+// are locked whole, so a neighbouring block on the same page is unlocked with this one.
+void LockSecretMemory(const void* data, std::size_t size) noexcept;
+void UnlockSecretMemory(const void* data, std::size_t size) noexcept;
+
+// For tests: a function called with every range just before SecureWipe clears it, so that a
+// test can see which secrets were wiped. nullptr (the default) calls nothing.
+using WipeObserver = void (*)(const void* data, std::size_t size);
+void SetWipeObserver(WipeObserver observer) noexcept;
+
 // Wipes a string's whole capacity, then empties it: earlier, longer contents may still sit past
 // size(), and a short string lives inside the object itself.
 template <class CharT, class Traits, class Alloc>
@@ -21,17 +32,22 @@ void SecureWipe(std::basic_string<CharT, Traits, Alloc>& s) {
     s.clear();
 }
 
-// An allocator that wipes every block before it goes back to the heap, so a growing or dying
-// container never leaves a readable copy behind.
+// An allocator that locks its blocks in memory where it may and wipes every block before it
+// goes back to the heap, so a growing or dying container never leaves a readable copy behind.
 template <class T>
 struct WipingAllocator {
     using value_type = T;
     WipingAllocator() noexcept = default;
     template <class U>
     WipingAllocator(const WipingAllocator<U>&) noexcept {}
-    T* allocate(std::size_t n) { return std::allocator<T>{}.allocate(n); }
+    T* allocate(std::size_t n) {
+        T* p = std::allocator<T>{}.allocate(n);
+        LockSecretMemory(p, n * sizeof(T));
+        return p;
+    }
     void deallocate(T* p, std::size_t n) noexcept {
         SecureWipe(p, n * sizeof(T));
+        UnlockSecretMemory(p, n * sizeof(T));
         std::allocator<T>{}.deallocate(p, n);
     }
     template <class U>

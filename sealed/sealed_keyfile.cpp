@@ -64,6 +64,25 @@ SecretString NarrowPassword(std::u16string_view password) {
     return secret;
 }
 
+CryptStatus StatusFor(FileCheck check) {
+    switch (check) {
+        case FileCheck::DoesNotExist:
+            return CryptStatus::DoesNotExist;
+        case FileCheck::NotRegular:
+            return CryptStatus::SourceNotRegular;
+        case FileCheck::Regular:
+        case FileCheck::Unreadable:
+            break;
+    }
+    return CryptStatus::SourceUnreadable;
+}
+
+CryptStatus SourceOpenFailure(const ReadableFile& file) {
+    // The source passed the size query, so a missing file now means it was taken away.
+    return file.OpenCheck() == FileCheck::NotRegular ? CryptStatus::SourceNotRegular
+                                                     : CryptStatus::SourceUnreadable;
+}
+
 }  // namespace
 
 bool CryptSucceeded(CryptStatus status) {
@@ -84,11 +103,22 @@ const char* CryptStatusMessage(CryptStatus status) {
             return KeyfileStatusMessage(KeyfileStatus::TooSmall);
         case CryptStatus::SourceUnreadable:
             return KeyfileStatusMessage(KeyfileStatus::Unreadable);
+        case CryptStatus::SourceNotRegular:
+            return KeyfileStatusMessage(KeyfileStatus::NotRegular);
         case CryptStatus::DestinationUnopenable:
             return "The destination file could not be opened for writing.";
+        case CryptStatus::DestinationNotRegular:
+            return "The destination is not a regular file (it is a folder, device or pipe). "
+                   "Nothing was written.";
         case CryptStatus::WriteFailed:
             return "The sealed keyfile could not be written to the destination file. "
                    "The destination file was left as it was.";
+        case CryptStatus::WriteFailedRemoved:
+            return "The sealed keyfile could not be written to the destination file. "
+                   "The new destination file was removed again.";
+        case CryptStatus::WriteFailedLeftEmpty:
+            return "The sealed keyfile could not be written to the destination file. "
+                   "The new destination file could not be removed and is left empty.";
         case CryptStatus::WriteFailedUnrestored:
             return "The sealed keyfile could not be written to the destination file, and the "
                    "partly written data could not be removed from it.";
@@ -108,7 +138,8 @@ CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, const std::filesy
     {
         SecretBytes keyfile(k);
         const ReadableFile file(source);
-        if (!file.IsOpen() || !file.ReadAt(0, keyfile)) return CryptStatus::SourceUnreadable;
+        if (!file.IsOpen()) return SourceOpenFailure(file);
+        if (!file.ReadAt(0, keyfile)) return CryptStatus::SourceUnreadable;
         std::size_t length = 0;
         // Cannot fail with these sizes; a refusal is reported before anything is written.
         if (!EncryptWithPassword(keyfile, std::span(trailer).first(w), length, narrowPassword))
@@ -126,8 +157,14 @@ CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, const std::filesy
             return CryptStatus::Sealed;
         case AppendResult::OpenFailed:
             return CryptStatus::DestinationUnopenable;
+        case AppendResult::NotRegular:
+            return CryptStatus::DestinationNotRegular;
         case AppendResult::WriteFailed:
             return CryptStatus::WriteFailed;
+        case AppendResult::WriteFailedRemoved:
+            return CryptStatus::WriteFailedRemoved;
+        case AppendResult::WriteFailedLeftEmpty:
+            return CryptStatus::WriteFailedLeftEmpty;
         case AppendResult::WriteFailedUnrestored:
             return CryptStatus::WriteFailedUnrestored;
     }
@@ -138,7 +175,7 @@ CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const std::files
                                std::uint64_t sourceSize, Pool& pool) {
     if (sourceSize < kMinKeyfileSize) return CryptStatus::TooSmall;
     const ReadableFile file(source);
-    if (!file.IsOpen()) return CryptStatus::SourceUnreadable;
+    if (!file.IsOpen()) return SourceOpenFailure(file);
 
     // One buffer of the sealed size: the keyfile is opened in place, never copied.
     SecretBytes buffer;
@@ -166,8 +203,9 @@ CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const std::files
 
 CryptStatus SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
                         const std::filesystem::path& destination) {
-    const std::optional<std::uint64_t> size = QueryFileSize(source);
-    if (!size) return CryptStatus::DoesNotExist;
+    const FileStatus found = QueryFile(source);
+    if (found.check != FileCheck::Regular) return StatusFor(found.check);
+    const std::optional<std::uint64_t> size = found.size;
     if (*size < kMinKeyfileSize) return CryptStatus::TooSmall;
     const SecretString narrow = NarrowPassword(password);
     return SealKeyfileOfSize(narrow.view(), source, *size, destination);
@@ -175,8 +213,9 @@ CryptStatus SealKeyfile(std::u16string_view password, const std::filesystem::pat
 
 CryptStatus MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
                                Pool& pool) {
-    const std::optional<std::uint64_t> size = QueryFileSize(source);
-    if (!size) return CryptStatus::DoesNotExist;
+    const FileStatus found = QueryFile(source);
+    if (found.check != FileCheck::Regular) return StatusFor(found.check);
+    const std::optional<std::uint64_t> size = found.size;
     if (*size < kMinKeyfileSize) return CryptStatus::TooSmall;
     const SecretString narrow = NarrowPassword(password);
     return MountKeyfileOfSize(narrow.view(), source, *size, pool);

@@ -16,11 +16,15 @@ enum class CryptStatus {
     Sealed,
     MountedAppended,    // the trailer at the end of the file was found and used
     MountedStandalone,  // no trailer: the file was read as one sealed buffer
-    DoesNotExist,       // the source's status cannot be queried
+    DoesNotExist,       // no such source file
     TooSmall,           // the source has fewer than 51,200 bytes
-    SourceUnreadable,   // the source cannot be opened, or is shorter than its size said
+    SourceUnreadable,   // the source cannot be reached or opened, or is shorter than its size said
+    SourceNotRegular,   // the source is a folder, device, pipe or socket
     DestinationUnopenable,
+    DestinationNotRegular,  // the destination is a folder, device, pipe or socket
     WriteFailed,            // the destination was cut back and is exactly as before
+    WriteFailedRemoved,     // the destination was new, and was removed again
+    WriteFailedLeftEmpty,   // the destination was new, and is left behind empty
     WriteFailedUnrestored,  // and cutting it back failed: part of the trailer remains on it
 };
 
@@ -31,7 +35,8 @@ const char* CryptStatusMessage(CryptStatus status);
 
 // Seal: appends the sealed first min(size, 10 MiB) bytes of `source`, the sealed header and the
 // length byte to `destination`, which is created when missing. Source and destination may be
-// the same file. Nothing is appended unless all of it is.
+// the same file. Nothing is appended unless all of it is, and Sealed means the trailer is on the
+// device (see AppendToFile for the locking and the cut-back).
 //
 // Mount: finds the trailer at the end of `source` (reading only the trailer, never the host) or
 // else takes the file as one sealed buffer, and rebuilds `pool` from the unsealed keyfile. A

@@ -6,9 +6,10 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 packages=(
   build-essential cmake ninja-build ccache pkg-config git python3
-  libgtest-dev libgmock-dev googletest libbenchmark-dev libssl-dev libcli11-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libssl-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   python3-cryptography-vectors
+  clang-14 libclang-rt-14-dev
   xvfb xdotool xclip x11-utils imagemagick fonts-dejavu-core
 )
 missing=()

@@ -1,14 +1,16 @@
-#include "cli_app.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 
 #include "ansi_text.h"
+#include "cli_app.h"
 #include "derivation.h"
 #include "keyfile.h"
 #include "sealed_keyfile.h"
+#include "secret_input.h"
 #include "temp_dir.h"
+#include "wipe_recorder.h"
 
 namespace tessaro {
 namespace {
@@ -33,8 +35,8 @@ protected:
         keyfile_ = dir_.Write("key.bin", test::PatternBytes(80'000, 42)).string();
         ASSERT_EQ(LoadKeyfile(keyfile_, pool_), KeyfileStatus::Loaded);
     }
-    std::string Expected(std::u16string_view site, std::u16string_view master, std::u16string_view user,
-                         int length = 15, bool symbols = true) {
+    std::string Expected(std::u16string_view site, std::u16string_view master,
+                         std::u16string_view user, int length = 15, bool symbols = true) {
         return *GeneratePassword(pool_, {site, master, user, length, symbols}) + "\n";
     }
 
@@ -49,14 +51,26 @@ TEST_F(CliTest, DerivePrintsTheEnginesPassword) {
         std::string stdinText;
         std::string expected;
     } cases[] = {
-        {{"derive", "--keyfile", keyfile_, "--site", "Facebook"}, "", Expected(u"Facebook", u"", u"")},
-        {{"derive", "--keyfile=" + keyfile_, "--site=Facebook", "--username", "bob", "--length", "64", "--no-symbols"},
-         "", Expected(u"Facebook", u"", u"bob", 64, false)},
-        {{"derive", "--keyfile", keyfile_, "--site", "x", "--master"}, "s3cret\r\n", Expected(u"x", u"s3cret", u"")},
-        {{"derive", "--keyfile", keyfile_, "--site=-dash", "--length=6"}, "", Expected(u"-dash", u"", u"", 6)},
-        {{"derive", "--keyfile", keyfile_, "--site=", "--username", "only"}, "", Expected(u"", u"", u"only")},
+        {{"derive", "--keyfile", keyfile_, "--site", "Facebook"},
+         "",
+         Expected(u"Facebook", u"", u"")},
+        {{"derive", "--keyfile=" + keyfile_, "--site=Facebook", "--username", "bob", "--length",
+          "64", "--no-symbols"},
+         "",
+         Expected(u"Facebook", u"", u"bob", 64, false)},
+        {{"derive", "--keyfile", keyfile_, "--site", "x", "--master"},
+         "s3cret\r\n",
+         Expected(u"x", u"s3cret", u"")},
+        {{"derive", "--keyfile", keyfile_, "--site=-dash", "--length=6"},
+         "",
+         Expected(u"-dash", u"", u"", 6)},
+        {{"derive", "--keyfile", keyfile_, "--site=", "--username", "only"},
+         "",
+         Expected(u"", u"", u"only")},
         // UTF-8 arguments are converted as typed text is: "é" hashes as one Western byte.
-        {{"derive", "--keyfile", keyfile_, "--site", "caf\xc3\xa9 \xc4\x80"}, "", Expected(u"caf\u00e9 \u0100", u"", u"")},
+        {{"derive", "--keyfile", keyfile_, "--site", "caf\xc3\xa9 \xc4\x80"},
+         "",
+         Expected(u"caf\u00e9 \u0100", u"", u"")},
     };
     for (const auto& c : cases) {
         const CliResult r = RunTool(c.args, c.stdinText);
@@ -72,9 +86,17 @@ TEST_F(CliTest, ProgramErrorsExitWithOne) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"derive", "--keyfile", (dir_.path() / "nope").string(), "--site", "a"}, "The file does not exist.\n"},
-        {{"derive", "--keyfile", small, "--site", "a"}, "The File size is too small.\n"},
-        {{"tabula", "--keyfile", small}, "The File size is too small.\n"},
+        {{"derive", "--keyfile", (dir_.path() / "nope").string(), "--site", "a"},
+         "tessaro-cli: keyfile '" + (dir_.path() / "nope").string() +
+             "': The file does not exist.\n"},
+        {{"derive", "--keyfile", small, "--site", "a"},
+         "tessaro-cli: keyfile '" + small + "': The File size is too small.\n"},
+        {{"tabula", "--keyfile", small},
+         "tessaro-cli: keyfile '" + small + "': The File size is too small.\n"},
+        // A folder is no keyfile, whatever its size says.
+        {{"derive", "--keyfile", dir_.path().string(), "--site", "a"},
+         "tessaro-cli: keyfile '" + dir_.path().string() +
+             "': " + KeyfileStatusMessage(KeyfileStatus::NotRegular) + "\n"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunTool(c.args);
@@ -88,12 +110,13 @@ TEST_F(CliTest, BadUsageExitsWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"frobnicate"},
-        {"derive", "--keyfile", keyfile_},                           // no site
-        {"derive", "--site", "a"},                                   // no keyfile
+        {"derive", "--keyfile", keyfile_},  // no site
+        {"derive", "--site", "a"},          // no keyfile
         {"derive", "--keyfile", keyfile_, "--site", "a", "--length", "5"},
         {"derive", "--keyfile", keyfile_, "--site", "a", "--length", "65"},
-        {"derive", "--keyfile", keyfile_, "--site", "a", "--password", "x"},  // secrets never on argv
-        {"derive", "--keyfile", keyfile_, "--site="},                // nothing to hash
+        {"derive", "--keyfile", keyfile_, "--site", "a", "--password",
+         "x"},                                         // secrets never on argv
+        {"derive", "--keyfile", keyfile_, "--site="},  // nothing to hash
         {"tabula"},
     };
     for (const auto& args : cases) {
@@ -134,10 +157,12 @@ class FakeTerminal : public SecretSource {
 public:
     explicit FakeTerminal(std::vector<std::string> answers) : answers_(std::move(answers)) {}
     bool IsTerminal() const override { return true; }
-    std::optional<std::string> Read(std::string_view prompt) override {
+    SecretRead Read(std::string_view prompt, SecretString& secret) override {
         prompts.emplace_back(prompt);
-        if (next_ == answers_.size()) return std::nullopt;
-        return answers_[next_++];
+        secret.Wipe();
+        if (next_ == answers_.size()) return SecretRead::Ended;
+        secret.str() = answers_[next_++].c_str();
+        return SecretRead::Read;
     }
     std::vector<std::string> prompts;
 
@@ -156,20 +181,24 @@ TEST_F(CliTest, SealedKeyfileGivesTheSamePasswordsAndTables) {
 
     // The password went through the same conversion as typed text.
     Pool mounted;
-    EXPECT_EQ(MountSealedKeyfile(u"p\u00e4ssw\u00f6rd", host, mounted), CryptStatus::MountedAppended);
+    EXPECT_EQ(MountSealedKeyfile(u"p\u00e4ssw\u00f6rd", host, mounted),
+              CryptStatus::MountedAppended);
     EXPECT_EQ(mounted.symbols, pool_.symbols);
 
     r = RunTool({"derive", "--sealed", host, "--site", "x", "--master"}, password + "\r\nm4ster\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Expected(u"x", u"m4ster", u""));
-    EXPECT_EQ(r.out, RunTool({"derive", "--keyfile", keyfile_, "--site", "x", "--master"}, "m4ster\n").out);
+    EXPECT_EQ(
+        r.out,
+        RunTool({"derive", "--keyfile", keyfile_, "--site", "x", "--master"}, "m4ster\n").out);
 
     r = RunTool({"tabula", "--sealed=" + host, "--alnum"}, password + "\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, RunTool({"tabula", "--keyfile", keyfile_, "--alnum"}).out);
 
     // A wrong password mounts other bytes without an error, as the Mount dialog does.
-    r = RunTool({"derive", "--sealed", host, "--site", "x", "--master"}, "wrong-password\nm4ster\n");
+    r = RunTool({"derive", "--sealed", host, "--site", "x", "--master"},
+                "wrong-password\nm4ster\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out, Expected(u"x", u"m4ster", u""));
 }
@@ -181,16 +210,19 @@ TEST_F(CliTest, SealOnATerminalAsksTwice) {
         int status;
         std::string err;
     } cases[] = {
-        {{"abcdef", "abcdeg"}, 1, "The passwords you entered do not match.\n"},
-        {{"abc", "abd"}, 1, "The passwords you entered do not match.\n"},  // the mismatch is told first
-        {{"abcdef"}, 1, "The passwords you entered do not match.\n"},      // input ended
-        {{"abcde", "abcde"}, 1, "Your password must be at least 6 characters long.\n"},
+        {{"abcdef", "abcdeg"}, 1, "tessaro-cli: The passwords you entered do not match.\n"},
+        {{"abc", "abd"},
+         1,
+         "tessaro-cli: The passwords you entered do not match.\n"},  // the mismatch is told first
+        {{"abcdef"}, 1, "tessaro-cli: The passwords you entered do not match.\n"},  // input ended
+        {{"abcde", "abcde"}, 1, "tessaro-cli: Your password must be at least 6 characters long.\n"},
         {{"abcdef", "abcdef"}, 0, ""},
     };
     for (const auto& c : cases) {
         FakeTerminal terminal(c.answers);
         std::ostringstream out, err;
-        const int status = RunCli({"seal", "--keyfile", keyfile_, "--host", host}, {out, err, terminal});
+        const int status =
+            RunCli({"seal", "--keyfile", keyfile_, "--host", host}, {out, err, terminal});
         EXPECT_EQ(status, c.status) << c.answers[0];
         EXPECT_EQ(err.str(), c.err);
         EXPECT_EQ(std::filesystem::exists(host), c.status == 0);
@@ -208,22 +240,53 @@ TEST_F(CliTest, SealAndMountErrors) {
     const std::string small = dir_.Write("small", test::PatternBytes(51'199)).string();
     const std::string missing = (dir_.path() / "nope").string();
     const std::string host = (dir_.path() / "host").string();
+    const std::string folder = dir_.path().string();
+    const auto about = [](const std::string& role, const std::string& path,
+                          const std::string& text) {
+        return "tessaro-cli: " + role + " '" + path + "': " + text + "\n";
+    };
     const struct {
         std::vector<std::string> args;
         std::string stdinText;
         std::string message;
     } cases[] = {
-        {{"seal", "--keyfile", missing, "--host", host}, "abcdef\n", "The file does not exist.\n"},
-        {{"seal", "--keyfile", small, "--host", host}, "abcdef\n", "The File size is too small.\n"},
-        {{"seal", "--keyfile", keyfile_, "--host", host}, "abcde\n", "Your password must be at least 6 characters long.\n"},
-        {{"seal", "--keyfile", keyfile_, "--host", host}, "", "Your password must be at least 6 characters long.\n"},
-        {{"seal", "--keyfile", keyfile_, "--host", host}, std::string(65, 'x') + "\n", "Enter no more than 64 characters.\n"},
-        {{"seal", "--keyfile", keyfile_, "--host", dir_.path().string()}, "abcdef\n",
-         std::string(CryptStatusMessage(CryptStatus::DestinationUnopenable)) + "\n"},
-        {{"derive", "--sealed", missing, "--site", "a"}, "abcdef\n", "The file does not exist.\n"},
-        {{"tabula", "--sealed", small}, "abcdef\n", "The File size is too small.\n"},
-        {{"derive", "--sealed", keyfile_, "--site", "a"}, "\xc3\xa4\xc3\xa4\xc3\xa4\n",  // 6 bytes, 3 characters
-         "Your password must be at least 6 characters long.\n"},
+        {{"seal", "--keyfile", missing, "--host", host},
+         "abcdef\n",
+         about("keyfile", missing, "The file does not exist.")},
+        {{"seal", "--keyfile", small, "--host", host},
+         "abcdef\n",
+         about("keyfile", small, "The File size is too small.")},
+        {{"seal", "--keyfile", folder, "--host", host},
+         "abcdef\n",
+         about("keyfile", folder, KeyfileStatusMessage(KeyfileStatus::NotRegular))},
+        {{"seal", "--keyfile", keyfile_, "--host", host},
+         "abcde\n",
+         "tessaro-cli: Your password must be at least 6 characters long.\n"},
+        {{"seal", "--keyfile", keyfile_, "--host", host},
+         "",
+         "tessaro-cli: no password: the input ended before its line\n"},
+        {{"seal", "--keyfile", keyfile_, "--host", host},
+         std::string(65, 'x') + "\n",
+         "tessaro-cli: Enter no more than 64 characters.\n"},
+        {{"seal", "--keyfile", keyfile_, "--host", folder},
+         "abcdef\n",
+         about("host file", folder, CryptStatusMessage(CryptStatus::DestinationNotRegular))},
+        // Six NULs are not six characters: a NUL would end the password when it is hashed.
+        {{"seal", "--keyfile", keyfile_, "--host", host},
+         std::string(6, '\0') + "\n",
+         "tessaro-cli: the password contains a NUL character\n"},
+        {{"derive", "--sealed", missing, "--site", "a"},
+         "abcdef\n",
+         about("sealed file", missing, "The file does not exist.")},
+        {{"tabula", "--sealed", small},
+         "abcdef\n",
+         about("sealed file", small, "The File size is too small.")},
+        {{"derive", "--sealed", keyfile_, "--site", "a"},
+         "\xc3\xa4\xc3\xa4\xc3\xa4\n",  // 6 bytes, 3 characters
+         "tessaro-cli: Your password must be at least 6 characters long.\n"},
+        {{"derive", "--sealed", keyfile_, "--site", "a"},
+         std::string("abc\0defgh\n", 10),
+         "tessaro-cli: the password contains a NUL character\n"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunTool(c.args, c.stdinText);
@@ -242,6 +305,205 @@ TEST_F(CliTest, SealAndMountErrors) {
         const CliResult r = RunTool(args, "abcdef\n");
         EXPECT_EQ(r.status, 2) << args[1];
         EXPECT_NE(r.err.find("usage"), std::string::npos);
+    }
+}
+
+// Secret lines: one a secret, a cap on their length, no NUL, and a line missing is an error; the
+// texts take the window's 128 characters at most.
+TEST_F(CliTest, SecretLinesAndTextLimits) {
+    const std::string sealedHost = (dir_.path() / "sealed").string();
+    ASSERT_EQ(
+        RunTool({"seal", "--keyfile", keyfile_, "--host", sealedHost}, std::string(64, 'p') + "\n")
+            .status,
+        0)
+        << "a 64-character seal password is accepted";
+    const std::string u128(128, 'u'), u129(129, 'u');
+    std::string e128;
+    for (int i = 0; i < 128; ++i) e128 += "\xc3\xa9";  // 128 characters, 256 bytes
+    const auto derive = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"derive", "--keyfile", keyfile_};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::string stdinText;
+        int status;
+        std::string out;  // checked when the status is 0
+        std::string err;  // the start of the message, checked when the status is not 0
+    } cases[] = {
+        {"empty master line", derive({"--site", "a", "--master"}), "\n", 0,
+         Expected(u"a", u"", u""), ""},
+        {"master without a line", derive({"--site", "a", "--master"}), "", 1, "",
+         "tessaro-cli: no master password: the input ended"},
+        {"master with a NUL", derive({"--site", "a", "--master"}), std::string("ab\0cd\n", 6), 1,
+         "", "tessaro-cli: the master password contains a NUL"},
+        {"master of 128", derive({"--site", "a", "--master"}), u128 + "\n", 0,
+         Expected(u"a", std::u16string(128, u'u'), u""), ""},
+        {"master of 129", derive({"--site", "a", "--master"}), u129 + "\n", 1, "",
+         "tessaro-cli: the master password is longer than 128"},
+        {"master line at the cap", derive({"--site", "a", "--master"}),
+         std::string(kMaxSecretLineBytes, 'm') + "\r\n", 1, "",
+         "tessaro-cli: the master password is longer than 128"},
+        {"master line past the cap", derive({"--site", "a", "--master"}),
+         std::string(kMaxSecretLineBytes + 1, 'm') + "\n", 1, "",
+         "tessaro-cli: the master password line is longer than 4096 bytes"},
+        {"sealed: NUL password",
+         {"derive", "--sealed", sealedHost, "--site", "a"},
+         std::string("pppppp\0\n", 8),
+         1,
+         "",
+         "tessaro-cli: the password contains a NUL"},
+        {"sealed: master missing",
+         {"derive", "--sealed", sealedHost, "--site", "a", "--master"},
+         std::string(64, 'p') + "\n",
+         1,
+         "",
+         "tessaro-cli: no master password"},
+        {"site of 128", derive({"--site", u128}), "", 0,
+         Expected(std::u16string(128, u'u'), u"", u""), ""},
+        {"site of 128 accented", derive({"--site", e128}), "", 0,
+         Expected(std::u16string(128, u'\u00e9'), u"", u""), ""},
+        {"site of 129", derive({"--site", u129}), "", 2, "",
+         "tessaro-cli: derive: --site is longer than 128 characters"},
+        {"username of 129", derive({"--site", "a", "--username", u129}), "", 2, "",
+         "tessaro-cli: derive: --username is longer than 128"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = RunTool(c.args, c.stdinText);
+        EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err;
+        if (c.status == 0) {
+            EXPECT_EQ(r.out, c.out) << c.what;
+        } else {
+            EXPECT_EQ(r.out, "") << c.what;
+            EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << c.what;
+        }
+    }
+}
+
+// Bad usage names the real problem and shows the usage of the subcommand concerned only.
+TEST_F(CliTest, UsageErrorsNameTheProblem) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+        const char* usageOf;  // the subcommand whose usage is shown; nullptr for all
+    } cases[] = {
+        {{}, "tessaro-cli: a subcommand is required", nullptr},
+        {{"drive"}, "tessaro-cli: unknown subcommand 'drive'", nullptr},
+        {{"--bogus"}, "tessaro-cli: a subcommand is required before '--bogus'", nullptr},
+        {{"derive", "--keyfile", keyfile_, "--site", "a", "--bogus"},
+         "tessaro-cli: derive: unknown option '--bogus'",
+         "derive"},
+        {{"derive", "--keyfile", keyfile_, "--site", "a", "--length", "abc"},
+         "tessaro-cli: derive: --length must be a whole number from 6 to 64, not 'abc'",
+         "derive"},
+        {{"derive", "--keyfile", keyfile_, "--site", "a", "--length", "5"},
+         "tessaro-cli: derive: --length must be a whole number from 6 to 64, not '5'",
+         "derive"},
+        {{"derive", "--keyfile", keyfile_, "--site", "a", "--length=64x"},
+         "tessaro-cli: derive: --length must be a whole number from 6 to 64, not '64x'",
+         "derive"},
+        {{"derive", "--keyfile", keyfile_},
+         "tessaro-cli: derive: --site NAME is required",
+         "derive"},
+        {{"derive", "--keyfile", keyfile_, "--site", "a", "--site", "b"},
+         "tessaro-cli: derive: option '--site' is given twice",
+         "derive"},
+        {{"derive", "--keyfile", keyfile_, "--site"},
+         "tessaro-cli: derive: option '--site' needs a value",
+         "derive"},
+        {{"derive", "--keyfile", keyfile_, "--site", "a", "--master=yes"},
+         "tessaro-cli: derive: option '--master' takes no value",
+         "derive"},
+        {{"derive", "--keyfile", keyfile_, "--site", "a", "stray"},
+         "tessaro-cli: derive: unexpected argument 'stray'",
+         "derive"},
+        {{"seal", "--keyfile", keyfile_}, "tessaro-cli: seal: --host FILE is required", "seal"},
+        {{"tabula", "--alnum"},
+         "tessaro-cli: tabula: --keyfile FILE or --sealed FILE is required",
+         "tabula"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = RunTool(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.message);
+        for (const char* sub : {"derive", "seal", "tabula"}) {
+            const bool shown =
+                r.err.find(std::string("tessaro-cli ") + sub + " ") != std::string::npos;
+            EXPECT_EQ(shown, c.usageOf == nullptr || std::string(c.usageOf) == sub)
+                << c.message << ": " << sub;
+        }
+    }
+    // "help" works as --help, and "help SUBCOMMAND" or "SUBCOMMAND --help" shows its options.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"help"}, {"--help"}, {"-h"}}) {
+        const CliResult r = RunTool(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, RunTool({"--help"}).out);
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"help", "seal"}, {"seal", "--help"}}) {
+        const CliResult r = RunTool(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find("--host"), std::string::npos);
+        EXPECT_EQ(r.out.find("tessaro-cli derive"), std::string::npos);
+    }
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
+    std::istringstream in;
+    std::ostringstream err;
+    std::ostream broken(nullptr);  // every write fails
+    StreamSecretSource secrets(in);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"derive", "--keyfile", keyfile_, "--site", "a"},
+          {"tabula", "--keyfile", keyfile_},
+          {"--help"}}) {
+        err.str("");
+        broken.clear(std::ios::badbit);
+        EXPECT_EQ(RunCli(args, {broken, err, secrets}), 1) << args[0];
+        EXPECT_EQ(err.str(), "tessaro-cli: the output could not be written\n");
+    }
+}
+
+}  // namespace
+}  // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+// Every secret the CLI held is wiped before it ends, on an error path too: the lines read from a
+// real pipe, their UTF-16 forms, the tables and the password printed.
+TEST_F(CliTest, EverySecretIsWipedBeforeTheCommandEnds) {
+    const std::string host = (dir_.path() / "host").string();
+    ASSERT_EQ(RunTool({"seal", "--keyfile", keyfile_, "--host", host}, "Cli-Seal-Pw1\n").status, 0);
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "error path" : "success");
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const std::string input = "Cli-Seal-Pw1\nCli-Master-Pw2\n";
+        ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+        ::close(fds[1]);
+        FdSecretSource secrets(fds[0]);
+        std::ostringstream out, err;
+        test::WipeRecorder wiped;
+        wiped.Watch("seal password line", std::string("Cli-Seal-Pw1"));
+        wiped.Watch("seal password, UTF-16", std::u16string_view(u"Cli-Seal-Pw1"));
+        wiped.Watch("master line", std::string("Cli-Master-Pw2"));
+        wiped.Watch("master, UTF-16", std::u16string_view(u"Cli-Master-Pw2"));
+        if (!failing) {
+            wiped.Watch("tables", std::string(pool_.symbols.data(), 64));
+            wiped.Watch("password printed", Expected(u"x", u"Cli-Master-Pw2", u"").substr(0, 15));
+        }
+        // The failing run reads both secrets, then finds no sealed file.
+        const std::vector<std::string> args = {
+            "derive", "--sealed", failing ? host + ".missing" : host, "--site", "x", "--master"};
+        const int status = RunCli(args, {out, err, secrets});
+        ::close(fds[0]);
+        EXPECT_EQ(status, failing ? 1 : 0) << err.str();
+        EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
     }
 }
 

@@ -53,7 +53,10 @@ TEST(LoadKeyfile, SizeLimits) {
 
 TEST(LoadKeyfile, BytesPastTheFirstTenMebibytesChangeNothing) {
     TempDir dir;
-    std::vector<std::uint8_t> bytes = PatternBytes(10'485'760 + 4096);
+    // Long enough that a read of the whole file would change the block size (952 from
+    // 10,495,800 bytes on), so that reading past 10 MiB shows in the tables.
+    std::vector<std::uint8_t> bytes = PatternBytes(10'485'760 + 12'000);
+    ASSERT_GT(TabulaBlockSize(bytes.size()), TabulaBlockSize(10'485'760));
     Pool first, second;
     ASSERT_EQ(LoadKeyfile(dir.Write("a", bytes), first), KeyfileStatus::Loaded);
     for (std::size_t i = 10'485'760; i < bytes.size(); ++i) bytes[i] = ~bytes[i];

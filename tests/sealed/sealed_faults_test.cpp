@@ -1,16 +1,23 @@
-// Seal and mount against real failures: a file size limit, missing read permission, a file that
-// shrinks after its size was taken.
+// Seal and mount against real failures: a file size limit on the real program, a second writer,
+// injected write and read failures, pipes and devices, missing permissions, a file that shrinks
+// after its size was taken.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
+#include "fault_injection.h"
 #include "file_io.h"
+#include "run_program.h"
 #include "sealed_keyfile.h"
 #include "sealed_test_util.h"
 #include "temp_dir.h"
@@ -35,33 +42,292 @@ int InChild(const std::function<int()>& body) {
     return WEXITSTATUS(status);
 }
 
-TEST(SealFaults, WritePastTheFileSizeLimitLeavesTheHostAsItWas) {
+std::string Text(const std::filesystem::path& p) {
+    const Bytes b = ReadAll(p);
+    return std::string(b.begin(), b.end());
+}
+
+// The real program under a file size limit, with SIGXFSZ at its default action (as a shell
+// leaves it): the program must survive it, cut the host back, and say so.
+TEST(SealFaults, FileSizeLimitOnTheRealProgram) {
     TempDir dir;
     const auto source = dir.Write("key", PatternBytes(200'000, 1));
     const Bytes hostBytes = PatternBytes(1000, 2);
     const auto host = dir.Write("host", hostBytes);
-
-    const int status = InChild([&] {
-        const rlimit limit{100'000, 100'000};  // the trailer fits only in part
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return kChildSkipped;
-        ::signal(SIGXFSZ, SIG_IGN);
-        return static_cast<int>(SealKeyfile(kPassword, source, host));
-    });
-    ASSERT_NE(status, kChildSkipped) << "setrlimit failed";
-    EXPECT_EQ(status, static_cast<int>(CryptStatus::WriteFailed));
-    EXPECT_EQ(ReadAll(host), hostBytes);
-    EXPECT_NE(std::string(CryptStatusMessage(CryptStatus::WriteFailed)), "");
-
-    // The same file size limit on a new destination leaves it empty.
     const auto fresh = dir.path() / "fresh";
-    const int freshStatus = InChild([&] {
-        const rlimit limit{100'000, 100'000};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return kChildSkipped;
-        ::signal(SIGXFSZ, SIG_IGN);
-        return static_cast<int>(SealKeyfile(kPassword, source, fresh));
+    const struct {
+        std::filesystem::path host;
+        const char* message;
+    } cases[] = {
+        {host, "The destination file was left as it was."},
+        {fresh, "The new destination file was removed again."},
+    };
+    for (const auto& c : cases) {
+        test::ProgramRun run;
+        run.argv = {TESSARO_CLI_PATH, "seal",   "--keyfile",
+                    source.string(),  "--host", c.host.string()};
+        run.input = "secret-1\n";
+        run.fileSizeLimit = 100 * 1024;  // "ulimit -f 100": the trailer fits only in part
+        const test::ProgramResult r = test::RunProgram(run);
+        EXPECT_TRUE(r.exited) << "killed by signal " << r.signal;
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("tessaro-cli: host file '" + c.host.string() + "': "),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(ReadAll(host), hostBytes);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+// The library alone holds SIGXFSZ off for its write, so the window gets the same.
+TEST(SealFaults, FileSizeLimitInTheLibrary) {
+    TempDir dir;
+    const auto source = dir.Write("key", PatternBytes(200'000, 1));
+    const Bytes hostBytes = PatternBytes(1000, 2);
+    const auto host = dir.Write("host", hostBytes);
+    const auto fresh = dir.path() / "fresh";
+    for (const auto& target : {host, fresh}) {
+        const int status = InChild([&] {
+            const rlimit limit{100'000, 100'000};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return kChildSkipped;
+            ::signal(SIGXFSZ, SIG_DFL);
+            return static_cast<int>(SealKeyfile(kPassword, source, target));
+        });
+        ASSERT_NE(status, kChildSkipped) << "setrlimit failed";
+        EXPECT_EQ(status, static_cast<int>(target == host ? CryptStatus::WriteFailed
+                                                          : CryptStatus::WriteFailedRemoved));
+    }
+    EXPECT_EQ(ReadAll(host), hostBytes);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+// A seal that fails part-way while another seal of the same host runs: the other must wait for
+// the lock, and its trailer must survive the first one's cut-back.
+TEST(SealFaults, FailingSealNeverErasesAnotherThatFinished) {
+    TempDir dir;
+    const auto firstKey = dir.Write("first-key", PatternBytes(80'000, 11));
+    const auto secondKey = dir.Write("second-key", PatternBytes(60'000, 12));
+    const Bytes hostBytes = PatternBytes(1000, 13);
+    const auto host = dir.Write("host", hostBytes);
+
+    test::StartedProgram second;
+    bool secondFinishedEarly = false;
+    test::FailNextWrite(4096, ENOSPC, [&] {
+        // This seal holds the host now, part-way through its append.
+        test::ProgramRun run;
+        run.argv = {TESSARO_CLI_PATH,   "seal",   "--keyfile",
+                    secondKey.string(), "--host", host.string()};
+        run.input = "second-password\n";
+        run.beforeExec = [] { ::alarm(20); };
+        second = test::StartProgram(run);
+        if (second.input >= 0) {
+            (void)!::write(second.input, run.input->data(), run.input->size());
+            ::close(second.input);
+        }
+        for (int i = 0; i < 75 && !secondFinishedEarly; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            siginfo_t info{};
+            secondFinishedEarly = ::waitid(P_PID, static_cast<id_t>(second.pid), &info,
+                                           WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                                  info.si_pid == second.pid;
+        }
     });
-    EXPECT_EQ(freshStatus, static_cast<int>(CryptStatus::WriteFailed));
-    EXPECT_EQ(std::filesystem::file_size(fresh), 0u);
+    EXPECT_EQ(SealKeyfile(kPassword, firstKey, host), CryptStatus::WriteFailed);
+    test::ClearInjectedFaults();
+    ASSERT_GT(second.pid, 0);
+    const test::ProgramResult r = test::WaitProgram(second);
+    EXPECT_FALSE(secondFinishedEarly) << "the second seal did not wait for the first";
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+
+    const Bytes after = ReadAll(host);
+    ASSERT_EQ(after.size(), hostBytes.size() + 60'000 + 16 + 67);
+    EXPECT_EQ(test::Slice(after, 0, hostBytes.size()), hostBytes);
+    Pool mounted;
+    EXPECT_EQ(MountSealedKeyfile(u"second-password", host, mounted), CryptStatus::MountedAppended);
+    EXPECT_TRUE(test::SamePool(mounted, test::LoadedPool(secondKey)));
+}
+
+TEST(AppendToFile, AppendsCreatesAndFollowsSymbolicLinks) {
+    TempDir dir;
+    const Bytes a = PatternBytes(100, 1), b = PatternBytes(5000, 2);
+    const auto file = dir.path() / "new";
+    ASSERT_EQ(AppendToFile(file, a), AppendResult::Appended);
+    ASSERT_EQ(AppendToFile(file, b), AppendResult::Appended);
+    Bytes both = a;
+    both.insert(both.end(), b.begin(), b.end());
+    EXPECT_EQ(ReadAll(file), both);
+
+    const auto link = dir.path() / "link";
+    std::filesystem::create_symlink(file, link);
+    ASSERT_EQ(AppendToFile(link, a), AppendResult::Appended);
+    both.insert(both.end(), a.begin(), a.end());
+    EXPECT_EQ(ReadAll(file), both);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+// Folders, pipes and devices are refused at once: never blocked on, never written.
+TEST(AppendToFile, RefusesWhatIsNotARegularFile) {
+    TempDir dir;
+    const auto fifo = dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto fifoWithReader = dir.path() / "fifo-read";
+    ASSERT_EQ(::mkfifo(fifoWithReader.c_str(), 0600), 0);
+    const int reader = ::open(fifoWithReader.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const Bytes bytes = PatternBytes(100);
+    for (const std::filesystem::path& p :
+         {dir.path(), fifo, fifoWithReader, std::filesystem::path("/dev/null")}) {
+        const int status = InChild([&] {
+            ::alarm(10);  // a blocked open ends the child, and the test fails
+            return static_cast<int>(AppendToFile(p, bytes));
+        });
+        EXPECT_EQ(status, static_cast<int>(AppendResult::NotRegular)) << p;
+    }
+    std::uint8_t byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0) << "something was written to the pipe";
+    ::close(reader);
+
+    // The same for a keyfile (and a source to seal or mount).
+    Pool pool;
+    EXPECT_EQ(InChild([&] {
+                  ::alarm(10);
+                  return static_cast<int>(LoadKeyfile(fifo, pool));
+              }),
+              static_cast<int>(KeyfileStatus::NotRegular));
+    EXPECT_EQ(LoadKeyfile(dir.path(), pool), KeyfileStatus::NotRegular);
+    EXPECT_EQ(SealKeyfile(kPassword, "/dev/zero", dir.path() / "host"),
+              CryptStatus::SourceNotRegular);
+    EXPECT_EQ(MountSealedKeyfile(kPassword, dir.path(), pool), CryptStatus::SourceNotRegular);
+    EXPECT_FALSE(pool.ready);
+}
+
+TEST(AppendToFile, FailedWriteCutsBackOrRemovesWhatItCreated) {
+    TempDir dir;
+    const Bytes before = PatternBytes(700, 3);
+    const auto existing = dir.Write("existing", before);
+    const auto fresh = dir.path() / "fresh";
+    const Bytes bytes = PatternBytes(50'000, 4);
+
+    test::FailNextWrite(1000, ENOSPC);
+    EXPECT_EQ(AppendToFile(existing, bytes), AppendResult::WriteFailed);
+    EXPECT_EQ(ReadAll(existing), before);
+
+    test::FailNextWrite(1000, ENOSPC);
+    EXPECT_EQ(AppendToFile(fresh, bytes), AppendResult::WriteFailedRemoved);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+
+    // Nothing written at all: the same.
+    test::FailNextWrite(0, EIO);
+    EXPECT_EQ(AppendToFile(existing, bytes), AppendResult::WriteFailed);
+    EXPECT_EQ(ReadAll(existing), before);
+    test::ClearInjectedFaults();
+}
+
+// Success is reported only once the bytes are on the device: a flush that fails is a failed
+// append, undone like any other.
+TEST(AppendToFile, FailedFlushToTheDeviceIsAFailure) {
+    TempDir dir;
+    const Bytes before = PatternBytes(700, 9);
+    const auto file = dir.Write("file", before);
+    test::FailNextFdatasync(EIO);
+    EXPECT_EQ(AppendToFile(file, PatternBytes(5000, 10)), AppendResult::WriteFailed);
+    test::ClearInjectedFaults();
+    EXPECT_EQ(ReadAll(file), before);
+}
+
+// A program that appends without taking the lock while a write fails: its bytes stay, and the
+// failure says that part of ours remain.
+TEST(AppendToFile, NeverCutsBelowBytesAnotherWriterAdded) {
+    TempDir dir;
+    const Bytes before = PatternBytes(700, 5);
+    const auto file = dir.Write("file", before);
+    const std::string other = "another program's line\n";
+    test::FailNextWrite(1000, ENOSPC, [&] {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, other.data(), other.size()), static_cast<ssize_t>(other.size()));
+        ::close(fd);
+    });
+    EXPECT_EQ(AppendToFile(file, PatternBytes(50'000, 6)), AppendResult::WriteFailedUnrestored);
+    test::ClearInjectedFaults();
+    const std::string after = Text(file);
+    ASSERT_GE(after.size(), before.size() + 1000 + other.size());
+    EXPECT_EQ(after.substr(after.size() - other.size()), other);
+    EXPECT_EQ(ReadAll(file).size(), before.size() + 1000 + other.size());
+}
+
+TEST(AppendToFile, SecondWriterWaitsForTheLock) {
+    TempDir dir;
+    const auto file = dir.Write("file", PatternBytes(10, 7));
+    const int held = ::open(file.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(held);  // the lock belongs to the open file, which the child shares otherwise
+        ::alarm(20);
+        ::_exit(static_cast<int>(AppendToFile(file, PatternBytes(20, 8))));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the writer did not wait";
+    EXPECT_EQ(std::filesystem::file_size(file), 10u);
+    ::close(held);
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(AppendResult::Appended));
+    EXPECT_EQ(std::filesystem::file_size(file), 30u);
+}
+
+// A read that fails on the body of a standalone sealed file is reported, with the pool unchanged.
+TEST(MountFaults, InjectedReadFailureOnTheStandaloneBody) {
+    TempDir dir;
+    const auto standalone =
+        dir.Write("standalone", test::Seal(PatternBytes(70'000, 8), "secret-1"));
+    const Pool before = test::PoolFrom(PatternBytes(51'200, 9));
+    Pool pool = before;
+    {
+        const test::PreadFailure failure(0, EIO);  // the trailer's reads (at the end) still work
+        EXPECT_EQ(MountSealedKeyfile(kPassword, standalone, pool), CryptStatus::SourceUnreadable);
+    }
+    EXPECT_TRUE(test::SamePool(pool, before));
+    EXPECT_EQ(MountSealedKeyfile(kPassword, standalone, pool), CryptStatus::MountedStandalone);
+}
+
+// A file behind a folder that may not be searched is unreadable, not missing; the real program
+// names it.
+TEST(SealFaults, UnreachableFileIsUnreadableNotMissing) {
+    TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const auto locked = dir.path() / "locked";
+    std::filesystem::create_directory(locked);
+    const auto key = dir.Write("locked/key", PatternBytes(60'000, 10));
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const int status = InChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return kChildSkipped;
+        Pool pool;
+        int failures = 0;
+        if (LoadKeyfile(key, pool) != KeyfileStatus::Unreadable) failures |= 1;
+        if (LoadKeyfile(locked / "missing", pool) != KeyfileStatus::Unreadable) failures |= 2;
+        if (LoadKeyfile(dir.path() / "missing", pool) != KeyfileStatus::DoesNotExist) failures |= 4;
+        if (SealKeyfile(kPassword, key, dir.path() / "host") != CryptStatus::SourceUnreadable)
+            failures |= 8;
+        if (MountSealedKeyfile(kPassword, key, pool) != CryptStatus::SourceUnreadable)
+            failures |= 16;
+        return failures;
+    });
+    ASSERT_NE(status, kChildSkipped) << "cannot drop to an unprivileged user";
+    EXPECT_EQ(status, 0)
+        << "bits: 1 load, 2 load missing behind the folder, 4 missing, 8 seal, 16 mount";
+
+    test::ProgramRun run;
+    run.argv = {TESSARO_CLI_PATH, "derive", "--keyfile", key.string(), "--site", "a"};
+    run.asNobody = true;
+    const test::ProgramResult r = test::RunProgram(run);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "tessaro-cli: keyfile '" + key.string() + "': The file could not be read.\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::all);
 }
 
 TEST(SealFaults, UnreadableSourceAndUnwritableHostAreReported) {

@@ -106,9 +106,12 @@ TEST(MountSealedKeyfile, StandaloneFileUsesItsFirstTenMebibytes) {
     TempDir dir;
     const Bytes keyfile = PatternBytes(10'485'760 - 16, 7);
     Bytes file = test::Seal(keyfile, kNarrow);
-    const Bytes tail = PatternBytes(5000, 8);
+    // Past 10,495,816 bytes a mount that read the whole file would build with another block
+    // size (and so other tables) than one that reads only the first 10 MiB.
+    const Bytes tail = PatternBytes(12'000, 8);
     file.insert(file.end(), tail.begin(), tail.end());
     file.back() = 15;  // a length byte below 16: no trailer
+    ASSERT_GT(TabulaBlockSize(file.size() - 16), TabulaBlockSize(kMaxKeyfileBytes - 16));
 
     Pool mounted;
     EXPECT_EQ(MountSealedKeyfile(kPassword, dir.Write("standalone", file), mounted),
@@ -197,7 +200,8 @@ TEST(SealKeyfile, DestinationThatCannotBeOpenedIsReported) {
     const auto host = dir.path() / "no-such-folder" / "host";
     EXPECT_EQ(SealKeyfile(kPassword, source, host), CryptStatus::DestinationUnopenable);
     EXPECT_FALSE(std::filesystem::exists(host));
-    EXPECT_EQ(SealKeyfile(kPassword, source, dir.path()), CryptStatus::DestinationUnopenable);
+    // A folder is no file to append to, and is told apart from one that cannot be opened.
+    EXPECT_EQ(SealKeyfile(kPassword, source, dir.path()), CryptStatus::DestinationNotRegular);
     EXPECT_NE(std::string(CryptStatusMessage(CryptStatus::DestinationUnopenable)), "");
 }
 

@@ -1,0 +1,42 @@
+// DecryptCts on sealed buffers of any length, and the round trip through EncryptCtsWithIv.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "aes.h"
+#include "password_cipher.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tessaro;
+    if (size < kPasswordKeySize) return 0;
+    const std::uint8_t* key = data;
+    const std::span<const std::uint8_t> in(data + kPasswordKeySize, size - kPasswordKeySize);
+
+    AesKeySchedule enc{}, dec{};
+    AesSetEncryptKey(key, 256, enc);
+    AesSetDecryptKey(key, 256, dec);
+
+    // Any sealed buffer opens to exactly 16 bytes less; shorter than 16 is refused.
+    std::vector<std::uint8_t> plain(in.size() >= 16 ? in.size() - 16 : 0);
+    std::size_t plainLength = 99;
+    const int opened = DecryptCts(dec, in, plain, plainLength);
+    if (in.size() < 16) {
+        if (opened != 1 || plainLength != 0) abort();
+        return 0;
+    }
+    if (opened != 0 || plainLength != in.size() - 16) abort();
+
+    // Sealing those bytes again with the IV in front gives back the same sealed buffer when the
+    // layout carries the IV whole (n >= 16); every length opens to what was sealed.
+    std::uint8_t iv[kIvSize];
+    std::memcpy(iv, in.data(), kIvSize);
+    std::vector<std::uint8_t> resealed(plain.size() + 16);
+    std::size_t resealedLength = 0;
+    if (EncryptCtsWithIv(enc, iv, plain, resealed, resealedLength) != 0) abort();
+    std::vector<std::uint8_t> again(plain.size());
+    std::size_t againLength = 0;
+    if (DecryptCts(dec, resealed, again, againLength) != 0 || again != plain) abort();
+    if (plain.size() >= 16 && !std::equal(resealed.begin(), resealed.end(), in.begin())) abort();
+    return 0;
+}

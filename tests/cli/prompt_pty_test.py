@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""The hidden prompt of the real tessaro-cli on a real pseudo-terminal: the secret is not echoed,
+and the terminal comes back as it was, after Enter, Ctrl-C and SIGTERM alike; a signal ends the
+program as that signal."""
+import os
+import select
+import signal
+import sys
+import tempfile
+import termios
+import time
+
+CLI = sys.argv[1]
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+
+
+def spawn(args):
+    """Starts the program with a new pseudo-terminal as its controlling terminal."""
+    master, slave = os.openpty()
+    pid = os.fork()
+    if pid == 0:
+        try:
+            os.setsid()
+            import fcntl
+            fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+            for fd in (0, 1, 2):
+                os.dup2(slave, fd)
+            os.close(master)
+            os.close(slave)
+            signal.alarm(20)
+            os.execv(CLI, [CLI] + args)
+        finally:
+            os._exit(127)
+    return pid, master, slave
+
+
+def read_until(master, text, timeout=10.0):
+    seen = b""
+    end = time.monotonic() + timeout
+    while text not in seen and time.monotonic() < end:
+        ready, _, _ = select.select([master], [], [], 0.1)
+        if ready:
+            try:
+                chunk = os.read(master, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            seen += chunk
+    return seen
+
+
+def read_rest(master, timeout=5.0):
+    seen = b""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        ready, _, _ = select.select([master], [], [], 0.1)
+        if not ready:
+            continue
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:  # EIO once the program has closed the terminal
+            break
+        if not chunk:
+            break
+        seen += chunk
+    return seen
+
+
+def wait(pid):
+    _, status = os.waitpid(pid, 0)
+    return status
+
+
+def echo_on(slave):
+    return bool(termios.tcgetattr(slave)[3] & termios.ECHO)
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    keyfile = os.path.join(tmp, "key")
+    with open(keyfile, "wb") as f:
+        f.write(bytes((i * 7919) % 251 for i in range(60000)))
+    args = ["derive", "--keyfile", keyfile, "--site", "example.org", "--master"]
+
+    # Typed and entered: never echoed, and the terminal restored.
+    pid, master, slave = spawn(args)
+    before = termios.tcgetattr(slave)
+    shown = read_until(master, b"Master password: ")
+    check(b"Master password: " in shown, "the prompt is shown")
+    time.sleep(0.2)
+    check(not echo_on(slave), "echo is off at the prompt")
+    os.write(master, b"pty-typed-secret\n")
+    rest = read_rest(master)
+    status = wait(pid)
+    check(os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0, "the program ends normally: %r" % status)
+    check(b"pty-typed-secret" not in shown + rest, "the secret is not echoed: %r" % rest)
+    lines = [l for l in rest.replace(b"\r", b"").split(b"\n") if l]
+    check(len(lines) == 1 and len(lines[0]) == 15, "one 15-character password: %r" % rest)
+    check(termios.tcgetattr(slave)[3] == before[3], "the terminal's modes are as before")
+    os.close(master)
+    os.close(slave)
+
+    # Ctrl-C and SIGTERM at the prompt: the terminal is restored, and the program ends by the signal.
+    for name, interrupt, expected in (
+        ("Ctrl-C", lambda pid, master: os.write(master, b"\x03"), signal.SIGINT),
+        ("SIGTERM", lambda pid, master: os.kill(pid, signal.SIGTERM), signal.SIGTERM),
+        ("SIGHUP", lambda pid, master: os.kill(pid, signal.SIGHUP), signal.SIGHUP),
+    ):
+        pid, master, slave = spawn(args)
+        before = termios.tcgetattr(slave)
+        read_until(master, b"Master password: ")
+        time.sleep(0.2)
+        check(not echo_on(slave), name + ": echo is off at the prompt")
+        os.write(master, b"half-typ")
+        interrupt(pid, master)
+        status = wait(pid)
+        check(os.WIFSIGNALED(status) and os.WTERMSIG(status) == expected,
+              name + ": ends by the signal (status %r)" % status)
+        check(echo_on(slave), name + ": echo is back on")
+        check(termios.tcgetattr(slave)[3] == before[3], name + ": the terminal's modes are as before")
+        os.close(master)
+        os.close(slave)
+
+print("%d failure(s)" % len(failures))
+sys.exit(1 if failures else 0)

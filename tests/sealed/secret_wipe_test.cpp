@@ -1,0 +1,113 @@
+// Every secret is wiped before its memory goes: the sealing key, the decrypted keyfile, the
+// keyfile's bytes, and the joined text that carries the master password. The wipe observer
+// sees each range as it is wiped, so a wipe left out shows here.
+#include <gtest/gtest.h>
+#include <openssl/sha.h>
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "derivation.h"
+#include "keyfile.h"
+#include "sealed_keyfile.h"
+#include "sealed_test_util.h"
+#include "temp_dir.h"
+#include "wipe_recorder.h"
+
+namespace tessaro {
+namespace {
+
+using test::Bytes;
+using test::PatternBytes;
+
+// 64 bytes from the middle of `bytes`, which no other buffer holds by chance.
+std::string Middle(const Bytes& bytes) {
+    return std::string(bytes.begin() + static_cast<long>(bytes.size() / 2),
+                       bytes.begin() + static_cast<long>(bytes.size() / 2 + 64));
+}
+
+std::string Sha256(std::string_view text) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+    return std::string(reinterpret_cast<const char*>(digest), sizeof digest);
+}
+
+TEST(SecretWipe, SealAndMountWipeTheKeyThePasswordAndTheKeyfile) {
+    test::TempDir dir;
+    const Bytes keyfile = PatternBytes(70'000, 21);
+    const auto source = dir.Write("key", keyfile);
+    const auto host = dir.Write("host", PatternBytes(900, 22));
+    {
+        test::WipeRecorder wiped;
+        // The AES key is SHA-256 of the narrow password (from OpenSSL here, not our SHA-2).
+        wiped.Watch("sealing key", Sha256("Seal-Pass\xe9"));
+        wiped.Watch("narrow password", std::string("Seal-Pass\xe9"));
+        wiped.Watch("keyfile bytes", Middle(keyfile));
+        ASSERT_EQ(SealKeyfile(u"Seal-Pass\u00e9", source, host), CryptStatus::Sealed);
+        EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
+        // Two encryptions (keyfile and header), each wiping the digest it took the key from, the
+        // key, and the key schedule (which holds the key in its round keys).
+        EXPECT_GE(wiped.Count("sealing key"), 6);
+    }
+    for (const bool appended : {true, false}) {
+        SCOPED_TRACE(appended ? "appended" : "standalone");
+        Bytes standalone = test::Seal(keyfile, "Seal-Pass\xe9");
+        standalone.back() = 15;  // no trailer to try: one decryption
+        const auto file = appended ? host : dir.Write("standalone", standalone);
+        test::WipeRecorder wiped;
+        wiped.Watch("mounting key", Sha256("Seal-Pass\xe9"));
+        wiped.Watch("narrow password", std::string("Seal-Pass\xe9"));
+        wiped.Watch("decrypted keyfile", Middle(keyfile));
+        Pool pool;
+        ASSERT_TRUE(CryptSucceeded(MountSealedKeyfile(u"Seal-Pass\u00e9", file, pool)));
+        EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
+        // Header and body, or the body alone, each as for sealing.
+        EXPECT_GE(wiped.Count("mounting key"), appended ? 6 : 3);
+    }
+    {
+        test::WipeRecorder wiped;
+        wiped.Watch("keyfile bytes", Middle(keyfile));
+        Pool pool;
+        ASSERT_EQ(LoadKeyfile(source, pool), KeyfileStatus::Loaded);
+        EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
+    }
+}
+
+TEST(SecretWipe, DerivationWipesTheJoinedText) {
+    const Pool pool = test::PoolFrom(PatternBytes(60'000, 23));
+    test::WipeRecorder wiped;
+    wiped.Watch("joined text, UTF-16", std::u16string_view(u"example.orgM4ster-Pw\u00e9alice"));
+    wiped.Watch("joined text, narrow", std::string("example.orgM4ster-Pw\xe9"
+                                                   "alice"));
+    ASSERT_TRUE(GeneratePassword(pool, {u"example.org", u"M4ster-Pw\u00e9", u"alice", 20, true}));
+    EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
+}
+
+// Secret buffers are locked in memory while the locked-memory limit allows it.
+TEST(SecretMemory, SecretBuffersAreLockedWhileTheyLive) {
+    const auto lockedKiB = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.starts_with("VmLck:")) return std::stol(line.substr(6));
+        }
+        return -1L;
+    };
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer turns mlock into a no-op";
+#endif
+    rlimit limit{};
+    ::getrlimit(RLIMIT_MEMLOCK, &limit);
+    const long before = lockedKiB();
+    if (before < 0 || (limit.rlim_cur != RLIM_INFINITY &&
+                       limit.rlim_cur < 1024 * 1024 + static_cast<rlim_t>(before) * 1024))
+        GTEST_SKIP() << "the locked-memory limit leaves no room";
+    {
+        SecretBytes secret(512 * 1024);
+        EXPECT_GE(lockedKiB(), before + 512);
+    }
+    EXPECT_LE(lockedKiB(), before + 4);
+}
+
+}  // namespace
+}  // namespace tessaro
