@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "file_io.h"
-#include "sealed_keyfile.h"
+#include "sealed_keyfile_detail.h"
 #include "sealed_test_util.h"
 #include "temp_dir.h"
 
