@@ -94,12 +94,15 @@ fail() {
   exit 1
 }
 
+# Each wtype brings its own keymap, made of the keys it sends, and the program can lose the key
+# that brings a new keymap (seen with Qt 6.4 under sway 1.7); a modifier sent before it belongs to
+# the old keymap. So each starts with a Shift on its own, which does nothing itself.
 send_keys() {
-  as_user wtype "$@" || fail "wtype $*"
+  as_user wtype -k Shift_L -s 100 "$@" || fail "wtype $*"
   sleep 0.15
 }
 send_text() {
-  as_user wtype -d 15 -- "$1" || fail "wtype could not type '$1'"
+  as_user wtype -k Shift_L -s 100 -d 15 -- "$1" || fail "wtype could not type '$1'"
   sleep 0.2
 }
 app_windows() {

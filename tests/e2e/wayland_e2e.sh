@@ -46,7 +46,7 @@ for _ in $(seq 20); do [ "$(app_windows tessaro)" -le 1 ] && break; sleep 0.1; d
 # Enter may first only close the path completer.
 [ "$(app_windows tessaro)" -le 1 ] || send_keys -k Return
 wait_for_windows tessaro 1
-sleep 0.3
+sleep 0.5
 
 # Paste (Alt+P) takes a first site name from the clipboard; then the site name is typed over it,
 # reached with Tab (which selects the field's text) from the keyfile field, which has had the
@@ -60,21 +60,19 @@ screenshot wayland-window.png
 expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null)
 [ -n "$expected" ] || fail "tessaro-cli printed nothing"
 # Copy and Empty Clipboard share their mnemonic: Alt+C moves the focus between the two, Space
-# presses the one that has it. Copy has been pressed once the clipboard holds something new.
+# presses the one that has it. Copy has been pressed once the clipboard holds the password.
 clipboard() { as_user timeout 5 wl-paste --no-newline 2>/dev/null || true; }
-echo "not copied yet" | as_user wl-copy
 copied=""
 for _ in 1 2 3; do
+  echo "not copied yet" | as_user wl-copy
   send_mnemonic c
   send_keys -k space
   for _ in $(seq 20); do
     copied=$(clipboard)
-    [ "$copied" != "not copied yet" ] && break
+    [ "$copied" = "$expected" ] && break
     sleep 0.1
   done
-  [ -n "$copied" ] && [ "$copied" != "not copied yet" ] && break
-  # Empty Clipboard was pressed: the marker again, and on to the other button.
-  echo "not copied yet" | as_user wl-copy
+  [ "$copied" = "$expected" ] && break
 done
 [ "$copied" = "$expected" ] || fail "the clipboard holds '$copied', tessaro-cli prints '$expected'"
 types=$(as_user timeout 5 wl-paste --list-types) || fail "wl-paste could not list the clipboard's types"
