@@ -22,8 +22,9 @@ namespace tessaro::test {
 namespace {
 
 // Answers whatever modal window turns up while a picker runs: the picker gets `path` typed into
-// its file name and Enter; any message box is recorded and answered Yes, so that a question
-// never blocks the test but is still seen.
+// its file name and Enter; any message box is recorded and closed with its escape answer, and a
+// picker still up two seconds later is cancelled, so that a question fails the test instead of
+// blocking it.
 class PickerDriver : public QObject {
 public:
     explicit PickerDriver(QString path) : path_(std::move(path)) {
@@ -37,12 +38,15 @@ public:
 
 private:
     void Step() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            questions << box->text();
-            box->done(QMessageBox::Yes);
-            return;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box != nullptr && box->isVisible()) {
+                questions << box->text();
+                box->reject();
+                return;
+            }
         }
+        QWidget* modal = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (dialog == nullptr || dialog == picker) {
             // The picker is still up after Enter for two seconds: give up rather than hang.
@@ -58,7 +62,10 @@ private:
             return;
         }
         name->setText(path_);
-        QTest::keyClick(name, Qt::Key_Return);
+        // Pressed after this step returns: a question would run its own loop inside the press,
+        // and this timer does not fire again while its step is still running.
+        QMetaObject::invokeMethod(
+            name, [name] { QTest::keyClick(name, Qt::Key_Return); }, Qt::QueuedConnection);
     }
 
     QString path_;
