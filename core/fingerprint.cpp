@@ -42,7 +42,8 @@ Fingerprint FingerprintOf(FingerprintKind kind, std::string_view domain,
                           std::span<const std::uint8_t> first,
                           std::span<const std::uint8_t> second) {
     Sha2Context ctx;
-    Sha2Start(256, ctx);
+    // 256 is a size Sha2Start always takes.
+    [[maybe_unused]] const int started = Sha2Start(256, ctx);
     // The zero after the domain keeps it apart from the data, whatever the data starts with.
     const std::uint8_t separator = 0;
     Sha2Update(ctx, AsBytes(domain.data(), domain.size()));

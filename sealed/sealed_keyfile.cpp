@@ -1,4 +1,5 @@
 #include "sealed_keyfile.h"
+#include "sealed_keyfile_detail.h"
 
 #include <algorithm>
 #include <array>

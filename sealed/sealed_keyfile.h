@@ -53,11 +53,4 @@ CryptStatus SealKeyfile(std::u16string_view password, const std::filesystem::pat
 CryptStatus MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
                                Pool& pool);
 
-// The steps after the source's size has been queried, with a narrow password. Split out because
-// the file may change between the query and the reads; the operations above call these.
-CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, const std::filesystem::path& source,
-                              std::uint64_t sourceSize, const std::filesystem::path& destination);
-CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const std::filesystem::path& source,
-                               std::uint64_t sourceSize, Pool& pool);
-
 }  // namespace tessaro

@@ -10,7 +10,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   python3-cryptography-vectors
   clang-14 libclang-rt-14-dev
+  qt6-wayland
   xvfb xdotool xclip x11-utils imagemagick fonts-dejavu-core
+  # Only for the tests: a headless Wayland compositor with a seat, keys, clipboard and screenshots.
+  sway wtype wl-clipboard grim
 )
 missing=()
 for p in "${packages[@]}"; do

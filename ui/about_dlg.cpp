@@ -34,9 +34,8 @@ CAboutDlg::CAboutDlg(Shell& shell, QWidget* owner)
     const BuiltControls built = BuildDialogControls(*this, kAboutTemplate, shell);
     const ControlMap& controls = built.controls;
     // Here the link shows the whole address: the box has room for it.
-    static_cast<QAbstractButton*>(controls.at(kIdLink))->setText(HomePageUrl());
-    connect(static_cast<QPushButton*>(controls.at(kIdOk)), &QPushButton::clicked, this,
-            &QDialog::accept);
+    ControlAs<QAbstractButton>(controls, kIdLink)->setText(HomePageUrl());
+    connect(ControlAs<QPushButton>(controls, kIdOk), &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(built.units.Size(kAboutWidth, kAboutHeight));
 }
 

@@ -1,12 +1,29 @@
 #include "color_edit.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPalette>
 
 namespace tessaro {
 
 CColorEdit::CColorEdit(QWidget* parent) : QLineEdit(parent) {
     ApplyColors();
+    // Qt's line edit offers its selection on the primary selection from several places (mouse,
+    // keys, double click); taking it back as soon as it is offered covers them all. The offer and
+    // its withdrawal happen in one go, before any other program can ask for the text.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection()) {
+        connect(clipboard, &QClipboard::selectionChanged, this, &CColorEdit::KeepOffSelection);
+    }
+}
+
+void CColorEdit::KeepOffSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->ownsSelection() || !hasSelectedText()) return;
+    const QMimeData* data = clipboard->mimeData(QClipboard::Selection);
+    if (data != nullptr && data->text() == selectedText()) clipboard->clear(QClipboard::Selection);
 }
 
 void CColorEdit::changeEvent(QEvent* event) {

@@ -1,5 +1,7 @@
 // The result field: an ordinary editable line whose text is dark green on white, whatever it
-// holds (a password, the mask or the prompt).
+// holds (a password, the mask or the prompt). Unlike other fields, selecting in it never puts the
+// selected text on the primary selection, where any program could read it and a middle click
+// would paste it.
 #pragma once
 
 #include <QColor>
@@ -21,6 +23,7 @@ protected:
 
 private:
     void ApplyColors();
+    void KeepOffSelection();
 };
 
 }  // namespace tessaro

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "accessible_list.h"
 #include "color_edit.h"
 #include "link_button.h"
 #include "program_info.h"
@@ -39,6 +40,7 @@ QWidget* MakeControl(const DialogControl& control, QWidget* parent, Shell& shell
         case ControlKind::DropList: {
             auto* list = new QComboBox(parent);
             list->setEditable(false);
+            NameListByLabel(*list);
             return list;
         }
         case ControlKind::CheckBox:
@@ -102,6 +104,17 @@ BuiltControls BuildDialogControls(QWidget& dialog, std::span<const DialogControl
         widgets[i]->setGeometry(built.units.Rect(control.x, control.y, control.width, height));
     }
     return built;
+}
+
+void LabelFields(QWidget& dialog, std::span<const FieldLabel> labels) {
+    for (const FieldLabel& pair : labels) {
+        auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(pair.label));
+        auto* field = dialog.findChild<QWidget*>(QString::fromLatin1(pair.field));
+        if (label == nullptr || field == nullptr) {
+            qFatal("no label %s or no field %s", pair.label, pair.field);
+        }
+        label->setBuddy(field);
+    }
 }
 
 }  // namespace tessaro

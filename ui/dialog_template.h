@@ -3,12 +3,11 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <map>
 #include <span>
 
 #include "dialog_units.h"
-
-class QWidget;
 
 namespace tessaro {
 
@@ -42,10 +41,30 @@ struct BuiltControls {
     DialogUnits units;  // the units the controls were placed in
 };
 
+// A text label and the field it names: the label becomes the field's buddy, which is how screen
+// readers learn the field's name (and on Linux the labelled-by relation).
+struct FieldLabel {
+    const char* label;  // object names
+    const char* field;
+};
+
+// The control `id` as a T. A table that lacks the id or gives it another kind of control is a
+// mistake in the program, stopped at the first start rather than used wrongly.
+template <class T>
+T* ControlAs(const ControlMap& controls, int id) {
+    const auto found = controls.find(id);
+    T* control = found == controls.end() ? nullptr : qobject_cast<T*>(found->second);
+    if (control == nullptr) qFatal("dialog control %d is missing or of another kind", id);
+    return control;
+}
+
 // Makes the controls and places them in the dialog font's units, widened where needed so that
 // every text fits its box (a desktop font may be wider for these texts than its letters' average
 // says). The whole layout grows alike, so it keeps its proportions.
 BuiltControls BuildDialogControls(QWidget& dialog, std::span<const DialogControl> controls,
                                   Shell& shell);
+
+// Gives each field of `labels` its label (both children of `dialog`).
+void LabelFields(QWidget& dialog, std::span<const FieldLabel> labels);
 
 }  // namespace tessaro

@@ -40,6 +40,12 @@ constexpr std::array<DialogControl, 10> kEncryptTemplate = {{
     {-1, K::Static, "Encrypt the keyfile with AES-256 algorithm:", 17, 16, 154, 8, "labelIntro"},
 }};
 
+constexpr std::array<FieldLabel, 3> kEncryptLabels = {{
+    {"labelSource", "editSource"},
+    {"labelPassword", "editPassword"},
+    {"labelRetype", "editRetype"},
+}};
+
 }  // namespace
 
 CDlgEncrypt::CDlgEncrypt(KeyfileCrypter& crypter, Shell& shell, QWidget* owner, const QString& path)
@@ -47,16 +53,17 @@ CDlgEncrypt::CDlgEncrypt(KeyfileCrypter& crypter, Shell& shell, QWidget* owner, 
     setObjectName(QStringLiteral("encryptDialog"));
     setWindowTitle(QStringLiteral("Create an encrypted keyfile"));
     const ControlMap c = BuildControls(kEncryptTemplate, kDialogWidth, kDialogHeight);
-    m_editSource = static_cast<QLineEdit*>(c.at(kIdSource));
-    m_editSealPassword = static_cast<QLineEdit*>(c.at(kIdSealPassword));
-    m_editSealRetype = static_cast<QLineEdit*>(c.at(kIdSealRetype));
+    LabelFields(*this, kEncryptLabels);
+    m_editSource = ControlAs<QLineEdit>(c, kIdSource);
+    m_editSealPassword = ControlAs<QLineEdit>(c, kIdSealPassword);
+    m_editSealRetype = ControlAs<QLineEdit>(c, kIdSealRetype);
     // The destination is picked at OK and has no field.
     m_dx.BindText(m_editSource, &m_strSource, kPathLimit);
     m_dx.BindText(m_editSealPassword, &m_strSealPassword, kMaxSealPasswordLength);
     m_dx.BindText(m_editSealRetype, &m_strSealRetype, kMaxSealPasswordLength);
-    auto* ok = static_cast<QPushButton*>(c.at(kIdOk));
-    ConnectShared(m_editSource, &m_strSource, ok, static_cast<QPushButton*>(c.at(kIdBrowse)),
-                  static_cast<QPushButton*>(c.at(kIdCancel)));
+    auto* ok = ControlAs<QPushButton>(c, kIdOk);
+    ConnectShared(m_editSource, &m_strSource, ok, ControlAs<QPushButton>(c, kIdBrowse),
+                  ControlAs<QPushButton>(c, kIdCancel));
     connect(ok, &QPushButton::clicked, this, &CDlgEncrypt::OnBnClickedOk);
     Push();
 }
@@ -82,16 +89,11 @@ void CDlgEncrypt::OnBnClickedOk() {
     // The host is appended to, so an existing file is as good as a new one and nothing asks
     // whether to replace it.
     const QString destination = m_shell.GetSaveFileName(this, QStringLiteral("All Files (*)"));
-    if (!destination.isEmpty()) {
-        m_strDestination = destination;
-        if (parentWidget() != nullptr) {
-            m_crypter.CryptKeyfile(CryptMode::Seal, m_strSealPassword, m_strSource,
-                                   m_strDestination);
-        }
+    if (!destination.isEmpty() && parentWidget() != nullptr) {
+        m_crypter.Seal(m_strSealPassword, m_strSource, destination);
     }
     // Emptied whether or not a host was picked: the dialog starts afresh next time.
     m_strSource.clear();
-    m_strDestination.clear();
     EmptySecret(m_editSealPassword, m_strSealPassword);
     EmptySecret(m_editSealRetype, m_strSealRetype);
     Push();

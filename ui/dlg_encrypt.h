@@ -18,7 +18,6 @@ private:
     void OnBnClickedOk();
 
     QString m_strSource;
-    QString m_strDestination;
     QString m_strSealPassword;
     QString m_strSealRetype;
 

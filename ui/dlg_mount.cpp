@@ -37,6 +37,11 @@ constexpr std::array<DialogControl, 8> kMountTemplate = {{
     {-1, K::Static, "Decrypt an existing key file:", 20, 17, 91, 8, "labelIntro"},
 }};
 
+constexpr std::array<FieldLabel, 2> kMountLabels = {{
+    {"labelFileName", "editFileName"},
+    {"labelPassword", "editPassword"},
+}};
+
 }  // namespace
 
 CDlgMount::CDlgMount(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
@@ -44,13 +49,14 @@ CDlgMount::CDlgMount(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
     setObjectName(QStringLiteral("mountDialog"));
     setWindowTitle(QStringLiteral("Mount the keyfile"));
     const ControlMap c = BuildControls(kMountTemplate, kDialogWidth, kDialogHeight);
-    m_editFileName = static_cast<QLineEdit*>(c.at(kIdFileName));
-    m_editSealPassword = static_cast<QLineEdit*>(c.at(kIdSealPassword));
+    LabelFields(*this, kMountLabels);
+    m_editFileName = ControlAs<QLineEdit>(c, kIdFileName);
+    m_editSealPassword = ControlAs<QLineEdit>(c, kIdSealPassword);
     m_dx.BindText(m_editFileName, &m_strFileName, kPathLimit);
     m_dx.BindText(m_editSealPassword, &m_strSealPassword, kMaxSealPasswordLength);
-    auto* ok = static_cast<QPushButton*>(c.at(kIdOk));
-    ConnectShared(m_editFileName, &m_strFileName, ok, static_cast<QPushButton*>(c.at(kIdBrowse)),
-                  static_cast<QPushButton*>(c.at(kIdCancel)));
+    auto* ok = ControlAs<QPushButton>(c, kIdOk);
+    ConnectShared(m_editFileName, &m_strFileName, ok, ControlAs<QPushButton>(c, kIdBrowse),
+                  ControlAs<QPushButton>(c, kIdCancel));
     connect(ok, &QPushButton::clicked, this, &CDlgMount::OnBnClickedOk);
     Push();
 }
@@ -72,7 +78,7 @@ void CDlgMount::OnBnClickedOk() {
         return;
     }
     if (parentWidget() != nullptr) {
-        m_crypter.MountKeyfile(m_strFileName, m_strSealPassword);
+        m_crypter.Mount(m_strSealPassword, m_strFileName);
         m_strFileName.clear();
         EmptySecret(m_editSealPassword, m_strSealPassword);
         Push();

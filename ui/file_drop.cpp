@@ -6,8 +6,35 @@
 
 namespace tessaro {
 
+namespace {
+
+// Copy when the source allows it, else link; false (and the event refused) when it offers only
+// a move.
+bool AcceptAsCopyOrLink(QDropEvent* event) {
+    const Qt::DropActions possible = event->possibleActions();
+    if (event->proposedAction() == Qt::CopyAction || event->proposedAction() == Qt::LinkAction) {
+        event->acceptProposedAction();
+    } else if (possible & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else if (possible & Qt::LinkAction) {
+        event->setDropAction(Qt::LinkAction);
+        event->accept();
+    } else {
+        event->ignore();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void AcceptFileDrag(QDragMoveEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    if (event->mimeData()->hasUrls()) {
+        AcceptAsCopyOrLink(event);
+    } else {
+        event->ignore();
+    }
 }
 
 std::optional<QString> SingleDroppedFile(QDropEvent* event) {
@@ -16,7 +43,7 @@ std::optional<QString> SingleDroppedFile(QDropEvent* event) {
         event->ignore();
         return std::nullopt;
     }
-    event->acceptProposedAction();
+    if (!AcceptAsCopyOrLink(event)) return std::nullopt;
     return urls.front().toLocalFile();
 }
 

@@ -6,19 +6,36 @@
 
 namespace tessaro {
 
-CryptStatus RunCryptKeyfile(Shell& shell, QWidget& owner, CryptMode mode, const QString& password,
-                            const QString& source, const QString& destination, Pool& pool) {
+namespace {
+
+template <class Work>
+CryptStatus RunShowingFailure(Shell& shell, QWidget& owner, Work work) {
     CryptStatus status;
     {
         const WaitCursor wait;
-        status =
-            CryptKeyfile(mode, U16View(password), ToFsPath(source), ToFsPath(destination), pool);
+        status = work();
     }
     if (!CryptSucceeded(status)) {
         shell.ShowMessage(&owner, MessageIcon::Critical, QStringLiteral("Error"),
                           QString::fromUtf8(CryptStatusMessage(status)));
     }
     return status;
+}
+
+}  // namespace
+
+CryptStatus RunSeal(Shell& shell, QWidget& owner, const QString& password, const QString& source,
+                    const QString& destination) {
+    return RunShowingFailure(shell, owner, [&] {
+        return SealKeyfile(U16View(password), ToFsPath(source), ToFsPath(destination));
+    });
+}
+
+CryptStatus RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
+                     Pool& pool) {
+    return RunShowingFailure(shell, owner, [&] {
+        return MountSealedKeyfile(U16View(password), ToFsPath(source), pool);
+    });
 }
 
 }  // namespace tessaro

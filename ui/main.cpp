@@ -1,17 +1,18 @@
 #include <cstdio>
-#include <cstring>
 
 #include "process_guard.h"
 #include "quillon_app.h"
+#include "startup.h"
 
 int main(int argc, char** argv) {
     tessaro::HardenProcess();
     // Answered before any window system is touched, so it works without a display.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("%s\n", TESSARO_VERSION_TEXT);
-        return 0;
-    }
-    tessaro::CQuillonApp app(argc, argv);
+    if (const std::optional<int> status = tessaro::AnswerWithoutWindow(argc, argv, stdout))
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? *status : 1;
+    tessaro::StartupArguments arguments(argc, argv);
+    std::optional<tessaro::DisplayErrorGuard> guard(std::in_place);
+    tessaro::CQuillonApp app(arguments.argc(), arguments.argv());
+    guard.reset();
     app.InitInstance();
     return 0;
 }

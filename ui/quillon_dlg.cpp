@@ -14,9 +14,9 @@
 #include "color_edit.h"
 #include "derivation.h"
 #include "dialog_key_filter.h"
-#include "file_drop.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
+#include "file_drop.h"
 #include "keyfile.h"
 #include "program_info.h"
 #include "qt_text.h"
@@ -48,7 +48,7 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
     BuildControls();
     BindFields();
     ConnectHandlers();
-    m_keyFilter = new DialogKeyFilter(*this);
+    new DialogKeyFilter(*this);  // owned by this window
     OnInitDialog();
 }
 
@@ -164,7 +164,6 @@ void CQuillonDlg::OnCbnSelchangeLength() {
 }
 
 void CQuillonDlg::ChooseKeyfile(const QString& path) {
-    m_szKeyfilePath = ToFsPath(path);
     m_strKeyfilePath = path;
     m_strKeyfileText = m_bHide ? kMask : path;
     Push();
@@ -176,7 +175,7 @@ void CQuillonDlg::LoadKeyfile() {
     KeyfileStatus status;
     {
         const WaitCursor wait;
-        status = tessaro::LoadKeyfile(m_szKeyfilePath, m_pool);
+        status = tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
     }
     if (status != KeyfileStatus::Loaded) {
         m_shell.ShowMessage(this, MessageIcon::Critical, QStringLiteral("Error"),
@@ -240,17 +239,17 @@ void CQuillonDlg::OnBnClickedMount() {
     m_pDlgMount->ShowOverOwner();
 }
 
-void CQuillonDlg::CryptKeyfile(CryptMode mode, const QString& password, const QString& source,
-                               const QString& destination) {
-    RunCryptKeyfile(m_shell, *this, mode, password, source, destination, m_pool);
+CryptStatus CQuillonDlg::Seal(const QString& password, const QString& source,
+                              const QString& destination) {
+    return RunSeal(m_shell, *this, password, source, destination);
 }
 
 // A refused file leaves the pool as it was, so the password is derived again from the earlier
 // pool, or the prompt is shown when there never was one.
-void CQuillonDlg::MountKeyfile(QString path, QString password) {
-    CryptKeyfile(CryptMode::Mount, password, path, QString());
-    WipeString(password);
+CryptStatus CQuillonDlg::Mount(const QString& password, const QString& source) {
+    const CryptStatus status = RunMount(m_shell, *this, password, source, m_pool);
     DeriveOrPrompt();
+    return status;
 }
 
 // The dialogs go before the strings and the pool they work on.

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <filesystem>
 
 #include "data_exchange.h"
 #include "keyfile_crypter.h"
@@ -22,7 +21,6 @@ namespace tessaro {
 class CColorEdit;
 class CDlgEncrypt;
 class CDlgMount;
-class DialogKeyFilter;
 class Shell;
 
 class CQuillonDlg : public QDialog, public KeyfileCrypter {
@@ -41,11 +39,11 @@ public:
     bool PoolReady() const { return m_pool.ready; }
 
     // The seal and mount behind the Encrypt and Mount dialogs; failures are shown on this window.
-    void CryptKeyfile(CryptMode mode, const QString& password, const QString& source,
-                      const QString& destination) override;
-    // Mounts `path` into the pool, then derives again (or shows the prompt without a pool).
+    CryptStatus Seal(const QString& password, const QString& source,
+                     const QString& destination) override;
+    // Mounts `source` into the pool, then derives again (or shows the prompt without a pool).
     // Neither the keyfile path nor the keyfile field changes.
-    void MountKeyfile(QString path, QString password) override;
+    CryptStatus Mount(const QString& password, const QString& source) override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -93,7 +91,6 @@ private:
     DataExchange m_dx;
 
     Pool m_pool;
-    std::filesystem::path m_szKeyfilePath;  // what the loader reads
 
     QString m_strSiteName = QStringLiteral("Facebook");
     QString m_strUsername;
@@ -101,7 +98,7 @@ private:
     QString m_strPassword;
     QString m_strKeyfileText =
         QStringLiteral("Drag and drop the key file( any file larger than 50KB ) here.");
-    QString m_strKeyfilePath;
+    QString m_strKeyfilePath;  // the last chosen keyfile, what the loader reads
     QString m_strMasterPassword;
     int m_bSymbols = 1;
     int m_bHide = 0;
@@ -126,8 +123,6 @@ private:
     QPushButton* m_buttonBrowse = nullptr;
     QPushButton* m_buttonPasteSite = nullptr;
     QPushButton* m_buttonPasteUsername = nullptr;
-
-    DialogKeyFilter* m_keyFilter = nullptr;
 };
 
 }  // namespace tessaro

@@ -1,9 +1,11 @@
-// Copy, the two Paste buttons and Empty Clipboard. They use the desktop clipboard, never the
-// X11 selection.
+// Copy, the two Paste buttons and Empty Clipboard. They use the desktop clipboard; the password
+// never goes to the X11/Wayland primary selection (see CColorEdit), and Empty Clipboard takes
+// back a selection the program put there.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "qt_text.h"
 #include "quillon_dlg.h"
 
 namespace tessaro {
@@ -12,13 +14,19 @@ namespace {
 
 constexpr qsizetype kPasteLimit = 64;  // UTF-16 units
 
+// Clipboard managers (Klipper, CopyQ and others) leave data with this hint out of their history.
+constexpr char kPasswordManagerHint[] = "x-kde-passwordManagerHint";
+
 }  // namespace
 
 // The real password, masked or not; empty before the first derivation. The pull is only to have
 // the members current: a failed one does not stop the copy.
 void CQuillonDlg::OnBnClickedCopy() {
     Pull();
-    QGuiApplication::clipboard()->setText(m_strPassword, QClipboard::Clipboard);
+    auto* data = new QMimeData;
+    data->setText(m_strPassword);
+    data->setData(QString::fromLatin1(kPasswordManagerHint), QByteArrayLiteral("secret"));
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
 void CQuillonDlg::OnBnClickedPasteSite() {
@@ -44,8 +52,20 @@ void CQuillonDlg::PasteInto(QString& member) {
     Push();
 }
 
+// Every format goes. On desktops with a primary selection that is part of the clipboard too:
+// a selection this program made (a site name, say) goes with it, and so does one that holds the
+// password, whoever made it.
 void CQuillonDlg::OnBnClickedEmptyClipboard() {
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    if (!clipboard->supportsSelection()) return;
+    bool clearSelection = clipboard->ownsSelection();
+    if (!clearSelection && !m_strPassword.isEmpty()) {
+        QString selected = clipboard->text(QClipboard::Selection);
+        clearSelection = selected == m_strPassword;
+        WipeString(selected);
+    }
+    if (clearSelection) clipboard->clear(QClipboard::Selection);
 }
 
 }  // namespace tessaro

@@ -70,32 +70,40 @@ constexpr std::array<DialogControl, 25> kMainTemplate = {{
 }};
 // clang-format on
 
-template <class T>
-T* Control(const ControlMap& controls, int id) {
-    return static_cast<T*>(controls.at(id));
-}
+constexpr std::array<FieldLabel, 6> kMainLabels = {{
+    {"labelKeyfile", "editKeyfile"},
+    {"labelSiteName", "editSiteName"},
+    {"labelUsername", "editUsername"},
+    {"labelMasterPassword", "editMasterPassword"},
+    {"labelResult", "editResult"},
+    {"labelLength", "comboLength"},
+}};
 
 }  // namespace
 
 void CQuillonDlg::BuildControls() {
     const BuiltControls built = BuildDialogControls(*this, kMainTemplate, m_shell);
     const ControlMap& c = built.controls;
-    m_editKeyfile = Control<QLineEdit>(c, kIdKeyfile);
-    m_editSiteName = Control<QLineEdit>(c, kIdSiteName);
-    m_editUsername = Control<QLineEdit>(c, kIdUsername);
-    m_editMasterPassword = Control<QLineEdit>(c, kIdMasterPassword);
-    m_editResult = Control<CColorEdit>(c, kIdResult);
-    m_comboLength = Control<QComboBox>(c, kIdLength);
-    m_checkSymbols = Control<QCheckBox>(c, kIdSymbols);
-    m_checkHide = Control<QCheckBox>(c, kIdHide);
-    m_buttonMount = Control<QPushButton>(c, kIdMount);
-    m_buttonEncrypt = Control<QPushButton>(c, kIdEncrypt);
-    m_buttonEmptyClipboard = Control<QPushButton>(c, kIdEmptyClipboard);
-    m_buttonExit = Control<QPushButton>(c, kIdExit);
-    m_buttonCopy = Control<QPushButton>(c, kIdCopy);
-    m_buttonBrowse = Control<QPushButton>(c, kIdBrowse);
-    m_buttonPasteSite = Control<QPushButton>(c, kIdPasteSite);
-    m_buttonPasteUsername = Control<QPushButton>(c, kIdPasteUsername);
+    m_editKeyfile = ControlAs<QLineEdit>(c, kIdKeyfile);
+    m_editSiteName = ControlAs<QLineEdit>(c, kIdSiteName);
+    m_editUsername = ControlAs<QLineEdit>(c, kIdUsername);
+    m_editMasterPassword = ControlAs<QLineEdit>(c, kIdMasterPassword);
+    m_editResult = ControlAs<CColorEdit>(c, kIdResult);
+    m_comboLength = ControlAs<QComboBox>(c, kIdLength);
+    m_checkSymbols = ControlAs<QCheckBox>(c, kIdSymbols);
+    m_checkHide = ControlAs<QCheckBox>(c, kIdHide);
+    m_buttonMount = ControlAs<QPushButton>(c, kIdMount);
+    m_buttonEncrypt = ControlAs<QPushButton>(c, kIdEncrypt);
+    m_buttonEmptyClipboard = ControlAs<QPushButton>(c, kIdEmptyClipboard);
+    m_buttonExit = ControlAs<QPushButton>(c, kIdExit);
+    m_buttonCopy = ControlAs<QPushButton>(c, kIdCopy);
+    m_buttonBrowse = ControlAs<QPushButton>(c, kIdBrowse);
+    m_buttonPasteSite = ControlAs<QPushButton>(c, kIdPasteSite);
+    m_buttonPasteUsername = ControlAs<QPushButton>(c, kIdPasteUsername);
+    LabelFields(*this, kMainLabels);
+    // Both show "Paste"; a screen reader says what each pastes into.
+    m_buttonPasteSite->setAccessibleName(QStringLiteral("Paste the application or website's name"));
+    m_buttonPasteUsername->setAccessibleName(QStringLiteral("Paste the username"));
     setFixedSize(built.units.Size(kDialogWidth, kDialogHeight));
 }
 

@@ -3,9 +3,19 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QUrl>
 
 namespace tessaro {
+
+DesktopShell::DesktopShell() {
+#if defined(Q_OS_UNIX)
+    // Qt keeps its own settings (the file dialog's) in a file under this folder. No file can be
+    // made under /dev/null, so those writes fail quietly and the reads find nothing.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+#endif
+}
 
 void DesktopShell::ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
                                const QString& text) {
@@ -27,6 +37,8 @@ QString DesktopShell::GetSaveFileName(QWidget* owner, const QString& filter) {
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-void DesktopShell::OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+void DesktopShell::OpenUrl(const QString& url) {
+    QDesktopServices::openUrl(QUrl(url));
+}
 
 }  // namespace tessaro

@@ -29,6 +29,10 @@ public:
 // The real thing: QMessageBox, QFileDialog and QDesktopServices.
 class DesktopShell final : public Shell {
 public:
+    // Keeps Qt's file dialog from recording the last folder and a history in the user's
+    // configuration (QtProject.conf): the program stores nothing.
+    DesktopShell();
+
     void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
                      const QString& text) override;
     QString GetOpenFileName(QWidget* owner, const QString& filter) override;

@@ -73,7 +73,7 @@ std::vector<std::uint8_t> KeyfileBytes(const std::string& spec) {
             for (int shift = 24; shift >= 0; shift -= 8)
                 input.push_back(static_cast<std::uint8_t>(counter >> shift));
             Sha2Context ctx;
-            Sha2Start(256, ctx);
+            if (Sha2Start(256, ctx) != 0) ADD_FAILURE() << "SHA-256 refused";
             Sha2Update(ctx, input);
             std::uint8_t digest[32];
             Sha2Finish(ctx, digest);

@@ -4,7 +4,8 @@
 # its save file picker; mount the host through the Mount dialog and copy again. The host must keep
 # its own bytes in front of exactly one trailer, the mounted pool must give the keyfile's password
 # (and what `tessaro-cli derive --sealed` gives), and a wrong password must give another password
-# without any message. A screenshot of each dialog is kept in the artefact directory.
+# without any message. The program's home must be as it was after all this (Browse, Copy, the
+# pickers and a seal). A screenshot of each dialog is kept in the artefact directory.
 #
 # usage: seal_mount_e2e.sh TESSARO TESSARO_CLI ARTEFACT_DIR
 set -euo pipefail
@@ -30,28 +31,33 @@ site="seal.example"
 seal_password="Seal pass-7"
 wrong_password="Seal pass-8"
 
+# The program stores nothing: its home is watched from start to end, with Qt's own settings file
+# (which the file pickers would write) in mind.
+export HOME="$work/home"
+mkdir -p "$HOME"
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+home_listing() { (cd "$HOME" && find . -printf '%p %s %T@\n' | sort); }
+home_before=$(home_listing)
 "$tessaro" >"$work/tessaro.log" 2>&1 &
 app_pid=$!
 main=$(timeout 20 xdotool search --sync --name '^Tessaro Generator$' | head -n1) || fail "no window"
 
-# Mounts $1 with password $2 through the Mount dialog; $3 names its screenshot (empty: none).
+# Mounts $1 with password $2 through the Mount dialog (Alt+M); $3 names its screenshot (empty:
+# none). The dialog opens at its password field; Tab then selects the file name, which is typed
+# over as a whole; Enter presses OK.
 mount_host() {
-  main_click 250 165
+  press_mnemonic m
   wait_for_windows 2
   local dialog
   dialog=$(find_dialog "Mount the keyfile")
   wait_for_focus "$dialog"
   settle_geometry "$dialog"
-  # The file name field holds the keyfile's path; it is replaced as a whole.
-  click_at 273 91 128 39
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$1"
-  click_at 273 91 128 55
   xdotool type --delay 30 "$2"
+  xdotool key Tab
+  xdotool type --delay 20 "$1"
   sleep 0.2
   if [ -n "$3" ]; then screenshot "$3"; fi
-  # OK
-  click_at 273 91 146 77
+  xdotool key Return
   wait_for_windows 1
   wait_for_focus "$main"
 }
@@ -60,27 +66,29 @@ wait_for_focus "$main"
 
 browse_keyfile "$keyfile"
 type_site_name "$site"
-first=$(copy_password)
+copy_password
+first=$copied
 expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null) ||
   fail "tessaro-cli could not load the keyfile"
 [ -n "$expected" ] || fail "tessaro-cli printed nothing"
 [ "$first" = "$expected" ] || fail "the keyfile's password differs from tessaro-cli's"
 
-# Encrypt Keyfile...: the source field already holds the keyfile's path.
-main_click 170 165
+# Encrypt Keyfile... (Alt+E): the dialog opens at the source field, which already holds the
+# keyfile's path; Tab leads to the password and its retyping.
+press_mnemonic e
 wait_for_windows 2
 encrypt=$(find_dialog "Create an encrypted keyfile")
 wait_for_focus "$encrypt"
 settle_geometry "$encrypt"
-click_at 303 109 158 56
+xdotool key Tab
 xdotool type --delay 30 "$seal_password"
-click_at 303 109 158 72
+xdotool key Tab
 xdotool type --delay 30 "$seal_password"
 sleep 0.2
 screenshot "encrypt-dialog.png"
 
-# OK asks for the host in a save file picker.
-click_at 303 109 171 95
+# OK (Enter) asks for the host in a save file picker.
+xdotool key Return
 wait_for_windows 3
 picker=$(wait_for_picker "$encrypt")
 xdotool type --delay 20 "$host"
@@ -100,7 +108,8 @@ cmp -n "$host_size" "$host" "$work/host.orig" || fail "sealing changed the host'
 
 # Mount the host with the right password: the keyfile's password again, as tessaro-cli mounts it.
 mount_host "$host" "$seal_password" "mount-dialog.png"
-mounted=$(copy_password)
+copy_password
+mounted=$copied
 [ "$mounted" = "$first" ] || fail "the mounted host gives another password than the keyfile"
 from_cli=$(printf '%s\n' "$seal_password" | "$cli" derive --sealed "$host" --site "$site") ||
   fail "tessaro-cli could not mount the host"
@@ -110,7 +119,8 @@ from_cli=$(printf '%s\n' "$seal_password" | "$cli" derive --sealed "$host" --sit
 # message (mount_host waited for the main window alone), and gives another password, the same one
 # tessaro-cli gives.
 mount_host "$host" "$wrong_password" ""
-wrong=$(copy_password)
+copy_password
+wrong=$copied
 [ "$wrong" != "$first" ] || fail "a wrong password gives the right password"
 wrong_cli=$(printf '%s\n' "$wrong_password" | "$cli" derive --sealed "$host" --site "$site") ||
   fail "tessaro-cli refused the wrong password"
@@ -118,9 +128,12 @@ wrong_cli=$(printf '%s\n' "$wrong_password" | "$cli" derive --sealed "$host" --s
 
 # The right password again: the pool comes from the mount, not from what was there before it.
 mount_host "$host" "$seal_password" ""
-again=$(copy_password)
+copy_password
+again=$copied
 [ "$again" = "$first" ] || fail "mounting again with the right password did not restore it"
 [ "$(stat -c %s "$host")" -eq "$sealed_size" ] || fail "mounting changed the host"
 
 expect_exit_ends_program
-echo "PASS: sealed onto the host and mounted it; screenshots in $artefacts"
+[ "$(home_listing)" = "$home_before" ] ||
+  fail "the program changed its home: $(diff <(echo "$home_before") <(home_listing) | tail -n +2)"
+echo "PASS: sealed onto the host and mounted it, home untouched; screenshots in $artefacts"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The real program in a real X server: load a keyfile through Browse, type a site name, press
 # Copy, and check that the desktop clipboard holds what `tessaro-cli derive` prints for the same
-# inputs; then the same for a non-ASCII site name pasted from the desktop clipboard. Exit must then
-# end the program. A screenshot of the window is kept in the artefact directory.
+# inputs; then the same for a non-ASCII site name pasted from the desktop clipboard. The password
+# must never reach the primary selection (clicking into the result field, Ctrl+A there, Copy), Copy
+# must offer it with the hint that keeps it out of clipboard managers' history, and Empty
+# Clipboard must empty the clipboard and the selection the program made. Exit must then end the
+# program. A screenshot of the window is kept in the artefact directory.
 #
 # usage: window_e2e.sh TESSARO TESSARO_CLI ARTEFACT_DIR
 set -euo pipefail
@@ -26,21 +29,52 @@ app_pid=$!
 main=$(timeout 20 xdotool search --sync --name '^Tessaro Generator$' | head -n1) || fail "no window"
 wait_for_focus "$main"
 
+primary() {
+  timeout 5 xclip -selection primary -o 2>/dev/null || true
+}
+expect_not_on_primary() {
+  [ "$(primary)" != "$1" ] || fail "the password is on the primary selection after $2"
+}
+
 browse_keyfile "$keyfile"
 type_site_name "$site"
-copied=$(copy_password)
 expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null)
 [ -n "$expected" ] || fail "tessaro-cli printed nothing"
+
+# A click selects a field's text: an ordinary field offers it on the primary selection (which
+# shows the check below can see the selection), the result field never does.
+click_control editSiteName
+[ "$(primary)" = "$site" ] || fail "a click into the site name did not select it onto the primary selection"
+click_control editResult
+expect_not_on_primary "$expected" "a click into the result field"
+xdotool key ctrl+a
+sleep 0.2
+expect_not_on_primary "$expected" "Ctrl+A in the result field"
+
+copy_password
 [ "$copied" = "$expected" ] || fail "clipboard '$copied' differs from tessaro-cli's '$expected'"
+expect_not_on_primary "$expected" "Copy"
+targets=$(timeout 5 xclip -selection clipboard -t TARGETS -o) || fail "no targets on the clipboard"
+grep -qx 'x-kde-passwordManagerHint' <<<"$targets" || fail "Copy offers no secret hint: $targets"
+grep -qx 'UTF8_STRING' <<<"$targets" || fail "Copy offers no plain text: $targets"
+[ "$(timeout 5 xclip -selection clipboard -t x-kde-passwordManagerHint -o)" = secret ] ||
+  fail "the hint is not 'secret'"
 
 # A non-ASCII site name through the desktop clipboard and the site name's Paste button.
 printf '%s' "$pasted_site" | xclip -selection clipboard -i
-main_click 402 53
+press_mnemonic p
 sleep 0.3
 screenshot tessaro-window.png
-copied=$(copy_password)
+copy_password
 expected=$("$cli" derive --keyfile "$keyfile" --site "$pasted_site" </dev/null)
 [ "$copied" = "$expected" ] || fail "after Paste, clipboard '$copied' differs from tessaro-cli's '$expected'"
 
+# Empty Clipboard takes away the clipboard and the selection the program made.
+click_control editSiteName
+[ "$(primary)" = "$pasted_site" ] || fail "the site name is not on the primary selection"
+press_button buttonEmptyClipboard
+[ -z "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" ] || fail "Empty Clipboard left the clipboard"
+[ -z "$(primary)" ] || fail "Empty Clipboard left the primary selection: $(primary)"
+
 expect_exit_ends_program
-echo "PASS: the clipboard equals tessaro-cli derive; screenshot in $artefacts/tessaro-window.png"
+echo "PASS: the clipboard equals tessaro-cli derive, the password never reached the primary selection; screenshot in $artefacts/tessaro-window.png"

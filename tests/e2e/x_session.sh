@@ -1,7 +1,8 @@
 # Sourced by the end-to-end scripts: a private Xvfb server for the real program, a scratch folder,
 # and clean-up of both whatever happens, and the steps the scripts drive the window with. Expects
 # $artefacts and $failure_shot (the screenshot's file name when a check fails); provides $work,
-# $app_pid and $main (set them when the program starts), fail() and the helpers below.
+# $app_pid and $main (set them when the program starts), fail() and the helpers below. The window is
+# driven from the keyboard, by mnemonics and the tab order (window_keys.sh), as its users can.
 
 for tool in Xvfb xdotool xclip import convert; do
   if ! command -v "$tool" >/dev/null; then
@@ -38,6 +39,9 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# shellcheck source=window_keys.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_keys.sh"
 
 visible_windows() {
   xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true
@@ -77,9 +81,28 @@ click_at() {
   xdotool mousemove --sync $((X + WIDTH * $3 / $1)) $((Y + HEIGHT * $4 / $2)) click 1
   sleep 0.2
 }
-main_click() {
+# Clicks the middle of the main window's control $1, placed as its layout table says. Only for
+# what needs the mouse; everything else is driven from the keyboard.
+click_control() {
   settle_geometry "$main"
-  click_at 457 180 "$1" "$2"
+  # shellcheck disable=SC2046
+  click_at $(main_size) $(control_centre "$1")
+  focus=$1
+}
+send_tab() {
+  xdotool key Tab
+  sleep 0.05
+}
+# Presses the mnemonic Alt+$1.
+press_mnemonic() {
+  xdotool key "alt+$1"
+  sleep 0.2
+}
+# Tabs to the button $1 and presses it with Space.
+press_button() {
+  tab_to "$1"
+  xdotool key space
+  sleep 0.2
 }
 # Waits for the visible window called $1 and prints its id.
 find_dialog() {
@@ -114,9 +137,9 @@ wait_for_picker() {
   wait_for_focus "$picker"
   echo "$picker"
 }
-# Presses Copy and prints the desktop clipboard once the program has taken it over. A marker is
-# put on the clipboard first, so a clipboard read before the click is handled is never mistaken
-# for the new password.
+# Presses Copy and sets $copied to the desktop clipboard once the program has taken it over. A
+# marker is put on the clipboard first, so a clipboard read before the click is handled is never
+# mistaken for the new password. (Not in a subshell: it moves the focus.)
 copy_password() {
   local text=""
   printf '%s' "not copied yet" | xclip -selection clipboard -i >/dev/null 2>&1
@@ -126,18 +149,18 @@ copy_password() {
     sleep 0.1
   done
   [ "$text" = "not copied yet" ] || fail "could not put a marker on the clipboard"
-  main_click 402 101
+  press_button buttonCopy
   for _ in $(seq 50); do
     text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=""
     [ -n "$text" ] && [ "$text" != "not copied yet" ] && break
     sleep 0.1
   done
   if [ -z "$text" ] || [ "$text" = "not copied yet" ]; then fail "Copy put nothing on the clipboard"; fi
-  printf '%s' "$text"
+  copied=$text
 }
 # Chooses the keyfile $1 with Browse..., typing its path into the file picker.
 browse_keyfile() {
-  main_click 402 37
+  press_mnemonic b
   wait_for_windows 2
   wait_for_picker "" >/dev/null
   xdotool type --delay 20 "$1"
@@ -145,15 +168,15 @@ browse_keyfile() {
   confirm_picker 1
   wait_for_focus "$main"
 }
-# Types $1 as the site name: the first click into the field selects its text, so typing replaces it.
+# Types $1 as the site name: Tab into the field selects its text, so typing replaces it.
 type_site_name() {
-  main_click 257 53
+  tab_to editSiteName
   xdotool type --delay 30 "$1"
   sleep 0.2
 }
 # Presses Exit; the program must then end, and end well.
 expect_exit_ends_program() {
-  main_click 410 165
+  press_mnemonic x
   for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$app_pid" 2>/dev/null; then fail "Exit did not end the program"; fi
   wait "$app_pid" || fail "the program ended with status $?"

@@ -19,6 +19,7 @@
 #include "file_io.h"
 #include "run_program.h"
 #include "sealed_keyfile.h"
+#include "sealed_keyfile_detail.h"
 #include "sealed_test_util.h"
 #include "temp_dir.h"
 

@@ -21,6 +21,8 @@ TEST_F(DialogTest, CopyPutsThePasswordOrAnEmptyText) {
     LoadKeyfile();
     Click("buttonCopy");
     EXPECT_EQ(Clipboard()->text(), ExpectedQ("Facebook"));
+    // Clipboard managers keep no history of it.
+    EXPECT_EQ(Clipboard()->mimeData()->data("x-kde-passwordManagerHint"), "secret");
     // Text typed into the result field is never what is copied.
     Retype("editResult", "typed over");
     Click("buttonCopy");

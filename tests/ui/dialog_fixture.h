@@ -31,17 +31,55 @@ inline QString QPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
-// Drags `urls` onto `target` and drops them there, as a file manager does; then lets a drop that
-// is handled after the fact run.
-inline void Drop(QWidget* target, const QList<QUrl>& urls) {
+struct DropOutcome {
+    bool entered;  // the drag was let in
+    bool dropped;  // the drop was taken
+    Qt::DropAction action;
+};
+
+// Drags `urls` onto `target` and drops them there, as a file manager does offering `offered`;
+// then lets a drop that is handled after the fact run.
+inline DropOutcome Drop(QWidget* target, const QList<QUrl>& urls,
+                        Qt::DropActions offered = Qt::CopyAction) {
     QMimeData data;
     data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(10, 10), offered, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     QCoreApplication::processEvents();
+    return {enter.isAccepted(), drop.isAccepted(), drop.dropAction()};
+}
+
+// A drag source that deletes what it moved must never hear that the file was moved: each way a
+// source may offer a file, dropped on `target`, and whether `shows` then shows it.
+inline void ExpectDropsTakenAsCopyOrLink(QWidget* target, const QString& file,
+                                         const std::function<QString()>& shown) {
+    struct Case {
+        Qt::DropActions offered;
+        bool taken;
+        Qt::DropAction action;
+    };
+    const Case cases[] = {
+        {Qt::CopyAction | Qt::MoveAction, true, Qt::CopyAction},
+        {Qt::MoveAction | Qt::LinkAction, true, Qt::LinkAction},
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, true, Qt::CopyAction},
+        {Qt::MoveAction, false, Qt::IgnoreAction},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.offered));
+        const DropOutcome outcome = Drop(target, {QUrl::fromLocalFile(file)}, c.offered);
+        EXPECT_EQ(outcome.entered, c.taken);
+        EXPECT_EQ(outcome.dropped, c.taken);
+        if (c.taken) {
+            EXPECT_EQ(outcome.action, c.action);
+        }
+        EXPECT_EQ(shown() == file, c.taken);
+        // Back to another path for the next case.
+        const QString other = file + QStringLiteral(".other");
+        Drop(target, {QUrl::fromLocalFile(other)});
+        EXPECT_EQ(shown(), other);
+    }
 }
 
 class DialogTest : public testing::Test {

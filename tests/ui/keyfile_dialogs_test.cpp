@@ -35,18 +35,23 @@ public:
         new QLineEdit(this);  // first in the focus chain, so the focus has somewhere else to go
     }
 
+    enum class Operation { Seal, Mount };
     struct Call {
-        CryptMode mode;
+        Operation operation;
         QString password, source, destination;
+        CryptStatus status;
     };
 
-    void CryptKeyfile(CryptMode mode, const QString& password, const QString& source,
-                      const QString& destination) override {
-        calls.push_back({mode, password, source, destination});
-        RunCryptKeyfile(shell_, *this, mode, password, source, destination, pool);
+    CryptStatus Seal(const QString& password, const QString& source,
+                     const QString& destination) override {
+        const CryptStatus status = RunSeal(shell_, *this, password, source, destination);
+        calls.push_back({Operation::Seal, password, source, destination, status});
+        return status;
     }
-    void MountKeyfile(QString path, QString password) override {
-        CryptKeyfile(CryptMode::Mount, password, path, QString());
+    CryptStatus Mount(const QString& password, const QString& source) override {
+        const CryptStatus status = RunMount(shell_, *this, password, source, pool);
+        calls.push_back({Operation::Mount, password, source, QString(), status});
+        return status;
     }
 
     Shell& shell_;
@@ -244,7 +249,8 @@ TEST_F(KeyfileDialogTest, MountOkTestsInOrder) {
         Click(mount_, "buttonCancel");
     }
     ASSERT_EQ(owner_->calls.size(), 1u);
-    EXPECT_EQ(owner_->calls[0].mode, CryptMode::Mount);
+    EXPECT_EQ(owner_->calls[0].operation, StandInOwner::Operation::Mount);
+    EXPECT_EQ(owner_->calls[0].status, CryptStatus::DoesNotExist);
     EXPECT_EQ(owner_->calls[0].source, missing);
     EXPECT_EQ(owner_->calls[0].password, "123456");
     ASSERT_EQ(shell_.messages.size(), 1u);
@@ -281,7 +287,8 @@ TEST_F(KeyfileDialogTest, SealAppendsToTheChosenHostAndEmptiesTheFields) {
     bool cursorWasNormal = false;
     Click(encrypt_, "buttonOk");
     ASSERT_EQ(owner_->calls.size(), 1u);
-    EXPECT_EQ(owner_->calls[0].mode, CryptMode::Seal);
+    EXPECT_EQ(owner_->calls[0].operation, StandInOwner::Operation::Seal);
+    EXPECT_EQ(owner_->calls[0].status, CryptStatus::Sealed);
     EXPECT_EQ(owner_->calls[0].password, "secret-1");
     EXPECT_EQ(owner_->calls[0].source, QPath(keyfile_));
     EXPECT_EQ(owner_->calls[0].destination, QPath(host_));
@@ -336,6 +343,8 @@ TEST_F(KeyfileDialogTest, BrowseAndDropChangeOnlyThePath) {
         Drop(c.dialog, {QUrl::fromLocalFile(b)});
         EXPECT_EQ(Field(c.dialog, c.pathField)->text(), b);
         EXPECT_EQ(c.dialog->Path(), b);
+        QLineEdit* pathField = Field(c.dialog, c.pathField);
+        ExpectDropsTakenAsCopyOrLink(c.dialog, a, [pathField] { return pathField->text(); });
 
         for (const char* name : c.passwordFields)
             EXPECT_EQ(Field(c.dialog, name)->text(), "typed-secret") << name;

@@ -220,16 +220,24 @@ TEST_F(DialogTest, LongKeyfilePathDoesNotStopLaterPulls) {
 
 TEST_F(DialogTest, DropOfOneFileLoadsItTwoFilesChangeNothing) {
     const auto other = dir_.Write("other.bin", PatternBytes(70'000, 8));
-    Drop(dialog_.get(), {QUrl::fromLocalFile(QPath(keyfile_)), QUrl::fromLocalFile(QPath(other))});
+    const DropOutcome two = Drop(
+        dialog_.get(), {QUrl::fromLocalFile(QPath(keyfile_)), QUrl::fromLocalFile(QPath(other))});
+    EXPECT_TRUE(two.entered);
+    EXPECT_FALSE(two.dropped);
     EXPECT_EQ(Text("editKeyfile"), "Drag and drop the key file( any file larger than 50KB ) here.");
     EXPECT_FALSE(dialog_->PoolReady());
 
-    Drop(dialog_.get(), {QUrl::fromLocalFile(QPath(keyfile_))});
+    EXPECT_TRUE(Drop(dialog_.get(), {QUrl::fromLocalFile(QPath(keyfile_))}).dropped);
     EXPECT_EQ(Text("editKeyfile"), QPath(keyfile_));
     EXPECT_EQ(Text("editResult"), ExpectedQ("Facebook"));
     EXPECT_TRUE(shell_.messages.empty());
     // The text fields leave file drops to the window instead of taking the path as text.
     EXPECT_FALSE(Edit("editSiteName")->acceptDrops());
+}
+
+TEST_F(DialogTest, DropsAreTakenAsACopyOrALinkNeverAMove) {
+    ExpectDropsTakenAsCopyOrLink(dialog_.get(), QPath(keyfile_),
+                                 [&] { return Text("editKeyfile"); });
 }
 
 TEST_F(DialogTest, ExitAndTheCloseBoxEndTheDialog) {

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The real program before its window: --help and --version answer without any display, and a
+# start without a display that can be opened ends with one clear line and status 1, never with
+# Qt's abort.
+#
+# usage: startup_test.sh TESSARO VERSION
+set -uo pipefail
+tessaro=$1
+version=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# No display of any kind, and no platform chosen for the program.
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >"$out/stdout" 2>"$out/stderr"
+}
+
+for option in --help -h; do
+  run "$tessaro" "$option"; status=$?
+  [ "$status" -eq 0 ] || fail "$option: status $status"
+  head -n1 "$out/stdout" | grep -q '^Usage: tessaro' || fail "$option: $(cat "$out/stdout")"
+  grep -q -- '--version' "$out/stdout" || fail "$option does not name --version"
+  [ ! -s "$out/stderr" ] || fail "$option wrote to standard error: $(cat "$out/stderr")"
+done
+
+run "$tessaro" --version; status=$?
+[ "$status" -eq 0 ] || fail "--version: status $status"
+[ "$(cat "$out/stdout")" = "$version" ] || fail "--version printed '$(cat "$out/stdout")', not $version"
+
+# --version wins wherever it stands, and a full standard output is an error.
+run "$tessaro" -style fusion --version; status=$?
+[ "$status" -eq 0 ] && [ "$(cat "$out/stdout")" = "$version" ] || fail "--version after other arguments"
+if [ -w /dev/full ]; then
+  env -u DISPLAY "$tessaro" --version >/dev/full 2>/dev/null && fail "--version into a full device reported success"
+fi
+
+# Nothing to connect to, then a display that is not there.
+for display in "" ":4711"; do
+  if [ -n "$display" ]; then
+    run env DISPLAY="$display" XDG_RUNTIME_DIR="$out" timeout 20 "$tessaro"; status=$?
+  else
+    run env XDG_RUNTIME_DIR="$out" timeout 20 "$tessaro"; status=$?
+  fi
+  [ "$status" -eq 1 ] || fail "no display '$display': status $status, stderr: $(cat "$out/stderr")"
+  [ "$(wc -l <"$out/stderr")" -eq 1 ] || fail "no display '$display': not one line: $(cat "$out/stderr")"
+  grep -q '^tessaro: cannot open a display' "$out/stderr" || fail "no display '$display': $(cat "$out/stderr")"
+done
+echo "PASS: --help, --version and the missing display"
