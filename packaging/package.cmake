@@ -22,8 +22,18 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tessaro Generator developers")
 set(CPACK_PACKAGE_CONTACT "The Tessaro Generator developers <developers@tessaro.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "password generator that derives each site's password from a keyfile")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Tessaro Generator makes a strong password for each website or application from a keyfile (any file of at least 50 KB), the site's name, and an optional master password and user name. The same keyfile and the same texts always give the same password, so no password is ever stored.\n\nA keyfile can be sealed with a password onto the end of another file and mounted from there.\n\nThis package holds the desktop program tessaro and the command-line program tessaro-cli.")
+# Lines of at most 80 characters; an empty line separates paragraphs.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Tessaro Generator makes a strong password for each website or application from"
+  "a keyfile (any file of at least 50 KB), the site's name, and an optional master"
+  "password and user name. The same keyfile and the same texts always give the"
+  "same password, so no password is ever stored."
+  ""
+  "A keyfile can be sealed with a password onto the end of another file and"
+  "mounted from there."
+  ""
+  "This package holds the desktop program tessaro and the command-line program"
+  "tessaro-cli.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
@@ -35,8 +45,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TESSARO_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(TESSARO_BUILD_UI)
-  # The X11 platform plugin ships in libqt6gui6, the Wayland one in qt6-wayland.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6gui6, qt6-wayland")
+  # The Wayland platform plugin; the X11 one ships in libqt6gui6, which dpkg-shlibdeps names.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 endif()
 
 include(CPack)

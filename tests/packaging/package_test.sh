@@ -17,8 +17,11 @@ fail() { echo "package test: $*" >&2; exit 1; }
 version=$("$cli" --version)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
+# The libraries the programs link (from dpkg-shlibdeps), and the platform plugins: X11's ships in
+# libqt6gui6, Wayland's in qt6-wayland.
+depends_names=$(sed 's/([^)]*)//g; s/ //g' <<<"$depends" | tr ',' '\n')
 for dep in libc6 libstdc++6 libqt6widgets6 libqt6gui6 qt6-wayland; do
-  grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+  grep -qxF "$dep" <<<"$depends_names" || fail "Depends lacks $dep: $depends"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/bin/tessaro ./usr/bin/tessaro-cli \
@@ -42,9 +45,9 @@ done
 grep -q '^License: Expat' "$unpacked/usr/share/doc/tessaro-generator/copyright" ||
   fail "copyright names no MIT (Expat) licence"
 
-# lintian: no errors. The warnings kept are listed in the README's Install section.
+# lintian: no errors; its warnings and notes are shown.
 if command -v lintian >/dev/null; then
-  report=$(lintian --no-tag-display-limit "$deb" || true)
+  report=$(lintian --tag-display-limit 0 "$deb" 2>/dev/null || true)
   [ -z "$report" ] || echo "$report"
   if grep -q '^E:' <<<"$report"; then fail "lintian reports errors"; fi
 else
@@ -67,6 +70,9 @@ cleanup() {
 trap cleanup EXIT
 cp -a "$cache_root/." "$root/"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Services that packages bring along are not started in the root.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod +x "$root/usr/sbin/policy-rc.d"
 mount -t proc proc "$root/proc"
 # Downloaded packages are kept between runs, so a repeated run fetches nothing new.
 mount --bind "$archives" "$root/var/cache/apt/archives"
@@ -77,19 +83,30 @@ python3 -c "import sys; sys.stdout.buffer.write(bytes((i * 7919 + i // 251) % 25
 want=$("$cli" derive --keyfile "$root/tmp/keyfile.bin" --site example.org --username alice)
 
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
-in_root apt-get update -qq
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-  "./tmp/$(basename "$deb")" >/dev/null
+log="$cache/install.log"
+if ! { in_root apt-get update -qq &&
+  in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "./tmp/$(basename "$deb")"; } >"$log" 2>&1; then
+  cat "$log"
+  fail "apt-get install of the package failed in the clean root"
+fi
+for program in tessaro tessaro-cli; do
+  if in_root ldd "/usr/bin/$program" | grep 'not found'; then fail "$program lacks a library"; fi
+done
 [ "$(in_root tessaro-cli --version)" = "$version" ] || fail "installed tessaro-cli --version"
 got=$(in_root tessaro-cli derive --keyfile /tmp/keyfile.bin --site example.org --username alice)
 [ "$got" = "$want" ] || fail "installed tessaro-cli derive gave '$got', the build gives '$want'"
-# No display in the root: --help must answer before the window system is touched.
-help=$(in_root tessaro --help) || fail "installed tessaro --help failed"
-grep -q tessaro <<<"$help" || fail "tessaro --help printed no usage"
+# The window starts (offscreen: the root has no display) and keeps running until it is stopped.
+status=0
+in_root env QT_QPA_PLATFORM=offscreen timeout 3 tessaro >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "installed tessaro did not start (exit status $status)"
 # The platform plugins the window needs, installed through Depends.
 for plugin in libqxcb.so libqwayland-generic.so; do
   [ -e "$root/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/$plugin" ] ||
     [ -n "$(find "$root/usr/lib" -path "*/qt6/plugins/platforms/$plugin" -print -quit)" ] ||
     fail "the Qt platform plugin $plugin was not installed"
 done
+# No display in the root: --help must answer before the window system is touched.
+help=$(in_root tessaro --help) || fail "installed tessaro --help failed"
+grep -q tessaro <<<"$help" || fail "tessaro --help printed no usage"
 echo "package test: $(basename "$deb") installs in a clean Debian 12 root; tessaro-cli and tessaro run there"
