@@ -10,10 +10,10 @@ for page in "${pages[@]}"; do
   # -W warning: warnings, errors and unsupported input fail; style hints do not.
   mandoc -Tlint -W warning "$page"
   grep -q '^\.Os Tessaro Generator [0-9]' "$page" || { echo "$page: no version"; exit 1; }
-  # Renders, and every section a reader looks for is there.
-  text=$(mandoc -Tutf8 "$page" | col -b)
+  mandoc -Tutf8 "$page" >/dev/null
+  # Every section a reader looks for is there.
   for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" FILES EXAMPLES CAVEATS; do
-    grep -qx "$section" <<<"$text" || { echo "$page: no $section section"; exit 1; }
+    grep -qx "\.Sh $section" "$page" || { echo "$page: no $section section"; exit 1; }
   done
 done
 echo "manual pages: ${#pages[@]} checked"
