@@ -23,7 +23,7 @@ test_packages=(
   clang-format-14
   dpkg-dev file lintian debootstrap
   mandoc desktop-file-utils appstream
-  bash zsh fish
+  zsh fish
 )
 
 packages=("${run_packages[@]}")
