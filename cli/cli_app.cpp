@@ -15,10 +15,6 @@
 #include "secure_wipe.h"
 #include "tabula_recta.h"
 
-#ifndef TESSARO_VERSION_TEXT
-#define TESSARO_VERSION_TEXT "1.0.0.1"
-#endif
-
 namespace tessaro {
 namespace {
 

@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds, and starts the program.
+# Installs what building and running the programs needs, builds them into build/ (no tests, no
+# benchmarks), and starts the window. Arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-bash tools/build.sh
-if [ -x build/ui/tessaro ]; then
-  exec build/ui/tessaro "$@"
-fi
-exec build/cli/tessaro-cli --help
+bash tools/install-deps.sh --run
+BUILD_DIR=build bash tools/build.sh -DTESSARO_BUILD_TESTS=OFF -DTESSARO_BUILD_BENCH=OFF
+exec build/ui/tessaro "$@"

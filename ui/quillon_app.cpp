@@ -10,7 +10,7 @@ CQuillonApp::CQuillonApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("tessaro"));
     setApplicationVersion(VersionText());
     // Lets the desktop match the window to the installed desktop entry and its icon.
-    setDesktopFileName(QStringLiteral("tessaro"));
+    setDesktopFileName(QStringLiteral(TESSARO_APP_ID));
     setWindowIcon(ProgramIcon());
 }
 

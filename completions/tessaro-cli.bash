@@ -1,0 +1,56 @@
+# bash completion for tessaro-cli                                          -*- shell-script -*-
+
+_tessaro_cli() {
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=""
+    ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+    # "--keyfile=FILE" arrives as "--keyfile" "=" "FILE", since "=" breaks words.
+    if [[ $cur == "=" ]]; then
+        prev=${COMP_WORDS[COMP_CWORD - 1]}
+        cur=""
+    elif [[ $prev == "=" ]] && ((COMP_CWORD > 1)); then
+        prev=${COMP_WORDS[COMP_CWORD - 2]}
+    fi
+    COMPREPLY=()
+
+    case $prev in
+    --keyfile | -k | --sealed | --host)
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        return
+        ;;
+    --site | -s | --username | -u | --length | -l | --clip)
+        # Free text: nothing to offer.
+        return
+        ;;
+    esac
+
+    local subcommand="" word
+    for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+        case $word in
+        derive | seal | tabula | fingerprint)
+            subcommand=$word
+            break
+            ;;
+        esac
+    done
+
+    local words
+    case $subcommand in
+    "")
+        if [[ $cur == -* ]]; then
+            words="--help --version"
+        else
+            words="derive seal tabula fingerprint"
+        fi
+        ;;
+    derive)
+        words="--keyfile -k --sealed --site -s --username -u --master -m --length -l --no-symbols
+               --clip -c --help"
+        ;;
+    seal) words="--keyfile -k --host --help" ;;
+    tabula) words="--keyfile -k --sealed --alnum --help" ;;
+    fingerprint) words="--keyfile -k --sealed --master -m --help" ;;
+    esac
+    mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
+}
+complete -F _tessaro_cli tessaro-cli
