@@ -161,30 +161,38 @@ int HexToKey(std::string_view text, std::uint8_t key[kPasswordKeySize]) {
     return static_cast<int>(kPasswordKeySize);
 }
 
+namespace {
+
+// Runs `cipher` under the schedule for SHA-256(password), then wipes the key and the schedule.
+template <class Cipher>
+bool WithPasswordSchedule(std::string_view password, bool forDecryption, Cipher cipher) {
+    std::uint8_t key[kPasswordKeySize];
+    AesKeySchedule ks;
+    const bool ready = PasswordKey(password, key) &&
+                       (forDecryption ? AesSetDecryptKey(key, kPasswordKeySize, ks)
+                                      : AesSetEncryptKey(key, kPasswordKeySize, ks)) == 0;
+    const bool done = ready && cipher(ks) == 0;
+    SecureWipe(key, sizeof key);
+    SecureWipe(&ks, sizeof ks);
+    return done;
+}
+
+}  // namespace
+
 bool EncryptWithPassword(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
                          std::size_t& outLength, std::string_view password) {
     outLength = 0;
-    std::uint8_t key[kPasswordKeySize];
-    AesKeySchedule ks;
-    const bool ready =
-        PasswordKey(password, key) && AesSetEncryptKey(key, kPasswordKeySize, ks) == 0;
-    const bool sealed = ready && EncryptCts(ks, in, out, outLength) == 0;
-    SecureWipe(key, sizeof key);
-    SecureWipe(&ks, sizeof ks);
-    return sealed;
+    return WithPasswordSchedule(password, false, [&](const AesKeySchedule& ks) {
+        return EncryptCts(ks, in, out, outLength);
+    });
 }
 
 bool DecryptWithPassword(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
                          std::size_t& outLength, std::string_view password) {
     outLength = 0;
-    std::uint8_t key[kPasswordKeySize];
-    AesKeySchedule ks;
-    const bool ready =
-        PasswordKey(password, key) && AesSetDecryptKey(key, kPasswordKeySize, ks) == 0;
-    const bool opened = ready && DecryptCts(ks, in, out, outLength) == 0;
-    SecureWipe(key, sizeof key);
-    SecureWipe(&ks, sizeof ks);
-    return opened;
+    return WithPasswordSchedule(password, true, [&](const AesKeySchedule& ks) {
+        return DecryptCts(ks, in, out, outLength);
+    });
 }
 
 }  // namespace tessaro
