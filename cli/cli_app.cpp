@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ansi_text.h"
+#include "clipboard_handoff.h"
 #include "derivation.h"
 #include "keyfile.h"
 #include "seal_password.h"
@@ -22,10 +23,16 @@ constexpr std::string_view kProgram = "tessaro-cli";
 
 // ---- Subcommands and their options -------------------------------------------------------------
 
+// Whether an option takes a value. An optional value is given only as "--name=VALUE", so that
+// "--clip FILE" never swallows the next argument; the short form then takes none.
+enum class ValueKind { None, Required, Optional };
+
 struct OptionSpec {
     std::string_view name;  // with its dashes
-    bool takesValue;
+    ValueKind value;
     std::string_view help;
+    char shortName = 0;  // 'k' for -k; 0 for none
+    std::string_view valueName = "VALUE";
 };
 
 // The options a command line gave, by name; a flag has an empty value.
@@ -56,9 +63,10 @@ struct Subcommand {
     RunFunction run;
 };
 
-const OptionSpec kKeyfileOption{"--keyfile", true, "keyfile to build the tables from"};
-const OptionSpec kSealedOption{"--sealed", true,
-                               "sealed keyfile to mount (its password is asked for)"};
+const OptionSpec kKeyfileOption{"--keyfile", ValueKind::Required,
+                                "keyfile to build the tables from", 'k', "FILE"};
+const OptionSpec kSealedOption{"--sealed", ValueKind::Required,
+                               "sealed keyfile to mount (its password is asked for)", 0, "FILE"};
 
 int RunDerive(const Subcommand&, const ParsedOptions&, CliStreams&);
 int RunSeal(const Subcommand&, const ParsedOptions&, CliStreams&);
@@ -67,27 +75,35 @@ int RunTabula(const Subcommand&, const ParsedOptions&, CliStreams&);
 const std::vector<Subcommand>& Subcommands() {
     static const std::vector<Subcommand> commands = {
         {"derive",
-         "print the password for a site",
+         "print the password for a site, or put it on the clipboard",
          "derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
-         "[--master] [--length N] [--no-symbols]",
+         "[--master] [--length N] [--no-symbols] [--clip[=SECONDS]]",
          {kKeyfileOption,
           kSealedOption,
-          {"--site", true, "site or application name (at most 128 characters)"},
-          {"--username", true, "user name (at most 128 characters)"},
-          {"--master", false, "ask for a master password"},
-          {"--length", true, "password length, 6 to 64 (default 15)"},
-          {"--no-symbols", false, "letters and digits only"}},
+          {"--site", ValueKind::Required, "site or application name (at most 128 characters)", 's',
+           "NAME"},
+          {"--username", ValueKind::Required, "user name (at most 128 characters)", 'u', "NAME"},
+          {"--master", ValueKind::None, "ask for a master password", 'm'},
+          {"--length", ValueKind::Required, "password length, 6 to 64 (default 15)", 'l', "N"},
+          {"--no-symbols", ValueKind::None, "letters and digits only"},
+          {"--clip", ValueKind::Optional,
+           "put the password on the clipboard instead of printing it,\n"
+           "cleared after SECONDS (1 to 86400, default 45)",
+           'c', "SECONDS"}},
          RunDerive},
         {"seal",
          "seal a keyfile with a password onto the end of a host file",
          "seal --keyfile FILE --host FILE",
-         {{"--keyfile", true, "keyfile to seal (its first 10 MiB)"},
-          {"--host", true, "file the sealed keyfile is appended to (created if missing)"}},
+         {{"--keyfile", ValueKind::Required, "keyfile to seal (its first 10 MiB)", 'k', "FILE"},
+          {"--host", ValueKind::Required,
+           "file the sealed keyfile is appended to (created if missing)", 0, "FILE"}},
          RunSeal},
         {"tabula",
          "print the 105 rows of a table",
          "tabula (--keyfile FILE | --sealed FILE) [--alnum]",
-         {kKeyfileOption, kSealedOption, {"--alnum", false, "the letters-and-digits table"}},
+         {kKeyfileOption,
+          kSealedOption,
+          {"--alnum", ValueKind::None, "the letters-and-digits table"}},
          RunTabula},
     };
     return commands;
@@ -133,10 +149,22 @@ void WriteHelp(std::ostream& s, const Subcommand* only) {
     s << only->summary << ".\n\n";
     WriteUsage(s, only);
     s << "\noptions:\n";
+    constexpr std::size_t kHelpColumn = 26;
     for (const OptionSpec& o : only->options) {
-        const std::string left = std::string(o.name) + (o.takesValue ? " VALUE" : "");
-        s << "  " << left << std::string(left.size() < 18 ? 18 - left.size() : 1, ' ') << o.help
-          << '\n';
+        std::string left = o.shortName != 0 ? std::string{'-', o.shortName, ',', ' '} : "    ";
+        left += o.name;
+        if (o.value == ValueKind::Required) left += " " + std::string(o.valueName);
+        if (o.value == ValueKind::Optional) left += "[=" + std::string(o.valueName) + "]";
+        s << "  " << left;
+        std::size_t column = 2 + left.size();
+        for (std::string_view help = o.help;;) {
+            s << std::string(column < kHelpColumn ? kHelpColumn - column : 1, ' ');
+            const std::size_t nl = help.find('\n');
+            s << help.substr(0, nl) << '\n';
+            if (nl == std::string_view::npos) break;
+            help.remove_prefix(nl + 1);
+            column = 0;
+        }
     }
 }
 
@@ -153,14 +181,66 @@ bool IsHelp(std::string_view arg) {
     return arg == "--help" || arg == "-h";
 }
 
-// Splits "--name=value" / "--name value" / "--flag" against the subcommand's options.
-// Sets `help` for --help or -h instead of failing on the other arguments.
+const OptionSpec* FindOption(const Subcommand& command, std::string_view name) {
+    for (const OptionSpec& o : command.options) {
+        if (o.name == name) return &o;
+    }
+    return nullptr;
+}
+
+const OptionSpec* FindShortOption(const Subcommand& command, char letter) {
+    for (const OptionSpec& o : command.options) {
+        if (o.shortName == letter) return &o;
+    }
+    return nullptr;
+}
+
+// Splits "--name=value" / "--name value" / "--flag", and the short forms "-k FILE" / "-kFILE" /
+// "-mk FILE" (flags run together, the last letter may take a value), against the subcommand's
+// options; options are stored under their long names. Sets `help` for --help or -h instead of
+// failing on the other arguments.
 int ParseOptions(const Subcommand& command, std::span<const std::string> args,
                  ParsedOptions& parsed, bool& help, CliStreams& io) {
+    const auto add = [&](const OptionSpec& spec, std::string value) {
+        if (parsed.Add(spec.name, std::move(value))) return kExitDone;
+        return UsageError(io, &command, "option '" + std::string(spec.name) + "' is given twice");
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (IsHelp(arg)) {
             help = true;
+            continue;
+        }
+        if (arg.size() >= 2 && arg[0] == '-' && arg[1] != '-') {
+            for (std::size_t k = 1; k < arg.size(); ++k) {
+                const OptionSpec* spec = FindShortOption(command, arg[k]);
+                if (spec == nullptr) {
+                    return UsageError(io, &command,
+                                      "unknown option '-" + std::string(1, arg[k]) + "'");
+                }
+                const std::string rest = arg.substr(k + 1);
+                if (spec->value == ValueKind::Required) {
+                    std::string value;
+                    if (!rest.empty()) {
+                        value = rest;
+                    } else if (i + 1 < args.size()) {
+                        value = args[++i];
+                    } else {
+                        return UsageError(io, &command,
+                                          "option '" + std::string(spec->name) + "' needs a value");
+                    }
+                    if (int status = add(*spec, std::move(value)); status != kExitDone)
+                        return status;
+                    break;
+                }
+                if (spec->value == ValueKind::Optional && !rest.empty()) {
+                    return UsageError(io, &command,
+                                      "option '-" + std::string(1, arg[k]) +
+                                          "' takes no value; write " + std::string(spec->name) +
+                                          "=" + std::string(spec->valueName));
+                }
+                if (int status = add(*spec, ""); status != kExitDone) return status;
+            }
             continue;
         }
         if (!arg.starts_with("--") || arg == "--") {
@@ -168,27 +248,26 @@ int ParseOptions(const Subcommand& command, std::span<const std::string> args,
         }
         const std::size_t eq = arg.find('=');
         const std::string_view name = std::string_view(arg).substr(0, eq);
-        const auto spec = std::find_if(command.options.begin(), command.options.end(),
-                                       [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == command.options.end()) {
+        const OptionSpec* spec = FindOption(command, name);
+        if (spec == nullptr) {
             return UsageError(io, &command, "unknown option '" + std::string(name) + "'");
         }
         std::string value;
-        if (!spec->takesValue) {
+        if (spec->value == ValueKind::None) {
             if (eq != std::string::npos) {
                 return UsageError(io, &command,
                                   "option '" + std::string(name) + "' takes no value");
             }
         } else if (eq != std::string::npos) {
             value = arg.substr(eq + 1);
+        } else if (spec->value == ValueKind::Optional) {
+            // The value, if any, is only ever written with "=".
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
             return UsageError(io, &command, "option '" + std::string(name) + "' needs a value");
         }
-        if (!parsed.Add(name, std::move(value))) {
-            return UsageError(io, &command, "option '" + std::string(name) + "' is given twice");
-        }
+        if (int status = add(*spec, std::move(value)); status != kExitDone) return status;
     }
     return kExitDone;
 }
@@ -326,6 +405,21 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
                               "--length must be a whole number from 6 to 64, not '" + text + "'");
         }
     }
+    int clipSeconds = 0;  // 0: print the password
+    if (options.Has("--clip")) {
+        const std::string& text = options.Value("--clip");
+        clipSeconds = kDefaultClipSeconds;
+        if (!text.empty()) {
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), clipSeconds);
+            if (error != std::errc() || end != text.data() + text.size() || clipSeconds < 1 ||
+                clipSeconds > kMaxClipSeconds) {
+                return UsageError(
+                    io, &command,
+                    "--clip must be a whole number of seconds from 1 to 86400, not '" + text + "'");
+            }
+        }
+    }
     const std::u16string site = Utf8ToUtf16(options.Value("--site"));
     const std::u16string username = Utf8ToUtf16(options.Value("--username"));
     if (site.size() > kMaxTextLength)
@@ -359,6 +453,11 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
         return status;
     std::optional<std::string> password = GeneratePassword(
         pool.pool, {site, master.view(), username, length, !options.Has("--no-symbols")});
+    if (clipSeconds > 0) {
+        const bool handedOff = HandOffToClipboard(*password, clipSeconds, io.err);
+        SecureWipe(*password);
+        return handedOff ? kExitDone : kExitError;
+    }
     io.out << *password << '\n';
     SecureWipe(*password);
     return FinishOutput(io);

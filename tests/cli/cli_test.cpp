@@ -67,6 +67,12 @@ TEST_F(CliTest, DerivePrintsTheEnginesPassword) {
         {{"derive", "--keyfile", keyfile_, "--site=", "--username", "only"},
          "",
          Expected(u"", u"", u"only")},
+        // Short options: separate or joined values, flags run together.
+        {{"derive", "-k", keyfile_, "-s", "x", "-u", "bob", "-l", "20", "-m"},
+         "m4ster\n",
+         Expected(u"x", u"m4ster", u"bob", 20)},
+        {{"derive", "-k" + keyfile_, "-sx", "-ubob", "-l6"}, "", Expected(u"x", u"", u"bob", 6)},
+        {{"derive", "-mk", keyfile_, "-s", "x"}, "m4ster\n", Expected(u"x", u"m4ster", u"")},
         // UTF-8 arguments are converted as typed text is: "é" hashes as one Western byte.
         {{"derive", "--keyfile", keyfile_, "--site", "caf\xc3\xa9 \xc4\x80"},
          "",
@@ -137,9 +143,33 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_NE(r.out.find("tabula"), std::string::npos);
 }
 
+// The tests run without a desktop (DISPLAY and WAYLAND_DISPLAY are empty), so the clipboard
+// cannot take the password: that is an error, and the password must then appear nowhere.
+TEST_F(CliTest, ClipNeverPrintsThePassword) {
+    const std::string password = Expected(u"x", u"", u"").substr(0, 15);
+    for (const char* clip : {"-c", "--clip", "--clip=5", "--clip="}) {
+        const CliResult r = RunTool({"derive", "-k", keyfile_, "-s", "x", clip});
+        EXPECT_EQ(r.status, 1) << clip;
+        EXPECT_EQ(r.out, "") << clip;
+        EXPECT_EQ(r.err.rfind("tessaro-cli: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find(password), std::string::npos);
+    }
+}
+
+TEST_F(CliTest, HelpListsShortOptions) {
+    const CliResult derive = RunTool({"derive", "--help"});
+    for (const char* option : {"-k, --keyfile FILE", "-s, --site NAME", "-u, --username NAME",
+                               "-l, --length N", "-m, --master", "-c, --clip[=SECONDS]"}) {
+        EXPECT_NE(derive.out.find(option), std::string::npos) << option << ":\n" << derive.out;
+    }
+    EXPECT_NE(RunTool({"help", "seal"}).out.find("-k, --keyfile FILE"), std::string::npos);
+    EXPECT_NE(RunTool({"tabula", "-h"}).out.find("-k, --keyfile FILE"), std::string::npos);
+}
+
 TEST_F(CliTest, TabulaPrintsEveryRow) {
     for (bool alnum : {false, true}) {
-        std::vector<std::string> args = {"tabula", "--keyfile", keyfile_};
+        // -k is --keyfile.
+        std::vector<std::string> args = {"tabula", alnum ? "-k" : "--keyfile", keyfile_};
         if (alnum) args.push_back("--alnum");
         const CliResult r = RunTool(args);
         ASSERT_EQ(r.status, 0);
@@ -174,7 +204,7 @@ private:
 TEST_F(CliTest, SealedKeyfileGivesTheSamePasswordsAndTables) {
     const std::string host = (dir_.path() / "host.jpg").string();
     const std::string password = "p\xc3\xa4ssw\xc3\xb6rd";  // UTF-8 "pässwörd"
-    CliResult r = RunTool({"seal", "--keyfile", keyfile_, "--host", host}, password + "\n");
+    CliResult r = RunTool({"seal", "-k", keyfile_, "--host", host}, password + "\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(std::filesystem::file_size(host), 80'000u + 16 + 67);
@@ -423,6 +453,30 @@ TEST_F(CliTest, UsageErrorsNameTheProblem) {
         {{"tabula", "--alnum"},
          "tessaro-cli: tabula: --keyfile FILE or --sealed FILE is required",
          "tabula"},
+        {{"derive", "-k", keyfile_, "-s", "a", "-x"},
+         "tessaro-cli: derive: unknown option '-x'",
+         "derive"},
+        {{"derive", "-k", keyfile_, "-s"},
+         "tessaro-cli: derive: option '--site' needs a value",
+         "derive"},
+        {{"derive", "-k", keyfile_, "-s", "a", "--site", "b"},
+         "tessaro-cli: derive: option '--site' is given twice",
+         "derive"},
+        {{"tabula", "-k", keyfile_, "-m"}, "tessaro-cli: tabula: unknown option '-m'", "tabula"},
+        // --clip's value is only ever joined with "=": -c takes none.
+        {{"derive", "-k", keyfile_, "-s", "a", "-c=5"},
+         "tessaro-cli: derive: option '-c' takes no value; write --clip=SECONDS",
+         "derive"},
+        {{"derive", "-k", keyfile_, "-s", "a", "--clip=0"},
+         "tessaro-cli: derive: --clip must be a whole number of seconds from 1 to 86400, not '0'",
+         "derive"},
+        {{"derive", "-k", keyfile_, "-s", "a", "--clip=86401"},
+         "tessaro-cli: derive: --clip must be a whole number of seconds from 1 to 86400, not "
+         "'86401'",
+         "derive"},
+        {{"derive", "-k", keyfile_, "-s", "a", "--clip", "5"},
+         "tessaro-cli: derive: unexpected argument '5'",
+         "derive"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunTool(c.args);
