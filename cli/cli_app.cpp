@@ -10,7 +10,9 @@
 #include "ansi_text.h"
 #include "clipboard_handoff.h"
 #include "derivation.h"
+#include "fingerprint.h"
 #include "keyfile.h"
+#include "keyfile_strength.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
 #include "secure_wipe.h"
@@ -71,6 +73,7 @@ const OptionSpec kSealedOption{"--sealed", ValueKind::Required,
 int RunDerive(const Subcommand&, const ParsedOptions&, CliStreams&);
 int RunSeal(const Subcommand&, const ParsedOptions&, CliStreams&);
 int RunTabula(const Subcommand&, const ParsedOptions&, CliStreams&);
+int RunFingerprint(const Subcommand&, const ParsedOptions&, CliStreams&);
 
 const std::vector<Subcommand>& Subcommands() {
     static const std::vector<Subcommand> commands = {
@@ -105,6 +108,14 @@ const std::vector<Subcommand>& Subcommands() {
           kSealedOption,
           {"--alnum", ValueKind::None, "the letters-and-digits table"}},
          RunTabula},
+        {"fingerprint",
+         "print the fingerprints of a keyfile and a master password",
+         "fingerprint (--keyfile FILE | --sealed FILE) [--master]",
+         {kKeyfileOption,
+          kSealedOption,
+          {"--master", ValueKind::None, "ask for a master password and print its fingerprint too",
+           'm'}},
+         RunFingerprint},
     };
     return commands;
 }
@@ -140,7 +151,7 @@ void WriteHelp(std::ostream& s, const Subcommand* only) {
         WriteUsage(s, nullptr);
         s << "\nsubcommands:\n";
         for (const Subcommand& c : Subcommands())
-            s << "  " << c.name << std::string(10 - c.name.size(), ' ') << c.summary << '\n';
+            s << "  " << c.name << std::string(13 - c.name.size(), ' ') << c.summary << '\n';
         s << "\nSecrets are asked for on a terminal, or read one line each from standard input\n"
              "(at most 4096 bytes, no NUL). \""
           << kProgram << " help SUBCOMMAND\" shows a subcommand's options.\n";
@@ -329,7 +340,10 @@ int ReadSealPassword(CliStreams& io, bool sealing, SecretU16String& password) {
         return status;
     password = WideSecret(typed.view());
     typed.Wipe();
-    SealPasswordStatus checked = CheckSealPassword(password.view());
+    // A new seal refuses a password the code page would change, even from a pipe; a mount takes
+    // any, so that files sealed before that rule keep opening.
+    SealPasswordStatus checked =
+        sealing ? CheckNewSealPassword(password.view()) : CheckSealPassword(password.view());
     if (sealing && io.secrets.IsTerminal()) {
         SecretString again;
         const SecretRead read = io.secrets.Read("Retype password: ", again);
@@ -390,6 +404,54 @@ int FinishOutput(CliStreams& io) {
     return kExitDone;
 }
 
+// ---- Warnings and fingerprints ---------------------------------------------------------------
+
+void Warn(CliStreams& io, std::string_view message) {
+    io.err << kProgram << ": warning: " << message << '\n';
+}
+
+// What the keyfile's tables say about it: a weak or fair keyfile, and for a plain keyfile, one
+// that came with the system. Words only: the command goes on as asked.
+void WarnAboutKeyfile(const ParsedOptions& options, const Pool& pool, CliStreams& io) {
+    const KeyfileStrengthLevel level = MeasureKeyfileStrength(pool).level;
+    if (level != KeyfileStrengthLevel::Good) Warn(io, KeyfileStrengthMessage(level));
+    if (options.Has("--keyfile") && IsPublicKeyfile(options.Value("--keyfile")))
+        Warn(io, PublicKeyfileMessage());
+}
+
+// A text the code page changes hashes like its changed form: said, never refused.
+void WarnAboutCodePage(CliStreams& io, std::string_view what, std::u16string_view text,
+                       AnsiTextKind kind) {
+    const std::string warning = AnsiConversionWarning(text, kind);
+    if (!warning.empty()) Warn(io, std::string(what) + ": " + warning);
+}
+
+void WriteKeyfileFingerprint(std::ostream& s, const Pool& pool) {
+    if (const std::optional<Fingerprint> f = KeyfileFingerprint(pool)) s << f->Line() << '\n';
+}
+
+void WriteMasterFingerprint(std::ostream& s, std::u16string_view master) {
+    if (const std::optional<Fingerprint> f = MasterPasswordFingerprint(master)) {
+        s << f->Line() << '\n';
+    } else {
+        s << "master password fingerprint: none (the master password is empty)\n";
+    }
+}
+
+// Reads the master password when --master asks for it; at most 128 characters, as in the window.
+int ReadMasterPassword(const ParsedOptions& options, CliStreams& io, SecretU16String& master) {
+    if (!options.Has("--master")) return kExitDone;
+    SecretString typed;
+    if (int status = ReadSecret(io, "Master password: ", "master password", typed);
+        status != kExitDone) {
+        return status;
+    }
+    master = WideSecret(typed.view());
+    if (master.size() > kMaxTextLength)
+        return Fail(io, "the master password is longer than 128 characters");
+    return kExitDone;
+}
+
 // ---- The subcommands -------------------------------------------------------------------------
 
 int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
@@ -435,22 +497,23 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
             return status;
     }
     SecretU16String master;
-    if (options.Has("--master")) {
-        SecretString typed;
-        if (int status = ReadSecret(io, "Master password: ", "master password", typed);
-            status != kExitDone) {
-            return status;
-        }
-        master = WideSecret(typed.view());
-        if (master.size() > kMaxTextLength)
-            return Fail(io, "the master password is longer than 128 characters");
-    }
+    if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
     if (site.empty() && master.empty() && username.empty()) {
         return UsageError(io, &command, "a site name, a master password or a username is needed");
     }
     WipedPool pool;
     if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
         return status;
+    WarnAboutCodePage(io, "site name", site, AnsiTextKind::Shown);
+    WarnAboutCodePage(io, "username", username, AnsiTextKind::Shown);
+    WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
+    WarnAboutKeyfile(options, pool.pool, io);
+    // On a terminal the fingerprints catch a wrong keyfile, mount password or master password
+    // before the password is used; in a pipe they would only be noise.
+    if (io.errIsTerminal) {
+        WriteKeyfileFingerprint(io.err, pool.pool);
+        if (options.Has("--master")) WriteMasterFingerprint(io.err, master.view());
+    }
     std::optional<std::string> password = GeneratePassword(
         pool.pool, {site, master.view(), username, length, !options.Has("--no-symbols")});
     if (clipSeconds > 0) {
@@ -473,10 +536,32 @@ int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStream
     WipedPool pool;
     if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
         return status;
+    WarnAboutKeyfile(options, pool.pool, io);
     const auto& table = options.Has("--alnum") ? pool.pool.alnum : pool.pool.symbols;
     for (std::size_t row = 0; row < kTabulaSide; ++row) {
         io.out.write(table.data() + row * kTabulaSide, kTabulaSide);
         io.out << '\n';
+    }
+    return FinishOutput(io);
+}
+
+int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
+    if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
+    SecretU16String sealPassword;
+    if (options.Has("--sealed")) {
+        if (int status = ReadSealPassword(io, false, sealPassword); status != kExitDone)
+            return status;
+    }
+    SecretU16String master;
+    if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
+    WipedPool pool;
+    if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
+        return status;
+    WarnAboutKeyfile(options, pool.pool, io);
+    WriteKeyfileFingerprint(io.out, pool.pool);
+    if (options.Has("--master")) {
+        WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
+        WriteMasterFingerprint(io.out, master.view());
     }
     return FinishOutput(io);
 }

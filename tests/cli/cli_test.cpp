@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "ansi_text.h"
 #include "cli_app.h"
 #include "derivation.h"
+#include "fingerprint.h"
 #include "keyfile.h"
+#include "keyfile_strength.h"
+#include "seal_password.h"
 #include "sealed_keyfile.h"
 #include "secret_input.h"
 #include "temp_dir.h"
@@ -21,12 +25,18 @@ struct CliResult {
     std::string err;
 };
 
-CliResult RunTool(const std::vector<std::string>& args, const std::string& stdinText = "") {
+CliResult RunTool(const std::vector<std::string>& args, const std::string& stdinText = "",
+                  bool errIsTerminal = false) {
     std::istringstream in(stdinText);
     std::ostringstream out, err;
     StreamSecretSource secrets(in);
-    const int status = RunCli(args, {out, err, secrets});
+    const int status = RunCli(args, {out, err, secrets, errIsTerminal});
     return {status, out.str(), err.str()};
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 class CliTest : public ::testing::Test {
@@ -82,7 +92,9 @@ TEST_F(CliTest, DerivePrintsTheEnginesPassword) {
         const CliResult r = RunTool(c.args, c.stdinText);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, c.expected) << c.args[3];
-        EXPECT_EQ(r.err, "");
+        // Only the "Ā" that best fit turns into "A" is worth a word.
+        EXPECT_TRUE(r.err.empty() || r.err.starts_with("tessaro-cli: warning: site name: "))
+            << r.err;
     }
 }
 
@@ -335,6 +347,135 @@ TEST_F(CliTest, SealAndMountErrors) {
         const CliResult r = RunTool(args, "abcdef\n");
         EXPECT_EQ(r.status, 2) << args[1];
         EXPECT_NE(r.err.find("usage"), std::string::npos);
+    }
+}
+
+// A password the code page would change is refused for a new seal even from a pipe, before the
+// host is touched; a mount still takes it, so hosts sealed before that rule keep opening.
+TEST_F(CliTest, SealRefusesAPasswordTheCodePageChanges) {
+    const std::string host = dir_.Write("host.jpg", test::PatternBytes(3'000, 7)).string();
+    const std::string before = FileBytes(host);
+    const std::string parol = "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c";  // пароль
+    const CliResult r = RunTool({"seal", "-k", keyfile_, "--host", host}, parol + "\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tessaro-cli: " +
+                         std::string(SealPasswordMessage(SealPasswordStatus::NotInCodePage)) +
+                         "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(FileBytes(host), before);
+
+    ASSERT_EQ(SealKeyfile(u"\u043f\u0430\u0440\u043e\u043b\u044c", keyfile_, host),
+              CryptStatus::Sealed);
+    EXPECT_EQ(RunTool({"derive", "--sealed", host, "-s", "x"}, parol + "\n").out,
+              Expected(u"x", u"", u""));
+}
+
+// The fingerprint of a sealed keyfile mounted with the right password is the plain keyfile's; a
+// wrong password shows another. derive shows the same lines on standard error on a terminal only.
+TEST_F(CliTest, FingerprintsFollowThePool) {
+    const std::string host = (dir_.path() / "host").string();
+    ASSERT_EQ(RunTool({"seal", "-k", keyfile_, "--host", host}, "right-password\n").status, 0);
+    const std::string keyfileLine = KeyfileFingerprint(pool_)->Line() + "\n";
+    const std::string masterLine = MasterPasswordFingerprint(u"m4ster")->Line() + "\n";
+    const std::string noMaster =
+        "master password fingerprint: none (the master password is empty)\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string stdinText;
+        std::string expected;
+    } cases[] = {
+        {{"fingerprint", "--keyfile", keyfile_}, "", keyfileLine},
+        {{"fingerprint", "--sealed", host}, "right-password\n", keyfileLine},
+        {{"fingerprint", "-k", keyfile_, "-m"}, "m4ster\n", keyfileLine + masterLine},
+        {{"fingerprint", "--sealed", host, "--master"},
+         "right-password\nm4ster\n",
+         keyfileLine + masterLine},
+        {{"fingerprint", "-mk", keyfile_}, "\n", keyfileLine + noMaster},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = RunTool(c.args, c.stdinText);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.args[1];
+        EXPECT_EQ(r.err, "");
+    }
+    const CliResult wrong = RunTool({"fingerprint", "--sealed", host}, "wrong-password\n");
+    EXPECT_EQ(wrong.status, 0);
+    EXPECT_TRUE(wrong.out.starts_with("keyfile fingerprint: ")) << wrong.out;
+    EXPECT_NE(wrong.out, keyfileLine);
+
+    const std::vector<std::string> derive = {"derive", "-k", keyfile_, "-s", "x", "-m"};
+    CliResult r = RunTool(derive, "m4ster\n", true);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Expected(u"x", u"m4ster", u""));
+    EXPECT_EQ(r.err, keyfileLine + masterLine);
+    r = RunTool(derive, "m4ster\n", false);
+    EXPECT_EQ(r.out, Expected(u"x", u"m4ster", u""));
+    EXPECT_EQ(r.err, "");
+}
+
+// Warnings go to standard error only: the output and the exit status are what they would be
+// without them.
+TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
+    const std::string zeros = dir_.Write("zeros", std::vector<std::uint8_t>(60'000, 0)).string();
+    Pool zeroPool;
+    ASSERT_EQ(LoadKeyfile(zeros, zeroPool), KeyfileStatus::Loaded);
+    Pool lsPool;
+    ASSERT_EQ(LoadKeyfile("/bin/ls", lsPool), KeyfileStatus::Loaded);
+    const std::string weak =
+        "tessaro-cli: warning: " + std::string(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)) +
+        "\n";
+    const std::string isPublic =
+        "tessaro-cli: warning: " + std::string(PublicKeyfileMessage()) + "\n";
+    const auto rows = [](const Pool& pool) {
+        std::string text;
+        for (std::size_t row = 0; row < kTabulaSide; ++row)
+            text.append(pool.symbols.data() + row * kTabulaSide, kTabulaSide).push_back('\n');
+        return text;
+    };
+    const auto site = [](const Pool& pool, std::u16string_view name) {
+        return *GeneratePassword(pool, {name, u"", u"", 15, true}) + "\n";
+    };
+    const std::string zerosHost = (dir_.path() / "zeros-host").string();
+    ASSERT_EQ(SealKeyfile(u"abcdef", zeros, zerosHost), CryptStatus::Sealed);
+    const std::string site2 = "\xe4\xbe\x8b\xe3\x81\x88.jp";  // 例え.jp
+    const struct {
+        std::vector<std::string> args;
+        std::string stdinText;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{"derive", "-k", zeros, "-s", "x"}, "", site(zeroPool, u"x"), weak},
+        {{"tabula", "-k", zeros}, "", rows(zeroPool), weak},
+        {{"fingerprint", "-k", zeros}, "", KeyfileFingerprint(zeroPool)->Line() + "\n", weak},
+        // A sealed keyfile is measured once mounted; only a plain keyfile has a path to judge.
+        {{"derive", "--sealed", zerosHost, "-s", "x"}, "abcdef\n", site(zeroPool, u"x"), weak},
+        {{"derive", "-k", "/bin/ls", "-s", "x"}, "", site(lsPool, u"x"), isPublic},
+        {{"tabula", "-k", "/bin/ls"}, "", rows(lsPool), isPublic},
+        {{"fingerprint", "-k", "/bin/ls"}, "", KeyfileFingerprint(lsPool)->Line() + "\n", isPublic},
+        // The site hashes like "??.jp", and says so.
+        {{"derive", "-k", keyfile_, "-s", site2},
+         "",
+         Expected(u"??.jp", u"", u""),
+         "tessaro-cli: warning: site name: " +
+             AnsiConversionWarning(u"\u4f8b\u3048.jp", AnsiTextKind::Shown) + "\n"},
+        {{"derive", "-k", keyfile_, "-s", "x", "-u", site2},
+         "",
+         Expected(u"x", u"", u"??.jp"),
+         "tessaro-cli: warning: username: " +
+             AnsiConversionWarning(u"\u4f8b\u3048.jp", AnsiTextKind::Shown) + "\n"},
+        // A password's warning counts its characters and names none.
+        {{"derive", "-k", keyfile_, "-s", "x", "-m"},
+         "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c\n",
+         Expected(u"x", u"??????", u""),
+         "tessaro-cli: warning: master password: " +
+             AnsiConversionWarning(u"\u043f\u0430\u0440\u043e\u043b\u044c", AnsiTextKind::Secret) +
+             "\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = RunTool(c.args, c.stdinText);
+        EXPECT_EQ(r.status, 0) << c.args[0] << " " << c.args[2] << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[2];
+        EXPECT_EQ(r.err, c.err) << c.args[0] << " " << c.args[2];
     }
 }
 
