@@ -435,6 +435,8 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
     const auto site = [](const Pool& pool, std::u16string_view name) {
         return *GeneratePassword(pool, {name, u"", u"", 15, true}) + "\n";
     };
+    const std::string lsCopy = (dir_.path() / "ls-copy").string();
+    std::filesystem::copy_file("/bin/ls", lsCopy);
     const std::string zerosHost = (dir_.path() / "zeros-host").string();
     ASSERT_EQ(SealKeyfile(u"abcdef", zeros, zerosHost), CryptStatus::Sealed);
     const std::string site2 = "\xe4\xbe\x8b\xe3\x81\x88.jp";  // 例え.jp
@@ -452,6 +454,8 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
         {{"derive", "-k", "/bin/ls", "-s", "x"}, "", site(lsPool, u"x"), isPublic},
         {{"tabula", "-k", "/bin/ls"}, "", rows(lsPool), isPublic},
         {{"fingerprint", "-k", "/bin/ls"}, "", KeyfileFingerprint(lsPool)->Line() + "\n", isPublic},
+        // The same bytes in a folder of one's own: the path made it public, not the content.
+        {{"derive", "-k", lsCopy, "-s", "x"}, "", site(lsPool, u"x"), ""},
         // The site hashes like "??.jp", and says so.
         {{"derive", "-k", keyfile_, "-s", site2},
          "",
