@@ -8,8 +8,11 @@
 #include <string_view>
 
 #include "ansi_text.h"
+#include "clipboard_handoff.h"
 #include "derivation.h"
+#include "fingerprint.h"
 #include "keyfile.h"
+#include "keyfile_strength.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
 #include "secure_wipe.h"
@@ -22,10 +25,16 @@ constexpr std::string_view kProgram = "tessaro-cli";
 
 // ---- Subcommands and their options -------------------------------------------------------------
 
+// Whether an option takes a value. An optional value is given only as "--name=VALUE", so that
+// "--clip FILE" never swallows the next argument; the short form then takes none.
+enum class ValueKind { None, Required, Optional };
+
 struct OptionSpec {
     std::string_view name;  // with its dashes
-    bool takesValue;
+    ValueKind value;
     std::string_view help;
+    char shortName = 0;  // 'k' for -k; 0 for none
+    std::string_view valueName = "VALUE";
 };
 
 // The options a command line gave, by name; a flag has an empty value.
@@ -56,39 +65,57 @@ struct Subcommand {
     RunFunction run;
 };
 
-const OptionSpec kKeyfileOption{"--keyfile", true, "keyfile to build the tables from"};
-const OptionSpec kSealedOption{"--sealed", true,
-                               "sealed keyfile to mount (its password is asked for)"};
+const OptionSpec kKeyfileOption{"--keyfile", ValueKind::Required,
+                                "keyfile to build the tables from", 'k', "FILE"};
+const OptionSpec kSealedOption{"--sealed", ValueKind::Required,
+                               "sealed keyfile to mount (its password is asked for)", 0, "FILE"};
 
 int RunDerive(const Subcommand&, const ParsedOptions&, CliStreams&);
 int RunSeal(const Subcommand&, const ParsedOptions&, CliStreams&);
 int RunTabula(const Subcommand&, const ParsedOptions&, CliStreams&);
+int RunFingerprint(const Subcommand&, const ParsedOptions&, CliStreams&);
 
 const std::vector<Subcommand>& Subcommands() {
     static const std::vector<Subcommand> commands = {
         {"derive",
-         "print the password for a site",
+         "print the password for a site, or put it on the clipboard",
          "derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
-         "[--master] [--length N] [--no-symbols]",
+         "[--master] [--length N] [--no-symbols] [--clip[=SECONDS]]",
          {kKeyfileOption,
           kSealedOption,
-          {"--site", true, "site or application name (at most 128 characters)"},
-          {"--username", true, "user name (at most 128 characters)"},
-          {"--master", false, "ask for a master password"},
-          {"--length", true, "password length, 6 to 64 (default 15)"},
-          {"--no-symbols", false, "letters and digits only"}},
+          {"--site", ValueKind::Required, "site or application name (at most 128 characters)", 's',
+           "NAME"},
+          {"--username", ValueKind::Required, "user name (at most 128 characters)", 'u', "NAME"},
+          {"--master", ValueKind::None, "ask for a master password", 'm'},
+          {"--length", ValueKind::Required, "password length, 6 to 64 (default 15)", 'l', "N"},
+          {"--no-symbols", ValueKind::None, "letters and digits only"},
+          {"--clip", ValueKind::Optional,
+           "put the password on the clipboard instead of printing it,\n"
+           "cleared after SECONDS (1 to 86400, default 45)",
+           'c', "SECONDS"}},
          RunDerive},
         {"seal",
          "seal a keyfile with a password onto the end of a host file",
          "seal --keyfile FILE --host FILE",
-         {{"--keyfile", true, "keyfile to seal (its first 10 MiB)"},
-          {"--host", true, "file the sealed keyfile is appended to (created if missing)"}},
+         {{"--keyfile", ValueKind::Required, "keyfile to seal (its first 10 MiB)", 'k', "FILE"},
+          {"--host", ValueKind::Required,
+           "file the sealed keyfile is appended to (created if missing)", 0, "FILE"}},
          RunSeal},
         {"tabula",
          "print the 105 rows of a table",
          "tabula (--keyfile FILE | --sealed FILE) [--alnum]",
-         {kKeyfileOption, kSealedOption, {"--alnum", false, "the letters-and-digits table"}},
+         {kKeyfileOption,
+          kSealedOption,
+          {"--alnum", ValueKind::None, "the letters-and-digits table"}},
          RunTabula},
+        {"fingerprint",
+         "print the fingerprints of a keyfile and a master password",
+         "fingerprint (--keyfile FILE | --sealed FILE) [--master]",
+         {kKeyfileOption,
+          kSealedOption,
+          {"--master", ValueKind::None, "ask for a master password and print its fingerprint too",
+           'm'}},
+         RunFingerprint},
     };
     return commands;
 }
@@ -124,7 +151,7 @@ void WriteHelp(std::ostream& s, const Subcommand* only) {
         WriteUsage(s, nullptr);
         s << "\nsubcommands:\n";
         for (const Subcommand& c : Subcommands())
-            s << "  " << c.name << std::string(10 - c.name.size(), ' ') << c.summary << '\n';
+            s << "  " << c.name << std::string(13 - c.name.size(), ' ') << c.summary << '\n';
         s << "\nSecrets are asked for on a terminal, or read one line each from standard input\n"
              "(at most 4096 bytes, no NUL). \""
           << kProgram << " help SUBCOMMAND\" shows a subcommand's options.\n";
@@ -133,10 +160,22 @@ void WriteHelp(std::ostream& s, const Subcommand* only) {
     s << only->summary << ".\n\n";
     WriteUsage(s, only);
     s << "\noptions:\n";
+    constexpr std::size_t kHelpColumn = 26;
     for (const OptionSpec& o : only->options) {
-        const std::string left = std::string(o.name) + (o.takesValue ? " VALUE" : "");
-        s << "  " << left << std::string(left.size() < 18 ? 18 - left.size() : 1, ' ') << o.help
-          << '\n';
+        std::string left = o.shortName != 0 ? std::string{'-', o.shortName, ',', ' '} : "    ";
+        left += o.name;
+        if (o.value == ValueKind::Required) left += " " + std::string(o.valueName);
+        if (o.value == ValueKind::Optional) left += "[=" + std::string(o.valueName) + "]";
+        s << "  " << left;
+        std::size_t column = 2 + left.size();
+        for (std::string_view help = o.help;;) {
+            s << std::string(column < kHelpColumn ? kHelpColumn - column : 1, ' ');
+            const std::size_t nl = help.find('\n');
+            s << help.substr(0, nl) << '\n';
+            if (nl == std::string_view::npos) break;
+            help.remove_prefix(nl + 1);
+            column = 0;
+        }
     }
 }
 
@@ -153,14 +192,66 @@ bool IsHelp(std::string_view arg) {
     return arg == "--help" || arg == "-h";
 }
 
-// Splits "--name=value" / "--name value" / "--flag" against the subcommand's options.
-// Sets `help` for --help or -h instead of failing on the other arguments.
+const OptionSpec* FindOption(const Subcommand& command, std::string_view name) {
+    for (const OptionSpec& o : command.options) {
+        if (o.name == name) return &o;
+    }
+    return nullptr;
+}
+
+const OptionSpec* FindShortOption(const Subcommand& command, char letter) {
+    for (const OptionSpec& o : command.options) {
+        if (o.shortName == letter) return &o;
+    }
+    return nullptr;
+}
+
+// Splits "--name=value" / "--name value" / "--flag", and the short forms "-k FILE" / "-kFILE" /
+// "-mk FILE" (flags run together, the last letter may take a value), against the subcommand's
+// options; options are stored under their long names. Sets `help` for --help or -h instead of
+// failing on the other arguments.
 int ParseOptions(const Subcommand& command, std::span<const std::string> args,
                  ParsedOptions& parsed, bool& help, CliStreams& io) {
+    const auto add = [&](const OptionSpec& spec, std::string value) {
+        if (parsed.Add(spec.name, std::move(value))) return kExitDone;
+        return UsageError(io, &command, "option '" + std::string(spec.name) + "' is given twice");
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (IsHelp(arg)) {
             help = true;
+            continue;
+        }
+        if (arg.size() >= 2 && arg[0] == '-' && arg[1] != '-') {
+            for (std::size_t k = 1; k < arg.size(); ++k) {
+                const OptionSpec* spec = FindShortOption(command, arg[k]);
+                if (spec == nullptr) {
+                    return UsageError(io, &command,
+                                      "unknown option '-" + std::string(1, arg[k]) + "'");
+                }
+                const std::string rest = arg.substr(k + 1);
+                if (spec->value == ValueKind::Required) {
+                    std::string value;
+                    if (!rest.empty()) {
+                        value = rest;
+                    } else if (i + 1 < args.size()) {
+                        value = args[++i];
+                    } else {
+                        return UsageError(io, &command,
+                                          "option '" + std::string(spec->name) + "' needs a value");
+                    }
+                    if (int status = add(*spec, std::move(value)); status != kExitDone)
+                        return status;
+                    break;
+                }
+                if (spec->value == ValueKind::Optional && !rest.empty()) {
+                    return UsageError(io, &command,
+                                      "option '-" + std::string(1, arg[k]) +
+                                          "' takes no value; write " + std::string(spec->name) +
+                                          "=" + std::string(spec->valueName));
+                }
+                if (int status = add(*spec, ""); status != kExitDone) return status;
+            }
             continue;
         }
         if (!arg.starts_with("--") || arg == "--") {
@@ -168,27 +259,26 @@ int ParseOptions(const Subcommand& command, std::span<const std::string> args,
         }
         const std::size_t eq = arg.find('=');
         const std::string_view name = std::string_view(arg).substr(0, eq);
-        const auto spec = std::find_if(command.options.begin(), command.options.end(),
-                                       [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == command.options.end()) {
+        const OptionSpec* spec = FindOption(command, name);
+        if (spec == nullptr) {
             return UsageError(io, &command, "unknown option '" + std::string(name) + "'");
         }
         std::string value;
-        if (!spec->takesValue) {
+        if (spec->value == ValueKind::None) {
             if (eq != std::string::npos) {
                 return UsageError(io, &command,
                                   "option '" + std::string(name) + "' takes no value");
             }
         } else if (eq != std::string::npos) {
             value = arg.substr(eq + 1);
+        } else if (spec->value == ValueKind::Optional) {
+            // The value, if any, is only ever written with "=".
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
             return UsageError(io, &command, "option '" + std::string(name) + "' needs a value");
         }
-        if (!parsed.Add(name, std::move(value))) {
-            return UsageError(io, &command, "option '" + std::string(name) + "' is given twice");
-        }
+        if (int status = add(*spec, std::move(value)); status != kExitDone) return status;
     }
     return kExitDone;
 }
@@ -250,7 +340,10 @@ int ReadSealPassword(CliStreams& io, bool sealing, SecretU16String& password) {
         return status;
     password = WideSecret(typed.view());
     typed.Wipe();
-    SealPasswordStatus checked = CheckSealPassword(password.view());
+    // A new seal refuses a password the code page would change, even from a pipe; a mount takes
+    // any, so that files sealed before that rule keep opening.
+    SealPasswordStatus checked =
+        sealing ? CheckNewSealPassword(password.view()) : CheckSealPassword(password.view());
     if (sealing && io.secrets.IsTerminal()) {
         SecretString again;
         const SecretRead read = io.secrets.Read("Retype password: ", again);
@@ -311,6 +404,54 @@ int FinishOutput(CliStreams& io) {
     return kExitDone;
 }
 
+// ---- Warnings and fingerprints ---------------------------------------------------------------
+
+void Warn(CliStreams& io, std::string_view message) {
+    io.err << kProgram << ": warning: " << message << '\n';
+}
+
+// What the keyfile's tables say about it: a weak or fair keyfile, and for a plain keyfile, one
+// that came with the system. Words only: the command goes on as asked.
+void WarnAboutKeyfile(const ParsedOptions& options, const Pool& pool, CliStreams& io) {
+    const KeyfileStrengthLevel level = MeasureKeyfileStrength(pool).level;
+    if (level != KeyfileStrengthLevel::Good) Warn(io, KeyfileStrengthMessage(level));
+    if (options.Has("--keyfile") && IsPublicKeyfile(options.Value("--keyfile")))
+        Warn(io, PublicKeyfileMessage());
+}
+
+// A text the code page changes hashes like its changed form: said, never refused.
+void WarnAboutCodePage(CliStreams& io, std::string_view what, std::u16string_view text,
+                       AnsiTextKind kind) {
+    const std::string warning = AnsiConversionWarning(text, kind);
+    if (!warning.empty()) Warn(io, std::string(what) + ": " + warning);
+}
+
+void WriteKeyfileFingerprint(std::ostream& s, const Pool& pool) {
+    if (const std::optional<Fingerprint> f = KeyfileFingerprint(pool)) s << f->Line() << '\n';
+}
+
+void WriteMasterFingerprint(std::ostream& s, std::u16string_view master) {
+    if (const std::optional<Fingerprint> f = MasterPasswordFingerprint(master)) {
+        s << f->Line() << '\n';
+    } else {
+        s << "master password fingerprint: none (the master password is empty)\n";
+    }
+}
+
+// Reads the master password when --master asks for it; at most 128 characters, as in the window.
+int ReadMasterPassword(const ParsedOptions& options, CliStreams& io, SecretU16String& master) {
+    if (!options.Has("--master")) return kExitDone;
+    SecretString typed;
+    if (int status = ReadSecret(io, "Master password: ", "master password", typed);
+        status != kExitDone) {
+        return status;
+    }
+    master = WideSecret(typed.view());
+    if (master.size() > kMaxTextLength)
+        return Fail(io, "the master password is longer than 128 characters");
+    return kExitDone;
+}
+
 // ---- The subcommands -------------------------------------------------------------------------
 
 int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
@@ -324,6 +465,21 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
             length < kMinPasswordLength || length > kMaxPasswordLength) {
             return UsageError(io, &command,
                               "--length must be a whole number from 6 to 64, not '" + text + "'");
+        }
+    }
+    int clipSeconds = 0;  // 0: print the password
+    if (options.Has("--clip")) {
+        const std::string& text = options.Value("--clip");
+        clipSeconds = kDefaultClipSeconds;
+        if (!text.empty()) {
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), clipSeconds);
+            if (error != std::errc() || end != text.data() + text.size() || clipSeconds < 1 ||
+                clipSeconds > kMaxClipSeconds) {
+                return UsageError(
+                    io, &command,
+                    "--clip must be a whole number of seconds from 1 to 86400, not '" + text + "'");
+            }
         }
     }
     const std::u16string site = Utf8ToUtf16(options.Value("--site"));
@@ -341,24 +497,30 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
             return status;
     }
     SecretU16String master;
-    if (options.Has("--master")) {
-        SecretString typed;
-        if (int status = ReadSecret(io, "Master password: ", "master password", typed);
-            status != kExitDone) {
-            return status;
-        }
-        master = WideSecret(typed.view());
-        if (master.size() > kMaxTextLength)
-            return Fail(io, "the master password is longer than 128 characters");
-    }
+    if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
     if (site.empty() && master.empty() && username.empty()) {
         return UsageError(io, &command, "a site name, a master password or a username is needed");
     }
     WipedPool pool;
     if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
         return status;
+    WarnAboutCodePage(io, "site name", site, AnsiTextKind::Shown);
+    WarnAboutCodePage(io, "username", username, AnsiTextKind::Shown);
+    WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
+    WarnAboutKeyfile(options, pool.pool, io);
+    // On a terminal the fingerprints catch a wrong keyfile, mount password or master password
+    // before the password is used; in a pipe they would only be noise.
+    if (io.errIsTerminal) {
+        WriteKeyfileFingerprint(io.err, pool.pool);
+        if (options.Has("--master")) WriteMasterFingerprint(io.err, master.view());
+    }
     std::optional<std::string> password = GeneratePassword(
         pool.pool, {site, master.view(), username, length, !options.Has("--no-symbols")});
+    if (clipSeconds > 0) {
+        const bool handedOff = HandOffToClipboard(*password, clipSeconds, io.err);
+        SecureWipe(*password);
+        return handedOff ? kExitDone : kExitError;
+    }
     io.out << *password << '\n';
     SecureWipe(*password);
     return FinishOutput(io);
@@ -374,10 +536,32 @@ int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStream
     WipedPool pool;
     if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
         return status;
+    WarnAboutKeyfile(options, pool.pool, io);
     const auto& table = options.Has("--alnum") ? pool.pool.alnum : pool.pool.symbols;
     for (std::size_t row = 0; row < kTabulaSide; ++row) {
         io.out.write(table.data() + row * kTabulaSide, kTabulaSide);
         io.out << '\n';
+    }
+    return FinishOutput(io);
+}
+
+int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
+    if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
+    SecretU16String sealPassword;
+    if (options.Has("--sealed")) {
+        if (int status = ReadSealPassword(io, false, sealPassword); status != kExitDone)
+            return status;
+    }
+    SecretU16String master;
+    if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
+    WipedPool pool;
+    if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
+        return status;
+    WarnAboutKeyfile(options, pool.pool, io);
+    WriteKeyfileFingerprint(io.out, pool.pool);
+    if (options.Has("--master")) {
+        WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
+        WriteMasterFingerprint(io.out, master.view());
     }
     return FinishOutput(io);
 }

@@ -13,6 +13,8 @@ struct CliStreams {
     std::ostream& out;
     std::ostream& err;
     SecretSource& secrets;
+    // Whether `err` is a terminal: derive then shows the fingerprints there too.
+    bool errIsTerminal = false;
 };
 
 inline constexpr int kExitDone = 0;

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         tessaro::FdSecretSource piped(STDIN_FILENO);
         tessaro::SecretSource& secrets =
             ::isatty(STDIN_FILENO) ? static_cast<tessaro::SecretSource&>(terminal) : piped;
-        status = tessaro::RunCli(args, {out, std::cerr, secrets});
+        status = tessaro::RunCli(args, {out, std::cerr, secrets, ::isatty(STDERR_FILENO) == 1});
         if (status != tessaro::kExitError && outBuffer.error() != 0) {
             std::cerr << "tessaro-cli: the output could not be written: "
                       << std::strerror(outBuffer.error()) << '\n';

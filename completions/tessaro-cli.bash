@@ -4,11 +4,14 @@ _tessaro_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=""
     ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
     # "--keyfile=FILE" arrives as "--keyfile" "=" "FILE", since "=" breaks words.
+    local joined=""
     if [[ $cur == "=" ]]; then
         prev=${COMP_WORDS[COMP_CWORD - 1]}
         cur=""
+        joined=1
     elif [[ $prev == "=" ]] && ((COMP_CWORD > 1)); then
         prev=${COMP_WORDS[COMP_CWORD - 2]}
+        joined=1
     fi
     COMPREPLY=()
 
@@ -18,9 +21,13 @@ _tessaro_cli() {
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
         ;;
-    --site | -s | --username | -u | --length | -l | --clip)
+    --site | -s | --username | -u | --length | -l)
         # Free text: nothing to offer.
         return
+        ;;
+    --clip)
+        # Its seconds only ever follow "="; after "--clip " comes the next option.
+        [[ -n $joined ]] && return
         ;;
     esac
 

@@ -33,7 +33,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "mounted from there."
   ""
   "This package holds the desktop program tessaro and the command-line program"
-  "tessaro-cli.")
+  "tessaro-cli, with tessaro-clip, the helper that holds tessaro-cli's passwords"
+  "on the X11 or Wayland clipboard.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)

@@ -12,6 +12,8 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   qt6-wayland
+  # tessaro-clip, which holds derive --clip's password on the X11 or Wayland clipboard.
+  libx11-dev libwayland-dev libwayland-bin libx11-6 libwayland-client0
 )
 # Tests, benchmarks, formatting and the package.
 test_packages=(
@@ -26,6 +28,7 @@ test_packages=(
   dpkg-dev file lintian debootstrap
   mandoc desktop-file-utils appstream
   zsh fish
+  procps
 )
 
 packages=("${run_packages[@]}")

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "ansi_text.h"
 #include "cli_app.h"
 #include "derivation.h"
+#include "fingerprint.h"
 #include "keyfile.h"
+#include "keyfile_strength.h"
+#include "seal_password.h"
 #include "sealed_keyfile.h"
 #include "secret_input.h"
 #include "temp_dir.h"
@@ -21,12 +25,18 @@ struct CliResult {
     std::string err;
 };
 
-CliResult RunTool(const std::vector<std::string>& args, const std::string& stdinText = "") {
+CliResult RunTool(const std::vector<std::string>& args, const std::string& stdinText = "",
+                  bool errIsTerminal = false) {
     std::istringstream in(stdinText);
     std::ostringstream out, err;
     StreamSecretSource secrets(in);
-    const int status = RunCli(args, {out, err, secrets});
+    const int status = RunCli(args, {out, err, secrets, errIsTerminal});
     return {status, out.str(), err.str()};
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 class CliTest : public ::testing::Test {
@@ -67,6 +77,12 @@ TEST_F(CliTest, DerivePrintsTheEnginesPassword) {
         {{"derive", "--keyfile", keyfile_, "--site=", "--username", "only"},
          "",
          Expected(u"", u"", u"only")},
+        // Short options: separate or joined values, flags run together.
+        {{"derive", "-k", keyfile_, "-s", "x", "-u", "bob", "-l", "20", "-m"},
+         "m4ster\n",
+         Expected(u"x", u"m4ster", u"bob", 20)},
+        {{"derive", "-k" + keyfile_, "-sx", "-ubob", "-l6"}, "", Expected(u"x", u"", u"bob", 6)},
+        {{"derive", "-mk", keyfile_, "-s", "x"}, "m4ster\n", Expected(u"x", u"m4ster", u"")},
         // UTF-8 arguments are converted as typed text is: "é" hashes as one Western byte.
         {{"derive", "--keyfile", keyfile_, "--site", "caf\xc3\xa9 \xc4\x80"},
          "",
@@ -76,7 +92,9 @@ TEST_F(CliTest, DerivePrintsTheEnginesPassword) {
         const CliResult r = RunTool(c.args, c.stdinText);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, c.expected) << c.args[3];
-        EXPECT_EQ(r.err, "");
+        // Only the "Ā" that best fit turns into "A" is worth a word.
+        EXPECT_TRUE(r.err.empty() || r.err.starts_with("tessaro-cli: warning: site name: "))
+            << r.err;
     }
 }
 
@@ -137,9 +155,33 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_NE(r.out.find("tabula"), std::string::npos);
 }
 
+// The tests run without a desktop (DISPLAY and WAYLAND_DISPLAY are empty), so the clipboard
+// cannot take the password: that is an error, and the password must then appear nowhere.
+TEST_F(CliTest, ClipNeverPrintsThePassword) {
+    const std::string password = Expected(u"x", u"", u"").substr(0, 15);
+    for (const char* clip : {"-c", "--clip", "--clip=5", "--clip="}) {
+        const CliResult r = RunTool({"derive", "-k", keyfile_, "-s", "x", clip});
+        EXPECT_EQ(r.status, 1) << clip;
+        EXPECT_EQ(r.out, "") << clip;
+        EXPECT_EQ(r.err.rfind("tessaro-cli: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find(password), std::string::npos);
+    }
+}
+
+TEST_F(CliTest, HelpListsShortOptions) {
+    const CliResult derive = RunTool({"derive", "--help"});
+    for (const char* option : {"-k, --keyfile FILE", "-s, --site NAME", "-u, --username NAME",
+                               "-l, --length N", "-m, --master", "-c, --clip[=SECONDS]"}) {
+        EXPECT_NE(derive.out.find(option), std::string::npos) << option << ":\n" << derive.out;
+    }
+    EXPECT_NE(RunTool({"help", "seal"}).out.find("-k, --keyfile FILE"), std::string::npos);
+    EXPECT_NE(RunTool({"tabula", "-h"}).out.find("-k, --keyfile FILE"), std::string::npos);
+}
+
 TEST_F(CliTest, TabulaPrintsEveryRow) {
     for (bool alnum : {false, true}) {
-        std::vector<std::string> args = {"tabula", "--keyfile", keyfile_};
+        // -k is --keyfile.
+        std::vector<std::string> args = {"tabula", alnum ? "-k" : "--keyfile", keyfile_};
         if (alnum) args.push_back("--alnum");
         const CliResult r = RunTool(args);
         ASSERT_EQ(r.status, 0);
@@ -174,7 +216,7 @@ private:
 TEST_F(CliTest, SealedKeyfileGivesTheSamePasswordsAndTables) {
     const std::string host = (dir_.path() / "host.jpg").string();
     const std::string password = "p\xc3\xa4ssw\xc3\xb6rd";  // UTF-8 "pässwörd"
-    CliResult r = RunTool({"seal", "--keyfile", keyfile_, "--host", host}, password + "\n");
+    CliResult r = RunTool({"seal", "-k", keyfile_, "--host", host}, password + "\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(std::filesystem::file_size(host), 80'000u + 16 + 67);
@@ -308,6 +350,139 @@ TEST_F(CliTest, SealAndMountErrors) {
     }
 }
 
+// A password the code page would change is refused for a new seal even from a pipe, before the
+// host is touched; a mount still takes it, so hosts sealed before that rule keep opening.
+TEST_F(CliTest, SealRefusesAPasswordTheCodePageChanges) {
+    const std::string host = dir_.Write("host.jpg", test::PatternBytes(3'000, 7)).string();
+    const std::string before = FileBytes(host);
+    const std::string parol = "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c";  // пароль
+    const CliResult r = RunTool({"seal", "-k", keyfile_, "--host", host}, parol + "\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tessaro-cli: " +
+                         std::string(SealPasswordMessage(SealPasswordStatus::NotInCodePage)) +
+                         "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(FileBytes(host), before);
+
+    ASSERT_EQ(SealKeyfile(u"\u043f\u0430\u0440\u043e\u043b\u044c", keyfile_, host),
+              CryptStatus::Sealed);
+    EXPECT_EQ(RunTool({"derive", "--sealed", host, "-s", "x"}, parol + "\n").out,
+              Expected(u"x", u"", u""));
+}
+
+// The fingerprint of a sealed keyfile mounted with the right password is the plain keyfile's; a
+// wrong password shows another. derive shows the same lines on standard error on a terminal only.
+TEST_F(CliTest, FingerprintsFollowThePool) {
+    const std::string host = (dir_.path() / "host").string();
+    ASSERT_EQ(RunTool({"seal", "-k", keyfile_, "--host", host}, "right-password\n").status, 0);
+    const std::string keyfileLine = KeyfileFingerprint(pool_)->Line() + "\n";
+    const std::string masterLine = MasterPasswordFingerprint(u"m4ster")->Line() + "\n";
+    const std::string noMaster =
+        "master password fingerprint: none (the master password is empty)\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string stdinText;
+        std::string expected;
+    } cases[] = {
+        {{"fingerprint", "--keyfile", keyfile_}, "", keyfileLine},
+        {{"fingerprint", "--sealed", host}, "right-password\n", keyfileLine},
+        {{"fingerprint", "-k", keyfile_, "-m"}, "m4ster\n", keyfileLine + masterLine},
+        {{"fingerprint", "--sealed", host, "--master"},
+         "right-password\nm4ster\n",
+         keyfileLine + masterLine},
+        {{"fingerprint", "-mk", keyfile_}, "\n", keyfileLine + noMaster},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = RunTool(c.args, c.stdinText);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.args[1];
+        EXPECT_EQ(r.err, "");
+    }
+    const CliResult wrong = RunTool({"fingerprint", "--sealed", host}, "wrong-password\n");
+    EXPECT_EQ(wrong.status, 0);
+    EXPECT_TRUE(wrong.out.starts_with("keyfile fingerprint: ")) << wrong.out;
+    EXPECT_NE(wrong.out, keyfileLine);
+
+    const std::vector<std::string> derive = {"derive", "-k", keyfile_, "-s", "x", "-m"};
+    CliResult r = RunTool(derive, "m4ster\n", true);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Expected(u"x", u"m4ster", u""));
+    EXPECT_EQ(r.err, keyfileLine + masterLine);
+    r = RunTool(derive, "m4ster\n", false);
+    EXPECT_EQ(r.out, Expected(u"x", u"m4ster", u""));
+    EXPECT_EQ(r.err, "");
+}
+
+// Warnings go to standard error only: the output and the exit status are what they would be
+// without them.
+TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
+    const std::string zeros = dir_.Write("zeros", std::vector<std::uint8_t>(60'000, 0)).string();
+    Pool zeroPool;
+    ASSERT_EQ(LoadKeyfile(zeros, zeroPool), KeyfileStatus::Loaded);
+    Pool lsPool;
+    ASSERT_EQ(LoadKeyfile("/bin/ls", lsPool), KeyfileStatus::Loaded);
+    const std::string weak =
+        "tessaro-cli: warning: " + std::string(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)) +
+        "\n";
+    const std::string isPublic =
+        "tessaro-cli: warning: " + std::string(PublicKeyfileMessage()) + "\n";
+    const auto rows = [](const Pool& pool) {
+        std::string text;
+        for (std::size_t row = 0; row < kTabulaSide; ++row)
+            text.append(pool.symbols.data() + row * kTabulaSide, kTabulaSide).push_back('\n');
+        return text;
+    };
+    const auto site = [](const Pool& pool, std::u16string_view name) {
+        return *GeneratePassword(pool, {name, u"", u"", 15, true}) + "\n";
+    };
+    const std::string lsCopy = (dir_.path() / "ls-copy").string();
+    std::filesystem::copy_file("/bin/ls", lsCopy);
+    const std::string zerosHost = (dir_.path() / "zeros-host").string();
+    ASSERT_EQ(SealKeyfile(u"abcdef", zeros, zerosHost), CryptStatus::Sealed);
+    const std::string site2 = "\xe4\xbe\x8b\xe3\x81\x88.jp";  // 例え.jp
+    const struct {
+        std::vector<std::string> args;
+        std::string stdinText;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{"derive", "-k", zeros, "-s", "x"}, "", site(zeroPool, u"x"), weak},
+        {{"tabula", "-k", zeros}, "", rows(zeroPool), weak},
+        {{"fingerprint", "-k", zeros}, "", KeyfileFingerprint(zeroPool)->Line() + "\n", weak},
+        // A sealed keyfile is measured once mounted; only a plain keyfile has a path to judge.
+        {{"derive", "--sealed", zerosHost, "-s", "x"}, "abcdef\n", site(zeroPool, u"x"), weak},
+        {{"derive", "-k", "/bin/ls", "-s", "x"}, "", site(lsPool, u"x"), isPublic},
+        {{"tabula", "-k", "/bin/ls"}, "", rows(lsPool), isPublic},
+        {{"fingerprint", "-k", "/bin/ls"}, "", KeyfileFingerprint(lsPool)->Line() + "\n", isPublic},
+        // The same bytes in a folder of one's own: the path made it public, not the content.
+        {{"derive", "-k", lsCopy, "-s", "x"}, "", site(lsPool, u"x"), ""},
+        // The site hashes like "??.jp", and says so.
+        {{"derive", "-k", keyfile_, "-s", site2},
+         "",
+         Expected(u"??.jp", u"", u""),
+         "tessaro-cli: warning: site name: " +
+             AnsiConversionWarning(u"\u4f8b\u3048.jp", AnsiTextKind::Shown) + "\n"},
+        {{"derive", "-k", keyfile_, "-s", "x", "-u", site2},
+         "",
+         Expected(u"x", u"", u"??.jp"),
+         "tessaro-cli: warning: username: " +
+             AnsiConversionWarning(u"\u4f8b\u3048.jp", AnsiTextKind::Shown) + "\n"},
+        // A password's warning counts its characters and names none.
+        {{"derive", "-k", keyfile_, "-s", "x", "-m"},
+         "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c\n",
+         Expected(u"x", u"??????", u""),
+         "tessaro-cli: warning: master password: " +
+             AnsiConversionWarning(u"\u043f\u0430\u0440\u043e\u043b\u044c", AnsiTextKind::Secret) +
+             "\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = RunTool(c.args, c.stdinText);
+        EXPECT_EQ(r.status, 0) << c.args[0] << " " << c.args[2] << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[2];
+        EXPECT_EQ(r.err, c.err) << c.args[0] << " " << c.args[2];
+    }
+}
+
 // Secret lines: one a secret, a cap on their length, no NUL, and a line missing is an error; the
 // texts take the window's 128 characters at most.
 TEST_F(CliTest, SecretLinesAndTextLimits) {
@@ -423,6 +598,30 @@ TEST_F(CliTest, UsageErrorsNameTheProblem) {
         {{"tabula", "--alnum"},
          "tessaro-cli: tabula: --keyfile FILE or --sealed FILE is required",
          "tabula"},
+        {{"derive", "-k", keyfile_, "-s", "a", "-x"},
+         "tessaro-cli: derive: unknown option '-x'",
+         "derive"},
+        {{"derive", "-k", keyfile_, "-s"},
+         "tessaro-cli: derive: option '--site' needs a value",
+         "derive"},
+        {{"derive", "-k", keyfile_, "-s", "a", "--site", "b"},
+         "tessaro-cli: derive: option '--site' is given twice",
+         "derive"},
+        {{"tabula", "-k", keyfile_, "-m"}, "tessaro-cli: tabula: unknown option '-m'", "tabula"},
+        // --clip's value is only ever joined with "=": -c takes none.
+        {{"derive", "-k", keyfile_, "-s", "a", "-c=5"},
+         "tessaro-cli: derive: option '-c' takes no value; write --clip=SECONDS",
+         "derive"},
+        {{"derive", "-k", keyfile_, "-s", "a", "--clip=0"},
+         "tessaro-cli: derive: --clip must be a whole number of seconds from 1 to 86400, not '0'",
+         "derive"},
+        {{"derive", "-k", keyfile_, "-s", "a", "--clip=86401"},
+         "tessaro-cli: derive: --clip must be a whole number of seconds from 1 to 86400, not "
+         "'86401'",
+         "derive"},
+        {{"derive", "-k", keyfile_, "-s", "a", "--clip", "5"},
+         "tessaro-cli: derive: unexpected argument '5'",
+         "derive"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunTool(c.args);

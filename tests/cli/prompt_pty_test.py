@@ -101,7 +101,10 @@ with tempfile.TemporaryDirectory() as tmp:
     check(os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0, "the program ends normally: %r" % status)
     check(b"pty-typed-secret" not in shown + rest, "the secret is not echoed: %r" % rest)
     lines = [l for l in rest.replace(b"\r", b"").split(b"\n") if l]
-    check(len(lines) == 1 and len(lines[0]) == 15, "one 15-character password: %r" % rest)
+    # Standard error is the terminal too, so the fingerprints come first.
+    check(len(lines) == 3 and lines[0].startswith(b"keyfile fingerprint: ")
+          and lines[1].startswith(b"master password fingerprint: ") and len(lines[2]) == 15,
+          "the two fingerprints, then one 15-character password: %r" % rest)
     check(termios.tcgetattr(slave)[3] == before[3], "the terminal's modes are as before")
     os.close(master)
     os.close(slave)

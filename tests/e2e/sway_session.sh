@@ -4,7 +4,8 @@
 # root, so under root everything runs as an unprivileged user made for the purpose; otherwise as
 # the current user.
 #
-# Expects $artefacts and $failure_shot (the screenshot's file name when a check fails). Provides:
+# Expects $artefacts and $failure_shot (the screenshot's file name when a check fails), and
+# $session_needs_qt=no from a script that starts no Qt program. Provides:
 #   $work             scratch folder the session's user owns (copy programs and files there: the
 #                     user may not be able to read the build tree)
 #   as_user CMD...    runs CMD as the session's user, in the session (WAYLAND_DISPLAY, runtime
@@ -27,8 +28,11 @@ skip() {
 for tool in sway swaymsg wtype wl-copy wl-paste grim; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (tools/install-deps.sh installs it)"
 done
-qt_wayland=$(find /usr/lib /usr/lib64 -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null | head -n1)
-[ -n "$qt_wayland" ] || skip "Qt's Wayland plugin is not installed (qt6-wayland)"
+# Scripts that start no Qt program set session_needs_qt=no.
+if [ "${session_needs_qt:-yes}" != no ]; then
+  qt_wayland=$(find /usr/lib /usr/lib64 -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null | head -n1)
+  [ -n "$qt_wayland" ] || skip "Qt's Wayland plugin is not installed (qt6-wayland)"
+fi
 
 mkdir -p "$artefacts"
 export LC_ALL=C.UTF-8

@@ -46,6 +46,9 @@ expect "$work/photo.jpg $work/photos" _tessaro_cli tessaro-cli derive -k "$work/
 # Free-text values get nothing, not subcommands or file names.
 expect "" _tessaro_cli tessaro-cli derive --site ""
 expect "" _tessaro_cli tessaro-cli derive --length ""
+expect "" _tessaro_cli tessaro-cli derive --clip = ""
+# --clip takes its seconds only after "=": the next word is an option again.
+expect "--no-symbols" _tessaro_cli tessaro-cli derive --clip --n
 
 expect "--help --version" _tessaro tessaro --
 expect "$work/song.ogg" _tessaro tessaro "$work/so"

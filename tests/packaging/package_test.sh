@@ -20,11 +20,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 # The libraries the programs link (from dpkg-shlibdeps), and the platform plugins: X11's ships in
 # libqt6gui6, Wayland's in qt6-wayland.
 depends_names=$(sed 's/([^)]*)//g; s/ //g' <<<"$depends" | tr ',' '\n')
-for dep in libc6 libstdc++6 libqt6widgets6 libqt6gui6 qt6-wayland; do
+for dep in libc6 libstdc++6 libqt6widgets6 libqt6gui6 qt6-wayland libx11-6 libwayland-client0; do
   grep -qxF "$dep" <<<"$depends_names" || fail "Depends lacks $dep: $depends"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-for path in ./usr/bin/tessaro ./usr/bin/tessaro-cli \
+for path in ./usr/bin/tessaro ./usr/bin/tessaro-cli ./usr/libexec/tessaro/tessaro-clip \
   ./usr/share/man/man1/tessaro.1.gz ./usr/share/man/man1/tessaro-cli.1.gz \
   ./usr/share/applications/org.tessaro_generator.Tessaro.desktop \
   ./usr/share/metainfo/org.tessaro_generator.Tessaro.metainfo.xml \
@@ -39,8 +39,8 @@ done
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
-for program in tessaro tessaro-cli; do
-  file "$unpacked/usr/bin/$program" | grep -q ", stripped" || fail "$program is not stripped"
+for program in bin/tessaro bin/tessaro-cli libexec/tessaro/tessaro-clip; do
+  file "$unpacked/usr/$program" | grep -q ", stripped" || fail "$program is not stripped"
 done
 grep -q '^License: Expat' "$unpacked/usr/share/doc/tessaro-generator/copyright" ||
   fail "copyright names no MIT (Expat) licence"
@@ -90,12 +90,16 @@ if ! { in_root apt-get update -qq &&
   cat "$log"
   fail "apt-get install of the package failed in the clean root"
 fi
-for program in tessaro tessaro-cli; do
-  if in_root ldd "/usr/bin/$program" | grep 'not found'; then fail "$program lacks a library"; fi
+for program in bin/tessaro bin/tessaro-cli libexec/tessaro/tessaro-clip; do
+  if in_root ldd "/usr/$program" | grep 'not found'; then fail "$program lacks a library"; fi
 done
 [ "$(in_root tessaro-cli --version)" = "$version" ] || fail "installed tessaro-cli --version"
 got=$(in_root tessaro-cli derive --keyfile /tmp/keyfile.bin --site example.org --username alice)
 [ "$got" = "$want" ] || fail "installed tessaro-cli derive gave '$got', the build gives '$want'"
+# derive --clip finds its helper in the package's libexec folder (the root has no display, so the
+# helper itself then refuses).
+clip_err=$(in_root tessaro-cli derive --keyfile /tmp/keyfile.bin --site example.org --clip 2>&1 || true)
+grep -q "was not found" <<<"$clip_err" && fail "installed tessaro-cli does not find tessaro-clip: $clip_err"
 # The window starts (offscreen: the root has no display) and keeps running until it is stopped.
 status=0
 in_root env QT_QPA_PLATFORM=offscreen timeout 3 tessaro >/dev/null 2>&1 || status=$?
