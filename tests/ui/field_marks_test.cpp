@@ -111,6 +111,15 @@ TEST_F(FieldMarksTest, HideHidesTheMarksOfTheHiddenFields) {
     std::vector<std::string> withoutUsername = all;
     std::erase(withoutUsername, "markUsernameWarning");
     ASSERT_EQ(ShownMarks(), withoutUsername);
+    // Each mark says what it shows to a screen reader, and it is not the password.
+    for (const std::string& name : withoutUsername) {
+        SCOPED_TRACE(name);
+        const QString spoken =
+            QAccessible::queryAccessibleInterface(Mark(name.c_str()))->text(QAccessible::Name);
+        EXPECT_FALSE(spoken.isEmpty());
+        EXPECT_EQ(spoken, Tip(name.c_str()));
+        EXPECT_FALSE(spoken.contains(QString::fromUtf8("пар")));
+    }
     const QString tip = Tip("markKeyfileFingerprint");
 
     Click("checkHide");
