@@ -3,6 +3,7 @@
 #include "program_info.h"
 #include "quillon_dlg.h"
 #include "shell.h"
+#include "startup.h"
 
 namespace tessaro {
 
@@ -17,6 +18,9 @@ CQuillonApp::CQuillonApp(int& argc, char** argv) : QApplication(argc, argv) {
 bool CQuillonApp::InitInstance() {
     DesktopShell shell;
     CQuillonDlg dialog(shell);
+    if (const std::optional<QString> keyfile = KeyfileArgument(arguments())) {
+        dialog.OpenKeyfile(*keyfile);
+    }
     dialog.exec();
     return false;
 }

@@ -12,7 +12,8 @@ class CQuillonApp : public QApplication {
 public:
     CQuillonApp(int& argc, char** argv);
 
-    // Runs the main window until it closes. Always false: there is nothing to run afterwards.
+    // Runs the main window until it closes, with the keyfile named on the command line chosen
+    // once it is up. Always false: there is nothing to run afterwards.
     bool InitInstance();
 };
 

@@ -16,6 +16,7 @@
 #include "dialog_key_filter.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
+#include "field_mark_view.h"
 #include "file_drop.h"
 #include "keyfile.h"
 #include "program_info.h"
@@ -137,6 +138,25 @@ void CQuillonDlg::DeriveOrPrompt() {
         ShowResult(kPoolPrompt);
     }
     Push();
+    ShowMarks();
+}
+
+// The keyfile's marks and the master password's are hidden with the fields; the site name and
+// username show theirs regardless, as they show their text.
+void CQuillonDlg::ShowMarks() {
+    const bool hidden = m_bHide != 0;
+    m_marksKeyfile->Show(
+        {UnlessHidden(m_keyfileWarning, hidden), UnlessHidden(m_keyfileFingerprint, hidden)});
+    m_marksMasterPassword->Show(
+        {UnlessHidden(AnsiWarningMark(m_strMasterPassword, AnsiTextKind::Secret), hidden),
+         UnlessHidden(MasterFingerprintMark(m_strMasterPassword), hidden)});
+    m_marksSiteName->Show({AnsiWarningMark(m_strSiteName, AnsiTextKind::Shown)});
+    m_marksUsername->Show({AnsiWarningMark(m_strUsername, AnsiTextKind::Shown)});
+}
+
+void CQuillonDlg::AssessPool(const QString& loadedFrom) {
+    m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
+    m_keyfileWarning = KeyfileWarningMark(m_pool, loadedFrom);
 }
 
 void CQuillonDlg::OnEnChangeSiteName() {
@@ -156,6 +176,7 @@ void CQuillonDlg::OnEnChangeMasterPassword() {
     if (!Pull()) return;
     GeneratePassword();
     Push();
+    ShowMarks();
 }
 
 void CQuillonDlg::OnCbnSelchangeLength() {
@@ -182,6 +203,7 @@ void CQuillonDlg::LoadKeyfile() {
                             QString::fromUtf8(KeyfileStatusMessage(status)));
         return;
     }
+    AssessPool(m_strKeyfilePath);
     OnEnChangeSiteName();
 }
 
@@ -203,9 +225,12 @@ void CQuillonDlg::dragMoveEvent(QDragMoveEvent* event) {
 // the program the file came from is not kept waiting while an error message is up.
 void CQuillonDlg::dropEvent(QDropEvent* event) {
     const std::optional<QString> path = SingleDroppedFile(event);
-    if (!path) return;
+    if (path) OpenKeyfile(*path);
+}
+
+void CQuillonDlg::OpenKeyfile(const QString& path) {
     QMetaObject::invokeMethod(
-        this, [this, path = *path] { ChooseKeyfile(path); }, Qt::QueuedConnection);
+        this, [this, path] { ChooseKeyfile(path); }, Qt::QueuedConnection);
 }
 
 void CQuillonDlg::OnBnClickedHide() {
@@ -219,6 +244,7 @@ void CQuillonDlg::OnBnClickedHide() {
     }
     m_editResult->setText(m_strResultText);
     Push();
+    ShowMarks();
 }
 
 // The Encrypt dialog offers the last chosen keyfile (even one that was refused) each time.
@@ -248,6 +274,7 @@ CryptStatus CQuillonDlg::Seal(const QString& password, const QString& source,
 // pool, or the prompt is shown when there never was one.
 CryptStatus CQuillonDlg::Mount(const QString& password, const QString& source) {
     const CryptStatus status = RunMount(m_shell, *this, password, source, m_pool);
+    if (CryptSucceeded(status)) AssessPool(QString());
     DeriveOrPrompt();
     return status;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "data_exchange.h"
+#include "field_mark.h"
 #include "keyfile_crypter.h"
 #include "tabula_recta.h"
 
@@ -21,6 +22,7 @@ namespace tessaro {
 class CColorEdit;
 class CDlgEncrypt;
 class CDlgMount;
+class FieldMarkView;
 class Shell;
 
 class CQuillonDlg : public QDialog, public KeyfileCrypter {
@@ -37,6 +39,10 @@ public:
     // The last derived password, never masked (what Copy puts on the clipboard).
     const QString& Password() const { return m_strPassword; }
     bool PoolReady() const { return m_pool.ready; }
+
+    // Chooses `path` as the keyfile as a drop does, once the window's event loop runs: with the
+    // same checks and messages.
+    void OpenKeyfile(const QString& path);
 
     // The seal and mount behind the Encrypt and Mount dialogs; failures are shown on this window.
     CryptStatus Seal(const QString& password, const QString& source,
@@ -65,6 +71,11 @@ private:
     void LoadKeyfile();
     void GeneratePassword();
     void ShowResult(const QString& text);
+
+    // The marks in the fields: the pool's are worked out when the pool changes (`loadedFrom` is
+    // the keyfile it was loaded from, empty after a mount), the others from the fields' texts.
+    void AssessPool(const QString& loadedFrom);
+    void ShowMarks();
 
     // Change handlers of the inputs.
     void OnEnChangeSiteName();
@@ -103,6 +114,10 @@ private:
     int m_bSymbols = 1;
     int m_bHide = 0;
 
+    // The pool's fingerprint and warning, for as long as it stays.
+    FieldMark m_keyfileFingerprint;
+    FieldMark m_keyfileWarning;
+
     // Made on first use, then only hidden and shown again; released by OnDestroy.
     CDlgEncrypt* m_pDlgEncrypt = nullptr;
     CDlgMount* m_pDlgMount = nullptr;
@@ -123,6 +138,12 @@ private:
     QPushButton* m_buttonBrowse = nullptr;
     QPushButton* m_buttonPasteSite = nullptr;
     QPushButton* m_buttonPasteUsername = nullptr;
+
+    // Owned by their fields.
+    FieldMarkView* m_marksKeyfile = nullptr;
+    FieldMarkView* m_marksSiteName = nullptr;
+    FieldMarkView* m_marksUsername = nullptr;
+    FieldMarkView* m_marksMasterPassword = nullptr;
 };
 
 }  // namespace tessaro

@@ -50,6 +50,7 @@ void CQuillonDlg::PasteInto(QString& member) {
     member = text;
     GeneratePassword();
     Push();
+    ShowMarks();
 }
 
 // Every format goes. On desktops with a primary selection that is part of the clipboard too:

@@ -7,6 +7,7 @@
 #include "color_edit.h"
 #include "dialog_template.h"
 #include "dialog_units.h"
+#include "field_mark_view.h"
 #include "quillon_dlg.h"
 
 namespace tessaro {
@@ -105,6 +106,14 @@ void CQuillonDlg::BuildControls() {
     m_buttonPasteSite->setAccessibleName(QStringLiteral("Paste the application or website's name"));
     m_buttonPasteUsername->setAccessibleName(QStringLiteral("Paste the username"));
     setFixedSize(built.units.Size(kDialogWidth, kDialogHeight));
+    // Marks at the trailing end of the fields, from the text inwards to the field's end.
+    m_marksKeyfile = new FieldMarkView(*m_editKeyfile, {QStringLiteral("markKeyfileWarning"),
+                                                        QStringLiteral("markKeyfileFingerprint")});
+    m_marksSiteName = new FieldMarkView(*m_editSiteName, {QStringLiteral("markSiteNameWarning")});
+    m_marksUsername = new FieldMarkView(*m_editUsername, {QStringLiteral("markUsernameWarning")});
+    m_marksMasterPassword =
+        new FieldMarkView(*m_editMasterPassword, {QStringLiteral("markMasterPasswordWarning"),
+                                                  QStringLiteral("markMasterPasswordFingerprint")});
 }
 
 }  // namespace tessaro

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include <QDir>
 #include <QString>
 #include <cstdlib>
 #include <cstring>
@@ -9,11 +10,12 @@ namespace tessaro {
 namespace {
 
 constexpr char kHelpText[] =
-    "Usage: tessaro [--help | --version]\n"
+    "Usage: tessaro [--help | --version | FILE]\n"
     "\n"
     "Tessaro Generator: derives the password for a site from a keyfile you pick, the site's\n"
     "name and an optional master password and username. Nothing is stored.\n"
     "\n"
+    "  FILE       start with FILE as the keyfile, as if it had been dropped on the window\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
@@ -96,6 +98,21 @@ DisplayErrorGuard::~DisplayErrorGuard() {
         }
     }
     HeldMessages().clear();
+}
+
+std::optional<QString> KeyfileArgument(const QStringList& arguments) {
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.isEmpty()) continue;
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument.startsWith(QLatin1Char('-'))) continue;
+        return QDir::current().absoluteFilePath(argument);
+    }
+    return std::nullopt;
 }
 
 std::string NoDisplayMessage() {

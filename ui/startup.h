@@ -1,8 +1,11 @@
 // What happens before the window system is touched: `--help` and `--version`, the choice of a
 // native Wayland connection when there is one, and a one-line error instead of Qt's abort when no
-// display can be opened.
+// display can be opened; and the keyfile named on the command line, once Qt has taken its own
+// options.
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <optional>
@@ -47,6 +50,13 @@ public:
 private:
     QtMessageHandler previous_;
 };
+
+// The keyfile to open at start (`tessaro FILE`, as a file manager's "Open With" runs it), made
+// absolute against the working folder; nothing without one. `arguments` are the application's
+// after Qt took its own options: the first is the program. Other options are ignored as before;
+// after "--" the next argument is the file even when it starts with "-". Only the first file
+// counts.
+std::optional<QString> KeyfileArgument(const QStringList& arguments);
 
 // The line printed when no display can be opened, without its trailing newline.
 std::string NoDisplayMessage();

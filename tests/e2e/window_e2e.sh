@@ -5,7 +5,9 @@
 # must never reach the primary selection (clicking into the result field, Ctrl+A there, Copy), Copy
 # must offer it with the hint that keeps it out of clipboard managers' history, and Empty
 # Clipboard must empty the clipboard and the selection the program made. Exit must then end the
-# program. A screenshot of the window is kept in the artefact directory.
+# program. Started as `tessaro FILE` (as "Open With" starts it), with a path relative to its
+# working folder, the window must open with FILE loaded. A screenshot of the window is kept in the
+# artefact directory.
 #
 # usage: window_e2e.sh TESSARO TESSARO_CLI ARTEFACT_DIR
 set -euo pipefail
@@ -77,4 +79,18 @@ press_button buttonEmptyClipboard
 [ -z "$(primary)" ] || fail "Empty Clipboard left the primary selection: $(primary)"
 
 expect_exit_ends_program
-echo "PASS: the clipboard equals tessaro-cli derive, the password never reached the primary selection; screenshot in $artefacts/tessaro-window.png"
+
+# `tessaro FILE`: the keyfile is loaded at start, with no message box.
+(cd "$work" && exec "$tessaro" "$(basename "$keyfile")") >"$work/tessaro.log" 2>&1 &
+app_pid=$!
+main=$(timeout 20 xdotool search --sync --name '^Tessaro Generator$' | head -n1) || fail "no window for tessaro FILE"
+wait_for_focus "$main"
+focus=${main_tab_order[0]}
+sleep 0.3
+wait_for_windows 1
+type_site_name "$site"
+copy_password
+expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null)
+[ "$copied" = "$expected" ] || fail "tessaro FILE: clipboard '$copied' differs from tessaro-cli's '$expected'"
+expect_exit_ends_program
+echo "PASS: the clipboard equals tessaro-cli derive, the password never reached the primary selection, tessaro FILE starts with FILE loaded; screenshot in $artefacts/tessaro-window.png"

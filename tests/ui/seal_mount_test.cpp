@@ -1,5 +1,6 @@
 // Sealing and mounting from the main window through the real Encrypt and Mount dialogs: what each
 // opening shows, the main window's state around them, and the passwords after a mount.
+#include <QLabel>
 #include <QPointer>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include "dialog_fixture.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
+#include "keyfile_strength.h"
 
 namespace tessaro::test {
 namespace {
@@ -110,6 +112,47 @@ TEST_F(SealMountTest, SealedKeyfileMountsToTheSamePasswords) {
     EXPECT_TRUE(shell_.messages.empty());
     EXPECT_FALSE(Text("editResult").isEmpty());
     EXPECT_NE(Text("editResult"), ExpectedQ("example.org"));
+}
+
+// The fingerprint after a mount is the sealed keyfile's with the right password and another with a
+// wrong one; the warning is the mounted pool's, whatever the file last loaded was.
+TEST_F(SealMountTest, MountShowsTheMountedPoolsMarks) {
+    LoadKeyfile();
+    QLabel* fingerprint = Find<QLabel>("markKeyfileFingerprint");
+    QLabel* warning = Find<QLabel>("markKeyfileWarning");
+    const QString plain = fingerprint->toolTip();
+    ASSERT_FALSE(plain.isEmpty());
+    Seal(QStringLiteral("correct horse"));
+
+    SetUp();
+    fingerprint = Find<QLabel>("markKeyfileFingerprint");
+    warning = Find<QLabel>("markKeyfileWarning");
+    EXPECT_FALSE(fingerprint->isVisible());
+    Mount(QPath(host_), QStringLiteral("correct horse"));
+    EXPECT_TRUE(fingerprint->isVisible());
+    EXPECT_EQ(fingerprint->toolTip(), plain);
+    Mount(QPath(host_), QStringLiteral("wrong horse"));
+    EXPECT_TRUE(fingerprint->isVisible());
+    EXPECT_NE(fingerprint->toolTip(), plain);
+    EXPECT_TRUE(fingerprint->toolTip().startsWith("Keyfile fingerprint: "));
+    EXPECT_FALSE(warning->isVisible());
+
+    // A file that came with the system is named; a good keyfile mounted over it is not.
+    Browse(QStringLiteral("/bin/ls"));
+    EXPECT_TRUE(warning->isVisible());
+    Mount(QPath(host_), QStringLiteral("correct horse"));
+    EXPECT_FALSE(warning->isVisible());
+    EXPECT_EQ(fingerprint->toolTip(), plain);
+
+    // A weak keyfile is named after a mount as after a load.
+    const auto zeros = dir_.Write("zeros.bin", std::vector<std::uint8_t>(60'000, 0));
+    const auto weakHost = dir_.Write("weak-host.jpg", PatternBytes(20'000, 5));
+    ASSERT_TRUE(CryptSucceeded(SealKeyfile(u"correct horse", zeros, weakHost)));
+    Mount(QPath(weakHost), QStringLiteral("correct horse"));
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->toolTip(),
+              QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)));
+    EXPECT_TRUE(shell_.messages.empty());
 }
 
 // Each opening shows the last chosen keyfile, even a refused one; after a refused OK and Cancel the

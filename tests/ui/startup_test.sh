@@ -21,6 +21,7 @@ for option in --help -h; do
   [ "$status" -eq 0 ] || fail "$option: status $status"
   head -n1 "$out/stdout" | grep -q '^Usage: tessaro' || fail "$option: $(cat "$out/stdout")"
   grep -q -- '--version' "$out/stdout" || fail "$option does not name --version"
+  grep -q "FILE" "$out/stdout" || fail "$option does not name FILE"
   [ ! -s "$out/stderr" ] || fail "$option wrote to standard error: $(cat "$out/stderr")"
 done
 

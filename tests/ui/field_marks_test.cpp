@@ -1,0 +1,273 @@
+// The marks in the main window's fields: the fingerprints of the pool and of the master password,
+// the warnings about a weak or public keyfile and about text the code page changes, each shown,
+// hidden and named for a screen reader, against the engine's own answers for the same inputs.
+#include <QAccessible>
+#include <QDir>
+#include <QLabel>
+
+#include "ansi_text.h"
+#include "dialog_fixture.h"
+#include "field_mark.h"
+#include "fingerprint.h"
+#include "keyfile_strength.h"
+#include "startup.h"
+
+namespace tessaro::test {
+namespace {
+
+constexpr const char* kMarks[] = {"markKeyfileWarning",        "markKeyfileFingerprint",
+                                  "markSiteNameWarning",       "markUsernameWarning",
+                                  "markMasterPasswordWarning", "markMasterPasswordFingerprint"};
+
+Pool PoolOf(const std::filesystem::path& keyfile) {
+    Pool pool;
+    EXPECT_EQ(tessaro::LoadKeyfile(keyfile, pool), KeyfileStatus::Loaded);
+    return pool;
+}
+
+QString KeyfileDescription(const std::filesystem::path& keyfile) {
+    return QString::fromStdString(KeyfileFingerprint(PoolOf(keyfile)).value().Description());
+}
+
+QString MasterDescription(const std::u16string& master) {
+    return QString::fromStdString(MasterPasswordFingerprint(master).value().Description());
+}
+
+class FieldMarksTest : public DialogTest {
+public:
+    QLabel* Mark(const char* name) const { return Find<QLabel>(name); }
+    bool Shown(const char* name) const { return Mark(name)->isVisible(); }
+    QString Tip(const char* name) const { return Mark(name)->toolTip(); }
+    std::vector<std::string> ShownMarks() const {
+        std::vector<std::string> shown;
+        for (const char* name : kMarks) {
+            if (Shown(name)) shown.emplace_back(name);
+        }
+        return shown;
+    }
+};
+
+// The fingerprint is the engine's for the file loaded, by Browse or by a drop, changes with the
+// keyfile, is the tooltip, the mark's accessible name and part of the field's description; it
+// sits inside the field, whose text then stops short of it.
+TEST_F(FieldMarksTest, KeyfileFingerprintFollowsEveryLoad) {
+    EXPECT_TRUE(ShownMarks().empty());
+    LoadKeyfile();
+    ASSERT_TRUE(Shown("markKeyfileFingerprint"));
+    const QString first = KeyfileDescription(keyfile_);
+    EXPECT_TRUE(first.startsWith("Keyfile fingerprint: "));
+    EXPECT_EQ(Tip("markKeyfileFingerprint"), first);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Mark("markKeyfileFingerprint"))
+                  ->text(QAccessible::Name),
+              first);
+    EXPECT_EQ(Edit("editKeyfile")->accessibleDescription(), first);
+    // A random keyfile of the user's own: no warning, and the load said nothing.
+    EXPECT_EQ(ShownMarks(), std::vector<std::string>{"markKeyfileFingerprint"});
+    EXPECT_TRUE(shell_.messages.empty());
+    const QRect mark = Mark("markKeyfileFingerprint")->geometry();
+    EXPECT_TRUE(Edit("editKeyfile")->rect().contains(mark));
+    EXPECT_GE(Edit("editKeyfile")->textMargins().right(), mark.width());
+
+    const auto other = dir_.Write("other.bin", PatternBytes(70'000, 8));
+    Drop(dialog_.get(), {QUrl::fromLocalFile(QPath(other))});
+    ASSERT_TRUE(WaitFor([&] { return Text("editKeyfile") == QPath(other); }));
+    EXPECT_EQ(Tip("markKeyfileFingerprint"), KeyfileDescription(other));
+    EXPECT_NE(Tip("markKeyfileFingerprint"), first);
+
+    // A refused file leaves the pool, and so its fingerprint.
+    const auto small = dir_.Write("small.bin", PatternBytes(1'000, 4));
+    Browse(QPath(small));
+    ASSERT_EQ(shell_.messages.size(), 1u);
+    EXPECT_EQ(Tip("markKeyfileFingerprint"), KeyfileDescription(other));
+}
+
+// Typing shows the fingerprint of the master password as typed so far, never any of its
+// characters; an emptied field shows none.
+TEST_F(FieldMarksTest, MasterFingerprintFollowsTyping) {
+    QLineEdit* master = Edit("editMasterPassword");
+    master->setFocus();
+    Type(master, "hunter");
+    ASSERT_TRUE(Shown("markMasterPasswordFingerprint"));
+    EXPECT_EQ(Tip("markMasterPasswordFingerprint"), MasterDescription(u"hunter"));
+    Type(master, "2");
+    EXPECT_EQ(Tip("markMasterPasswordFingerprint"), MasterDescription(u"hunter2"));
+    EXPECT_NE(MasterDescription(u"hunter2"), MasterDescription(u"hunter"));
+    EXPECT_EQ(master->accessibleDescription(), MasterDescription(u"hunter2"));
+    EXPECT_FALSE(Shown("markMasterPasswordWarning"));
+    EXPECT_FALSE(Tip("markMasterPasswordFingerprint").contains("hunter"));
+    Retype("editMasterPassword", "");
+    EXPECT_FALSE(Shown("markMasterPasswordFingerprint"));
+    EXPECT_TRUE(master->accessibleDescription().isEmpty());
+}
+
+// Hiding the keyfile and the password hides their marks, warnings too, and brings them back as
+// they were; the site name and username show their text and keep their warnings.
+TEST_F(FieldMarksTest, HideHidesTheMarksOfTheHiddenFields) {
+    const auto zeros = dir_.Write("zeros.bin", std::vector<std::uint8_t>(60'000, 0));
+    Browse(QPath(zeros));
+    Retype("editMasterPassword", QString::fromUtf8("пароль"));
+    Retype("editSiteName", QString::fromUtf8("例え.jp"));
+    const std::vector<std::string> all(std::begin(kMarks), std::end(kMarks));
+    std::vector<std::string> withoutUsername = all;
+    std::erase(withoutUsername, "markUsernameWarning");
+    ASSERT_EQ(ShownMarks(), withoutUsername);
+    // Each mark says what it shows to a screen reader, and it is not the password.
+    for (const std::string& name : withoutUsername) {
+        SCOPED_TRACE(name);
+        const QString spoken =
+            QAccessible::queryAccessibleInterface(Mark(name.c_str()))->text(QAccessible::Name);
+        EXPECT_FALSE(spoken.isEmpty());
+        EXPECT_EQ(spoken, Tip(name.c_str()));
+        EXPECT_FALSE(spoken.contains(QString::fromUtf8("пар")));
+    }
+    const QString tip = Tip("markKeyfileFingerprint");
+
+    Click("checkHide");
+    EXPECT_EQ(Text("editKeyfile"), "********");
+    EXPECT_EQ(ShownMarks(), std::vector<std::string>{"markSiteNameWarning"});
+    EXPECT_TRUE(Edit("editKeyfile")->accessibleDescription().isEmpty());
+    EXPECT_TRUE(Edit("editMasterPassword")->accessibleDescription().isEmpty());
+    EXPECT_EQ(Edit("editKeyfile")->textMargins().right(), 0);
+    // Typing while hidden shows nothing either.
+    Retype("editMasterPassword", "other");
+    EXPECT_EQ(ShownMarks(), std::vector<std::string>{"markSiteNameWarning"});
+
+    Click("checkHide");
+    EXPECT_EQ(Tip("markKeyfileFingerprint"), tip);
+    EXPECT_EQ(Tip("markMasterPasswordFingerprint"), MasterDescription(u"other"));
+    std::erase(withoutUsername, "markMasterPasswordWarning");
+    EXPECT_EQ(ShownMarks(), withoutUsername);
+}
+
+// Each kind of keyfile, loaded by Browse without a word: the level the engine measures for it
+// and whether it came with the system decide the warning.
+TEST_F(FieldMarksTest, KeyfileWarningNamesWeakAndPublicFiles) {
+    std::vector<std::uint8_t> pattern(60'000);
+    for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = i % 2 ? 0xAB : 0x17;
+    std::vector<std::uint8_t> halfZero = PatternBytes(60'000, 9);
+    std::fill(halfZero.begin() + 30'000, halfZero.end(), 0);
+    const std::filesystem::path publicLink = dir_.path() / "ls-link";
+    std::filesystem::create_symlink("/bin/ls", publicLink);
+    const QString weak = QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak));
+    const QString fair = QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Fair));
+    const QString isPublic = QString::fromUtf8(PublicKeyfileMessage());
+    struct Case {
+        std::filesystem::path file;
+        QString tip;  // empty: no mark
+    };
+    const Case cases[] = {
+        {dir_.Write("zeros.bin", std::vector<std::uint8_t>(60'000, 0)), weak},
+        {dir_.Write("pattern.bin", pattern), weak},
+        {dir_.Write("half-zero.bin", halfZero), fair},
+        {dir_.Write("random.bin", PatternBytes(60'000, 10)), {}},
+        {"/bin/ls", isPublic},
+        {publicLink, isPublic},  // the link is ours, the file it names is not
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        Browse(QPath(c.file));
+        EXPECT_TRUE(shell_.messages.empty());
+        EXPECT_TRUE(Shown("markKeyfileFingerprint"));
+        EXPECT_EQ(Shown("markKeyfileWarning"), !c.tip.isEmpty());
+        EXPECT_EQ(Tip("markKeyfileWarning"), c.tip);
+        if (!c.tip.isEmpty()) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(Mark("markKeyfileWarning"))
+                          ->text(QAccessible::Name),
+                      c.tip);
+            EXPECT_EQ(Edit("editKeyfile")->accessibleDescription(),
+                      c.tip + "\n" + Tip("markKeyfileFingerprint"));
+            // Beside the fingerprint, towards the text.
+            EXPECT_LT(Mark("markKeyfileWarning")->geometry().right(),
+                      Mark("markKeyfileFingerprint")->geometry().left());
+        }
+    }
+}
+
+// A pool that is weak and from a public file names both.
+TEST(FieldMarkTest, WeakPublicKeyfileNamesBoth) {
+    TempDir dir;
+    const Pool pool = PoolOf(dir.Write("zeros.bin", std::vector<std::uint8_t>(60'000, 0)));
+    const FieldMark mark = KeyfileWarningMark(pool, QStringLiteral("/bin/ls"));
+    EXPECT_TRUE(mark.visible);
+    EXPECT_EQ(mark.text, QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)) +
+                             "\n" + QString::fromUtf8(PublicKeyfileMessage()));
+    // Mounted (no file it was loaded from): the strength alone.
+    EXPECT_EQ(KeyfileWarningMark(pool, {}).text,
+              QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)));
+    EXPECT_FALSE(KeyfileWarningMark(Pool{}, QStringLiteral("/bin/ls")).visible);
+}
+
+// Text the code page changes is named in its field; the password is still the engine's for the
+// text as typed. The master password's warning counts and names no character.
+TEST_F(FieldMarksTest, CodePageWarningsLeaveThePasswordAsTheEngineMakesIt) {
+    LoadKeyfile();
+    const QString site = QString::fromUtf8("例え.jp");
+    Retype("editSiteName", site);
+    ASSERT_TRUE(Shown("markSiteNameWarning"));
+    EXPECT_EQ(Tip("markSiteNameWarning").toStdString(),
+              AnsiConversionWarning(site.toStdU16String(), AnsiTextKind::Shown));
+    EXPECT_TRUE(Tip("markSiteNameWarning").contains(QString::fromUtf8("例")));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Mark("markSiteNameWarning"))->text(QAccessible::Name),
+        Tip("markSiteNameWarning"));
+    EXPECT_EQ(Text("editResult"), ExpectedQ(site));
+
+    // In the code page, even where best fit is not needed: no warning.
+    Retype("editUsername", QString::fromUtf8("Zoë"));
+    EXPECT_FALSE(Shown("markUsernameWarning"));
+    Retype("editUsername", QString::fromUtf8("Đorđe"));
+    EXPECT_TRUE(Shown("markUsernameWarning"));
+
+    const QString master = QString::fromUtf8("пароль");
+    Retype("editMasterPassword", master);
+    ASSERT_TRUE(Shown("markMasterPasswordWarning"));
+    const QString tip = Tip("markMasterPasswordWarning");
+    EXPECT_EQ(tip.toStdString(),
+              AnsiConversionWarning(master.toStdU16String(), AnsiTextKind::Secret));
+    for (const QChar ch : master) EXPECT_FALSE(tip.contains(ch));
+    EXPECT_TRUE(tip.contains("6 characters"));
+    EXPECT_EQ(Text("editResult"), ExpectedQ(site, master, QString::fromUtf8("Đorđe")));
+
+    Retype("editSiteName", "example.org");
+    EXPECT_FALSE(Shown("markSiteNameWarning"));
+}
+
+// `tessaro FILE`: the argument Qt leaves, made absolute; then the window takes it as a drop, with
+// the same message for a file it refuses.
+TEST(KeyfileArgumentTest, TakesTheFirstFileArgument) {
+    const QString here = QDir::currentPath();
+    struct Case {
+        QStringList arguments;
+        std::optional<QString> file;
+    };
+    const Case cases[] = {
+        {{"tessaro"}, std::nullopt},
+        {{}, std::nullopt},
+        {{"tessaro", "/home/a/key file.jpg"}, "/home/a/key file.jpg"},
+        {{"tessaro", "key.bin"}, here + "/key.bin"},
+        {{"tessaro", "-unknown", "key.bin", "second"}, here + "/key.bin"},
+        {{"tessaro", "--", "-key.bin"}, here + "/-key.bin"},
+        {{"tessaro", "-x", "--"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(KeyfileArgument(c.arguments), c.file);
+    }
+}
+
+TEST_F(FieldMarksTest, OpenKeyfileLoadsAsADropDoes) {
+    dialog_->OpenKeyfile(QPath(keyfile_));
+    ASSERT_TRUE(WaitFor([&] { return Text("editKeyfile") == QPath(keyfile_); }));
+    EXPECT_EQ(Text("editResult"), ExpectedQ("Facebook"));
+    EXPECT_EQ(Tip("markKeyfileFingerprint"), KeyfileDescription(keyfile_));
+
+    const auto small = dir_.Write("small.bin", PatternBytes(1'000, 4));
+    dialog_->OpenKeyfile(QPath(small));
+    ASSERT_TRUE(WaitFor([&] { return !shell_.messages.empty(); }));
+    EXPECT_EQ(shell_.messages[0].text, "The File size is too small.");
+    EXPECT_EQ(shell_.messages[0].caption, "Error");
+    EXPECT_EQ(Text("editKeyfile"), QPath(small));
+}
+
+}  // namespace
+}  // namespace tessaro::test

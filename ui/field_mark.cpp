@@ -1,0 +1,68 @@
+#include "field_mark.h"
+
+#include <QStringList>
+#include <optional>
+#include <string>
+
+#include "fingerprint.h"
+#include "keyfile_strength.h"
+#include "qt_text.h"
+
+namespace tessaro {
+
+namespace {
+
+FieldMark FromFingerprint(const std::optional<Fingerprint>& fingerprint) {
+    FieldMark mark;
+    mark.kind = MarkKind::Fingerprint;
+    if (!fingerprint) return mark;
+    mark.visible = true;
+    for (std::size_t k = 0; k < fingerprint->symbolIndex.size(); ++k) {
+        const FingerprintSymbol& symbol = fingerprint->Symbol(k);
+        mark.glyphs.push_back(
+            {QString::fromUtf8(symbol.glyph), QColor(symbol.red, symbol.green, symbol.blue)});
+    }
+    mark.text = QString::fromStdString(fingerprint->Description());
+    return mark;
+}
+
+FieldMark Warning(const QString& text) {
+    FieldMark mark;
+    mark.visible = !text.isEmpty();
+    mark.text = text;
+    return mark;
+}
+
+}  // namespace
+
+FieldMark KeyfileFingerprintMark(const Pool& pool) {
+    return FromFingerprint(pool.ready ? KeyfileFingerprint(pool) : std::nullopt);
+}
+
+FieldMark MasterFingerprintMark(const QString& masterPassword) {
+    return FromFingerprint(MasterPasswordFingerprint(U16View(masterPassword)));
+}
+
+FieldMark KeyfileWarningMark(const Pool& pool, const QString& loadedFrom) {
+    if (!pool.ready) return {};
+    QStringList parts;
+    const QString strength =
+        QString::fromUtf8(KeyfileStrengthMessage(MeasureKeyfileStrength(pool).level));
+    if (!strength.isEmpty()) parts << strength;
+    if (!loadedFrom.isEmpty() && IsPublicKeyfile(ToFsPath(loadedFrom))) {
+        parts << QString::fromUtf8(PublicKeyfileMessage());
+    }
+    return Warning(parts.join(QLatin1Char('\n')));
+}
+
+FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind) {
+    std::string warning = AnsiConversionWarning(U16View(text), kind);
+    return Warning(QString::fromStdString(warning));
+}
+
+FieldMark UnlessHidden(FieldMark mark, bool hidden) {
+    if (hidden) return {false, mark.kind, {}, {}};
+    return mark;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,52 @@
+// What the small marks at the trailing end of the window's fields show: the fingerprints of the
+// keyfile's pool and of the master password, and the warnings about a weak or public keyfile and
+// about text the code page changes. Plain values, worked out from the engine, so that what a mark
+// says can be checked without a window; FieldMarkView draws them.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+#include "ansi_text.h"
+#include "tabula_recta.h"
+
+namespace tessaro {
+
+struct MarkGlyph {
+    QString glyph;
+    QColor colour;
+
+    bool operator==(const MarkGlyph&) const = default;
+};
+
+enum class MarkKind { Fingerprint, Warning };
+
+struct FieldMark {
+    bool visible = false;
+    MarkKind kind = MarkKind::Warning;
+    std::vector<MarkGlyph> glyphs;  // a fingerprint's coloured symbols; none for a warning
+    QString text;                   // the tooltip and what a screen reader says
+
+    bool operator==(const FieldMark&) const = default;
+};
+
+// The fingerprint of a built pool; nothing to show without one.
+FieldMark KeyfileFingerprintMark(const Pool& pool);
+
+// The fingerprint of the master password as it is hashed; nothing for an empty one.
+FieldMark MasterFingerprintMark(const QString& masterPassword);
+
+// A weak or fair pool, and a keyfile that came with the system. `loadedFrom` is the file a pool
+// was loaded from as it is; empty for a pool mounted from a sealed file, whose host being a
+// common file says nothing about the keyfile sealed in it.
+FieldMark KeyfileWarningMark(const Pool& pool, const QString& loadedFrom);
+
+// Characters the code page replaces before the text is hashed. For a password (`Secret`) the text
+// counts them and never names one.
+FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind);
+
+// `mark`, or nothing while the field it belongs to is hidden.
+FieldMark UnlessHidden(FieldMark mark, bool hidden);
+
+}  // namespace tessaro

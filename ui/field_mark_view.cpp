@@ -1,0 +1,105 @@
+#include "field_mark_view.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QStyle>
+#include <algorithm>
+
+namespace tessaro {
+
+namespace {
+
+// Pixels between the marks, and between the last one and the field's frame.
+constexpr int kGap = 2;
+constexpr int kFrameGap = 3;
+
+QString GlyphsHtml(const std::vector<MarkGlyph>& glyphs) {
+    QString html;
+    for (const MarkGlyph& g : glyphs) {
+        html += QStringLiteral("<span style=\"color:%1\">%2</span>")
+                    .arg(g.colour.name(QColor::HexRgb), g.glyph.toHtmlEscaped());
+    }
+    return html;
+}
+
+}  // namespace
+
+FieldMarkView::FieldMarkView(QLineEdit& field, std::vector<QString> names)
+    : QObject(&field), field_(field) {
+    for (const QString& name : names) {
+        auto* label = new QLabel(&field);
+        label->setObjectName(name);
+        label->setFocusPolicy(Qt::NoFocus);
+        label->setCursor(Qt::ArrowCursor);
+        label->setAlignment(Qt::AlignCenter);
+        label->hide();
+        labels_.push_back(label);
+    }
+    field.installEventFilter(this);
+}
+
+void FieldMarkView::Show(const std::vector<FieldMark>& marks) {
+    if (marks == shown_) return;  // most keystrokes change no mark
+    shown_ = marks;
+    QStringList texts;
+    for (std::size_t k = 0; k < labels_.size(); ++k) {
+        QLabel* label = labels_[k];
+        const FieldMark mark = k < marks.size() ? marks[k] : FieldMark{};
+        if (mark.visible) {
+            if (mark.kind == MarkKind::Fingerprint) {
+                label->setTextFormat(Qt::RichText);
+                label->setText(GlyphsHtml(mark.glyphs));
+            } else {
+                const int side = std::max(8, std::min(16, field_.height() - 2 * kFrameGap));
+                const QIcon icon = field_.style()->standardIcon(QStyle::SP_MessageBoxWarning);
+                label->setPixmap(icon.pixmap(QSize(side, side), field_.devicePixelRatioF()));
+            }
+            texts << mark.text;
+        } else {
+            label->clear();
+        }
+        label->setToolTip(mark.text);
+        label->setAccessibleName(mark.text);
+        label->setAccessibleDescription(mark.text);
+        label->setVisible(mark.visible);
+    }
+    field_.setAccessibleDescription(texts.join(QLatin1Char('\n')));
+    Arrange();
+}
+
+bool FieldMarkView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &field_) {
+        switch (event->type()) {
+            case QEvent::Resize:
+            case QEvent::LayoutDirectionChange:
+            case QEvent::FontChange:
+                Arrange();
+                break;
+            default:
+                break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// From the trailing end inwards, each mark centred on the field's height; the text then ends
+// before the innermost mark.
+void FieldMarkView::Arrange() {
+    const bool rightToLeft = field_.layoutDirection() == Qt::RightToLeft;
+    int taken = kFrameGap;
+    for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
+        QLabel* label = *it;
+        if (label->isHidden()) continue;
+        const QSize size = label->sizeHint().boundedTo(field_.size());
+        const int x = rightToLeft ? taken : field_.width() - taken - size.width();
+        label->setGeometry(x, (field_.height() - size.height()) / 2, size.width(), size.height());
+        taken += size.width() + kGap;
+    }
+    const int margin = taken > kFrameGap ? taken - kFrameGap : 0;
+    field_.setTextMargins(rightToLeft ? margin : 0, 0, rightToLeft ? 0 : margin, 0);
+}
+
+}  // namespace tessaro
