@@ -9,9 +9,10 @@ namespace tessaro {
 
 unsigned char AnsiByteFor(char16_t unit) {
     const AnsiBestFitEntry* end = kAnsiBestFit + kAnsiBestFitCount;
-    const AnsiBestFitEntry* it = std::lower_bound(
-        kAnsiBestFit, end, unit,
-        [](const AnsiBestFitEntry& e, char16_t u) { return e.unit < static_cast<std::uint16_t>(u); });
+    const AnsiBestFitEntry* it =
+        std::lower_bound(kAnsiBestFit, end, unit, [](const AnsiBestFitEntry& e, char16_t u) {
+            return e.unit < static_cast<std::uint16_t>(u);
+        });
     if (it != end && it->unit == static_cast<std::uint16_t>(unit)) return it->byte;
     return '?';
 }

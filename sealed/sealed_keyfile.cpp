@@ -1,5 +1,4 @@
 #include "sealed_keyfile.h"
-#include "sealed_keyfile_detail.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include "keyfile.h"
 #include "password_cipher.h"
 #include "sealed_format.h"
+#include "sealed_keyfile_detail.h"
 #include "secure_wipe.h"
 
 namespace tessaro {

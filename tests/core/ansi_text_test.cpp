@@ -24,7 +24,8 @@ std::map<unsigned, unsigned> ReadBestFitFile(const std::string& section = "WCTAB
         std::istringstream words(line);
         std::string first, second;
         if (!(words >> first)) continue;
-        if (first.rfind("0x", 0) != 0) inTable = first == section;
+        if (first.rfind("0x", 0) != 0)
+            inTable = first == section;
         else if (inTable && (words >> second)) {
             table[std::stoul(first, nullptr, 16)] = std::stoul(second, nullptr, 16);
         }
@@ -48,13 +49,13 @@ TEST(NarrowToAnsi, NamedCases) {
         std::string narrow;
     } cases[] = {
         {u"Facebook", "Facebook"},
-        {u"\u0100", "A"},          // best fit
-        {u"\u0141", "L"},          // best fit
-        {u"\u20ac", "\x80"},       // the euro sign has its own byte
+        {u"\u0100", "A"},     // best fit
+        {u"\u0141", "L"},     // best fit
+        {u"\u20ac", "\x80"},  // the euro sign has its own byte
         {u"\u00e9t\u00e9", "\xe9t\xe9"},
-        {u"\u4e2d", "?"},          // nothing close
-        {u"\U0001F600", "??"},     // a surrogate pair is two units, each without a byte
-        {u"ab\u0000cd"s, "ab"},    // the narrow text ends at a zero byte
+        {u"\u4e2d", "?"},        // nothing close
+        {u"\U0001F600", "??"},   // a surrogate pair is two units, each without a byte
+        {u"ab\u0000cd"s, "ab"},  // the narrow text ends at a zero byte
         {u"", ""},
     };
     for (const auto& c : cases) {
@@ -63,12 +64,18 @@ TEST(NarrowToAnsi, NamedCases) {
 }
 
 TEST(Utf8, RoundTripAndMalformedInput) {
-    EXPECT_EQ(Utf8ToUtf16("caf\xc3\xa9 \xe4\xb8\xad \xf0\x9f\x98\x80"), u"caf\u00e9 \u4e2d \U0001F600");
-    EXPECT_EQ(Utf16ToUtf8(u"caf\u00e9 \u4e2d \U0001F600"), "caf\xc3\xa9 \xe4\xb8\xad \xf0\x9f\x98\x80");
-    EXPECT_EQ(Utf8ToUtf16("a\xff" "b"), u"a\ufffdb");
-    EXPECT_EQ(Utf8ToUtf16("a\xc3"), u"a\ufffd");           // cut short at the end
-    EXPECT_EQ(Utf8ToUtf16("\xe4\xb8" "x"), u"\ufffdx");    // cut short before an ASCII byte
-    EXPECT_EQ(Utf8ToUtf16("\xc0\xaf"), u"\ufffd");         // overlong
+    EXPECT_EQ(Utf8ToUtf16("caf\xc3\xa9 \xe4\xb8\xad \xf0\x9f\x98\x80"),
+              u"caf\u00e9 \u4e2d \U0001F600");
+    EXPECT_EQ(Utf16ToUtf8(u"caf\u00e9 \u4e2d \U0001F600"),
+              "caf\xc3\xa9 \xe4\xb8\xad \xf0\x9f\x98\x80");
+    EXPECT_EQ(Utf8ToUtf16("a\xff"
+                          "b"),
+              u"a\ufffdb");
+    EXPECT_EQ(Utf8ToUtf16("a\xc3"), u"a\ufffd");  // cut short at the end
+    EXPECT_EQ(Utf8ToUtf16("\xe4\xb8"
+                          "x"),
+              u"\ufffdx");                          // cut short before an ASCII byte
+    EXPECT_EQ(Utf8ToUtf16("\xc0\xaf"), u"\ufffd");  // overlong
 }
 
 TEST(AnsiConversion, ChangedExactlyWhenTheByteDoesNotStandForTheUnit) {

@@ -26,13 +26,14 @@ TEST(Derivation, FacebookWorkedExample) {
     const std::string hex = Sha2HexDigest("Facebook", 512);
     ASSERT_EQ(hex.substr(0, 30), "126a47c81fee41f0879f3e74ee1693");
     const auto folded = FoldHexDigest(hex);
-    const std::uint8_t expectedFold[15] = {39, 68, 204, 110, 80, 164, 92, 188, 120, 143, 235, 154, 164, 239, 205};
+    const std::uint8_t expectedFold[15] = {39,  68,  204, 110, 80,  164, 92, 188,
+                                           120, 143, 235, 154, 164, 239, 205};
     for (int j = 0; j < 15; ++j) EXPECT_EQ(folded[j], expectedFold[j]) << "folded byte " << j;
     EXPECT_EQ(FoldHexDigest("3f")[0], 32);
 
-    const std::pair<int, int> cells[15] = {{39, 68}, {68, 99}, {99, 5},  {5, 80},   {80, 59},
-                                           {59, 92}, {92, 83}, {83, 39}, {15, 68},  {38, 99},
-                                           {25, 5},  {49, 80}, {59, 59}, {29, 92},  {100, 83}};
+    const std::pair<int, int> cells[15] = {{39, 68}, {68, 99}, {99, 5},  {5, 80},  {80, 59},
+                                           {59, 92}, {92, 83}, {83, 39}, {15, 68}, {38, 99},
+                                           {25, 5},  {49, 80}, {59, 59}, {29, 92}, {100, 83}};
     const Pool pool = RandomPool();
     const std::string symbols = Derive(pool, u"Facebook");
     const std::string alnum = Derive(pool, u"Facebook", u"", u"", 15, false);
@@ -89,9 +90,11 @@ TEST(Derivation, AlphabetOfEachTable) {
     const Pool pool = RandomPool();
     bool sawSymbol = false;
     for (int i = 0; i < 200; ++i) {
-        const std::u16string site = u"site" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+        const std::u16string site = u"site" +
+                                    std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
                                     std::u16string(static_cast<std::size_t>(i / 26), u'x');
-        for (char c : Derive(pool, site, u"", u"", 64, false)) ASSERT_TRUE(std::isalnum(static_cast<unsigned char>(c)));
+        for (char c : Derive(pool, site, u"", u"", 64, false))
+            ASSERT_TRUE(std::isalnum(static_cast<unsigned char>(c)));
         for (char c : Derive(pool, site, u"", u"", 64, true)) {
             ASSERT_TRUE(c >= 0x20 && c <= 0x7E);
             sawSymbol |= !std::isalnum(static_cast<unsigned char>(c));

@@ -29,20 +29,22 @@ TEST(LoadKeyfile, SizeLimits) {
     };
     const Case cases[] = {
         {51'199, KeyfileStatus::TooSmall, 0},
-        {51'200, KeyfileStatus::Loaded, 51'200},            // B = 4
-        {10'485'760, KeyfileStatus::Loaded, 10'485'760},    // B = 951
-        {10'485'761, KeyfileStatus::Loaded, 10'485'760},    // B = 951, the last byte never read
+        {51'200, KeyfileStatus::Loaded, 51'200},          // B = 4
+        {10'485'760, KeyfileStatus::Loaded, 10'485'760},  // B = 951
+        {10'485'761, KeyfileStatus::Loaded, 10'485'760},  // B = 951, the last byte never read
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        const std::vector<std::uint8_t> bytes = PatternBytes(c.size, static_cast<std::uint32_t>(c.size));
+        const std::vector<std::uint8_t> bytes =
+            PatternBytes(c.size, static_cast<std::uint32_t>(c.size));
         Pool pool;
         EXPECT_EQ(LoadKeyfile(dir.Write("key", bytes), pool), c.status);
         if (c.status != KeyfileStatus::Loaded) {
             EXPECT_FALSE(pool.ready);
             continue;
         }
-        const Pool expected = BuiltFrom({bytes.begin(), bytes.begin() + static_cast<long>(c.bytesUsed)});
+        const Pool expected =
+            BuiltFrom({bytes.begin(), bytes.begin() + static_cast<long>(c.bytesUsed)});
         EXPECT_TRUE(pool.ready);
         EXPECT_EQ(pool.symbols, expected.symbols);
         EXPECT_EQ(pool.alnum, expected.alnum);
@@ -90,7 +92,8 @@ TEST(LoadKeyfile, UnreadableFileIsReportedAndKeepsThePool) {
     const auto locked = dir.Write("locked", PatternBytes(60'000, 7));
     std::filesystem::permissions(locked, std::filesystem::perms::none);
     const auto good = dir.Write("good", PatternBytes(60'000, 8));
-    std::filesystem::permissions(good, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    std::filesystem::permissions(
+        good, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);

@@ -16,7 +16,8 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     // Writes `bytes` to a file in the directory and returns its path.
-    std::filesystem::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+    std::filesystem::path Write(const std::string& name,
+                                const std::vector<std::uint8_t>& bytes) const;
 
 private:
     std::filesystem::path path_;
