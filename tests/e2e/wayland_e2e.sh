@@ -7,12 +7,14 @@
 # program. Everything is driven from the keyboard (wtype), by mnemonics and the tab order; a
 # screenshot is kept.
 #
-# usage: wayland_e2e.sh TESSARO TESSARO_CLI ARTEFACT_DIR
+# usage: wayland_e2e.sh TESSARO TESSARO_CLI ARTEFACT_DIR APP_ID
+# (APP_ID: the Wayland application ID the window must show, the desktop entry's name)
 set -euo pipefail
 
 tessaro=$1
 cli=$2
 artefacts=$3
+app_id=$4
 failure_shot=wayland-failure.png
 # shellcheck source=sway_session.sh
 source "$(dirname "$0")/sway_session.sh"
@@ -31,21 +33,21 @@ site="wayland.example"
 app_log="$work/tessaro.log"
 
 start_as_user "$work/tessaro.pid" "$work/tessaro" >"$app_log" 2>&1
-wait_for_windows tessaro 1
+wait_for_windows "$app_id" 1
 as_user swaymsg -t get_tree | grep -q '"shell": "xdg_shell"' || fail "the window is not a native Wayland window"
 # The window is mapped a moment before it takes the keyboard.
 sleep 1
 
 # Browse..., then the path typed into the file picker.
 send_mnemonic b
-wait_for_windows tessaro 2
+wait_for_windows "$app_id" 2
 sleep 1
 send_text "$keyfile"
 send_keys -k Return
-for _ in $(seq 20); do [ "$(app_windows tessaro)" -le 1 ] && break; sleep 0.1; done
+for _ in $(seq 20); do [ "$(app_windows "$app_id")" -le 1 ] && break; sleep 0.1; done
 # Enter may first only close the path completer.
-[ "$(app_windows tessaro)" -le 1 ] || send_keys -k Return
-wait_for_windows tessaro 1
+[ "$(app_windows "$app_id")" -le 1 ] || send_keys -k Return
+wait_for_windows "$app_id" 1
 sleep 0.5
 
 # Paste (Alt+P) takes a first site name from the clipboard; then the site name is typed over it,
