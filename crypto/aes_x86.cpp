@@ -9,6 +9,7 @@
 
 #if defined(TESSARO_AES_X86)
 
+#include <cpuid.h>
 #include <immintrin.h>
 
 #define TESSARO_TARGET_AESNI __attribute__((target("aes")))
@@ -176,9 +177,14 @@ bool CpuHasAesNi() {
     return has;
 }
 
+// VAES is read from CPUID leaf 7 (ECX bit 9) itself: not every compiler's cpu-supports builtin
+// knows its name. The AVX2 check covers the operating system saving the wide registers.
 bool CpuHasVaes() {
-    static const bool has =
-        CpuHasAesNi() && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("vaes");
+    static const bool has = [] {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        const bool leaf7 = __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0;
+        return CpuHasAesNi() && __builtin_cpu_supports("avx2") && leaf7 && (c & (1u << 9)) != 0;
+    }();
     return has;
 }
 

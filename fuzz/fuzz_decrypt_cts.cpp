@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> in(data + kPasswordKeySize, size - kPasswordKeySize);
 
     AesKeySchedule enc{}, dec{};
-    AesSetEncryptKey(key, 256, enc);
-    AesSetDecryptKey(key, 256, dec);
+    if (AesSetEncryptKey(key, 256, enc) != 0 || AesSetDecryptKey(key, 256, dec) != 0) abort();
 
     // Any sealed buffer opens to exactly 16 bytes less; shorter than 16 is refused.
     std::vector<std::uint8_t> plain(in.size() >= 16 ? in.size() - 16 : 0);

@@ -15,6 +15,7 @@
 #include "password_cipher.h"
 #include "sealed_format.h"
 #include "sealed_keyfile.h"
+#include "sealed_keyfile_detail.h"
 
 namespace {
 
