@@ -380,32 +380,6 @@ int CheckPoolSource(const Subcommand& command, const ParsedOptions& options, Cli
     return kExitDone;
 }
 
-// Builds the pool the command asked for; on failure the message is already written.
-int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword, Pool& pool,
-              CliStreams& io) {
-    if (options.Has("--sealed")) {
-        const std::string& path = options.Value("--sealed");
-        const CryptStatus mounted = MountSealedKeyfile(sealPassword.view(), path, pool);
-        if (!CryptSucceeded(mounted))
-            return FailAbout(io, "sealed file", path, CryptStatusMessage(mounted));
-        return kExitDone;
-    }
-    const std::string& path = options.Value("--keyfile");
-    const KeyfileStatus status = LoadKeyfile(path, pool);
-    if (status != KeyfileStatus::Loaded)
-        return FailAbout(io, "keyfile", path, KeyfileStatusMessage(status));
-    return kExitDone;
-}
-
-// The end of every command that printed: output that could not be written is an error.
-int FinishOutput(CliStreams& io) {
-    io.out.flush();
-    if (!io.out) return Fail(io, "the output could not be written");
-    return kExitDone;
-}
-
-// ---- Warnings and fingerprints ---------------------------------------------------------------
-
 void Warn(CliStreams& io, std::string_view message) {
     io.err << kProgram << ": warning: " << message << '\n';
 }
@@ -418,6 +392,49 @@ void WarnAboutKeyfile(const ParsedOptions& options, const Pool& pool, CliStreams
     if (options.Has("--keyfile") && IsPublicKeyfile(options.Value("--keyfile")))
         Warn(io, PublicKeyfileMessage());
 }
+
+// A decimal number from `min` to `max` and nothing else in the text.
+bool ParseWholeNumber(const std::string& text, int min, int max, int& value) {
+    int parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || parsed < min || parsed > max)
+        return false;
+    value = parsed;
+    return true;
+}
+
+// The password a sealed source is mounted with; nothing is read for a plain keyfile.
+int ReadMountPassword(const ParsedOptions& options, CliStreams& io, SecretU16String& password) {
+    return options.Has("--sealed") ? ReadSealPassword(io, false, password) : kExitDone;
+}
+
+// Builds the pool the command asked for and says what is weak about it; on failure the message
+// is already written.
+int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword, Pool& pool,
+              CliStreams& io) {
+    if (options.Has("--sealed")) {
+        const std::string& path = options.Value("--sealed");
+        const CryptStatus mounted = MountSealedKeyfile(sealPassword.view(), path, pool);
+        if (!CryptSucceeded(mounted))
+            return FailAbout(io, "sealed file", path, CryptStatusMessage(mounted));
+    } else {
+        const std::string& path = options.Value("--keyfile");
+        const KeyfileStatus status = LoadKeyfile(path, pool);
+        if (status != KeyfileStatus::Loaded)
+            return FailAbout(io, "keyfile", path, KeyfileStatusMessage(status));
+    }
+    WarnAboutKeyfile(options, pool, io);
+    return kExitDone;
+}
+
+// The end of every command that printed: output that could not be written is an error.
+int FinishOutput(CliStreams& io) {
+    io.out.flush();
+    if (!io.out) return Fail(io, "the output could not be written");
+    return kExitDone;
+}
+
+// ---- Warnings and fingerprints ---------------------------------------------------------------
 
 // A text the code page changes hashes like its changed form: said, never refused.
 void WarnAboutCodePage(CliStreams& io, std::string_view what, std::u16string_view text,
@@ -460,9 +477,7 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     int length = kDefaultPasswordLength;
     if (options.Has("--length")) {
         const std::string& text = options.Value("--length");
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-        if (error != std::errc() || end != text.data() + text.size() ||
-            length < kMinPasswordLength || length > kMaxPasswordLength) {
+        if (!ParseWholeNumber(text, kMinPasswordLength, kMaxPasswordLength, length)) {
             return UsageError(io, &command,
                               "--length must be a whole number from 6 to 64, not '" + text + "'");
         }
@@ -471,15 +486,10 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     if (options.Has("--clip")) {
         const std::string& text = options.Value("--clip");
         clipSeconds = kDefaultClipSeconds;
-        if (!text.empty()) {
-            const auto [end, error] =
-                std::from_chars(text.data(), text.data() + text.size(), clipSeconds);
-            if (error != std::errc() || end != text.data() + text.size() || clipSeconds < 1 ||
-                clipSeconds > kMaxClipSeconds) {
-                return UsageError(
-                    io, &command,
-                    "--clip must be a whole number of seconds from 1 to 86400, not '" + text + "'");
-            }
+        if (!text.empty() && !ParseWholeNumber(text, 1, kMaxClipSeconds, clipSeconds)) {
+            return UsageError(
+                io, &command,
+                "--clip must be a whole number of seconds from 1 to 86400, not '" + text + "'");
         }
     }
     const std::u16string site = Utf8ToUtf16(options.Value("--site"));
@@ -492,10 +502,8 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
 
     // Secrets are read in a fixed order: the seal password, then the master password.
     SecretU16String sealPassword;
-    if (options.Has("--sealed")) {
-        if (int status = ReadSealPassword(io, false, sealPassword); status != kExitDone)
-            return status;
-    }
+    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
+        return status;
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
     if (site.empty() && master.empty() && username.empty()) {
@@ -507,7 +515,6 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     WarnAboutCodePage(io, "site name", site, AnsiTextKind::Shown);
     WarnAboutCodePage(io, "username", username, AnsiTextKind::Shown);
     WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
-    WarnAboutKeyfile(options, pool.pool, io);
     // On a terminal the fingerprints catch a wrong keyfile, mount password or master password
     // before the password is used; in a pipe they would only be noise.
     if (io.errIsTerminal) {
@@ -529,14 +536,11 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
 int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
     if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
     SecretU16String sealPassword;
-    if (options.Has("--sealed")) {
-        if (int status = ReadSealPassword(io, false, sealPassword); status != kExitDone)
-            return status;
-    }
+    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
+        return status;
     WipedPool pool;
     if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
         return status;
-    WarnAboutKeyfile(options, pool.pool, io);
     const auto& table = options.Has("--alnum") ? pool.pool.alnum : pool.pool.symbols;
     for (std::size_t row = 0; row < kTabulaSide; ++row) {
         io.out.write(table.data() + row * kTabulaSide, kTabulaSide);
@@ -548,16 +552,13 @@ int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStream
 int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
     if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
     SecretU16String sealPassword;
-    if (options.Has("--sealed")) {
-        if (int status = ReadSealPassword(io, false, sealPassword); status != kExitDone)
-            return status;
-    }
+    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
+        return status;
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
     WipedPool pool;
     if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
         return status;
-    WarnAboutKeyfile(options, pool.pool, io);
     WriteKeyfileFingerprint(io.out, pool.pool);
     if (options.Has("--master")) {
         WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
