@@ -14,6 +14,7 @@
 namespace tessaro {
 namespace {
 
+using test::AesImplScope;
 using test::FromHex;
 using test::ReadRspFile;
 using test::RspRecord;
@@ -34,17 +35,11 @@ protected:
     void SetUp() override {
         const AesImpl impl = std::get<0>(GetParam());
         if (!AesImplAvailable(impl)) GTEST_SKIP() << AesImplName(impl) << " is not available";
-        previous_ = AesCurrentImpl();
-        switched_ = AesUseImpl(impl);
-        ASSERT_TRUE(switched_);
-    }
-    void TearDown() override {
-        if (switched_ && !AesUseImpl(previous_)) ADD_FAILURE() << "could not restore the AES path";
+        ASSERT_TRUE(scope_.Enter(impl));
     }
 
 private:
-    AesImpl previous_ = AesImpl::Portable;
-    bool switched_ = false;
+    AesImplScope scope_;
 };
 
 // Every block of a record goes through the block operation on its own, as ECB does.

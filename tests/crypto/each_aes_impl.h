@@ -10,22 +10,36 @@
 
 namespace tessaro::test {
 
-class EachAesImpl : public testing::TestWithParam<AesImpl> {
-protected:
-    void SetUp() override {
-        if (!AesImplAvailable(GetParam()))
-            GTEST_SKIP() << AesImplName(GetParam()) << " is not available on this processor";
-        previous_ = AesCurrentImpl();
-        switched_ = AesUseImpl(GetParam());
-        ASSERT_TRUE(switched_);
-    }
-    void TearDown() override {
+// Puts the process on one AES implementation for a test and back on the earlier one afterwards.
+class AesImplScope {
+public:
+    AesImplScope() = default;
+    AesImplScope(const AesImplScope&) = delete;
+    AesImplScope& operator=(const AesImplScope&) = delete;
+    ~AesImplScope() {
         if (switched_ && !AesUseImpl(previous_)) ADD_FAILURE() << "could not restore the AES path";
+    }
+    [[nodiscard]] bool Enter(AesImpl impl) {
+        previous_ = AesCurrentImpl();
+        switched_ = AesUseImpl(impl);
+        return switched_;
     }
 
 private:
     AesImpl previous_ = AesImpl::Portable;
     bool switched_ = false;
+};
+
+class EachAesImpl : public testing::TestWithParam<AesImpl> {
+protected:
+    void SetUp() override {
+        if (!AesImplAvailable(GetParam()))
+            GTEST_SKIP() << AesImplName(GetParam()) << " is not available on this processor";
+        ASSERT_TRUE(scope_.Enter(GetParam()));
+    }
+
+private:
+    AesImplScope scope_;
 };
 
 inline const auto kAllAesImpls = testing::Values(AesImpl::Portable, AesImpl::AesNi, AesImpl::Vaes);
