@@ -117,55 +117,75 @@ __attribute__((target("avx2"))) void SumBlocksAvx2(const std::uint8_t* p, std::s
     }
 }
 
-// Every load is a whole aligned 64-byte line, so none is split across two lines; the bytes of a
-// line that belong to the neighbouring blocks are masked off in the load itself (masked-off bytes
-// are never read, so the first and last lines may reach outside the buffer).
+namespace {
+
+// The bytes of a 64-byte chunk added up in eight 64-bit lanes.
+__attribute__((target("avx512f,avx512bw"))) inline __m512i Sad(__m512i bytes) {
+    return _mm512_sad_epu8(bytes, _mm512_setzero_si512());
+}
+
+__attribute__((target("avx512f,avx512bw"))) inline std::uint64_t AddLanes(__m512i lanes) {
+    // The zero-masking extracts: GCC's plain extract and cast warn of an undefined input.
+    const __m256i half = _mm256_add_epi64(_mm512_maskz_extracti64x4_epi64(0xF, lanes, 0),
+                                          _mm512_maskz_extracti64x4_epi64(0xF, lanes, 1));
+    const __m128i quarter =
+        _mm_add_epi64(_mm256_castsi256_si128(half), _mm256_extracti128_si256(half, 1));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(quarter)) +
+           static_cast<std::uint64_t>(_mm_extract_epi64(quarter, 1));
+}
+
+}  // namespace
+
+// One running total over the whole run of blocks instead of a fresh sum per block: each block's
+// sum is the total at its end less the total at its start, so a block costs one masked load (the
+// line its end falls in) and one reduction on top of the lines in between. Every load is a whole
+// aligned 64-byte line, so none is split across two; bytes outside the blocks are masked off in
+// the load itself and never read. The lines are fetched well ahead of use, which keeps the read
+// at the speed of memory rather than of the prefetcher's guess.
 __attribute__((target("avx512f,avx512bw"))) void SumBlocksAvx512(const std::uint8_t* p,
                                                                  std::size_t block,
                                                                  std::size_t count,
                                                                  std::uint32_t* sums) {
+    // A block shorter than a line can end in the first line, before the running total starts.
+    if (block < 64) {
+        SumBlocksAvx2(p, block, count, sums);
+        return;
+    }
+    constexpr std::size_t kFetchAhead = 8192;
     const __m512i zero = _mm512_setzero_si512();
     const auto lineOf = [](const std::uint8_t* q) {
         return reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(q) &
                                                      ~std::uintptr_t{63});
     };
-    // Bytes [from, to) of the line at `line` (0 <= from < to <= 64) as a load mask.
-    const auto mask = [](std::size_t from, std::size_t to) {
-        const __mmask64 upTo = to == 64 ? ~__mmask64{0} : (__mmask64{1} << to) - 1;
-        return upTo & ~((__mmask64{1} << from) - 1);
-    };
+    const auto below = [](std::size_t to) { return (__mmask64{1} << to) - 1; };  // to < 64
+
+    // The total in eight lanes, modulo 2^64, of the bytes from p to `line`.
+    const std::uint8_t* line = lineOf(p);
+    __m512i total = Sad(_mm512_maskz_loadu_epi8(~below(static_cast<std::size_t>(p - line)), line));
+    line += 64;
+    std::uint64_t before = 0;  // the total at the start of block k
+    const std::uint8_t* end = p;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::uint8_t* start = p + k * block;
-        const std::uint8_t* end = start + block;
-        const std::uint8_t* line = lineOf(start);
-        __m512i acc0 = zero, acc1 = zero;
-        const auto from = static_cast<std::size_t>(start - line);
-        if (end - line <= 64) {
-            acc0 = _mm512_sad_epu8(
-                _mm512_maskz_loadu_epi8(mask(from, static_cast<std::size_t>(end - line)), line),
-                zero);
-        } else {
-            acc0 = _mm512_sad_epu8(_mm512_maskz_loadu_epi8(mask(from, 64), line), zero);
-            line += 64;
-            for (; line + 128 <= end; line += 128) {
-                acc0 = _mm512_add_epi64(acc0, _mm512_sad_epu8(_mm512_load_si512(line), zero));
-                acc1 = _mm512_add_epi64(acc1, _mm512_sad_epu8(_mm512_load_si512(line + 64), zero));
-            }
-            if (line + 64 <= end) {
-                acc0 = _mm512_add_epi64(acc0, _mm512_sad_epu8(_mm512_load_si512(line), zero));
-                line += 64;
-            }
-            if (line < end) {
-                const __mmask64 last = mask(0, static_cast<std::size_t>(end - line));
-                acc1 = _mm512_add_epi64(acc1,
-                                        _mm512_sad_epu8(_mm512_maskz_loadu_epi8(last, line), zero));
-            }
+        end += block;
+        const std::uint8_t* endLine = lineOf(end);  // never before `line`: blocks span a line
+        __m512i other = zero;
+        for (; line + 128 <= endLine; line += 128) {
+            _mm_prefetch(
+                reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(line) + kFetchAhead),
+                _MM_HINT_T0);
+            total = _mm512_add_epi64(total, Sad(_mm512_load_si512(line)));
+            other = _mm512_add_epi64(other, Sad(_mm512_load_si512(line + 64)));
         }
-        alignas(64) std::uint64_t lanes[8];
-        _mm512_store_si512(lanes, _mm512_add_epi64(acc0, acc1));
-        std::uint64_t sum = 0;
-        for (std::uint64_t lane : lanes) sum += lane;
-        sums[k] = static_cast<std::uint32_t>(sum);
+        if (line < endLine) {
+            total = _mm512_add_epi64(total, Sad(_mm512_load_si512(line)));
+            line += 64;
+        }
+        total = _mm512_add_epi64(total, other);
+        const __m512i head =
+            Sad(_mm512_maskz_loadu_epi8(below(static_cast<std::size_t>(end - line)), line));
+        const std::uint64_t after = AddLanes(_mm512_add_epi64(total, head));
+        sums[k] = static_cast<std::uint32_t>(after - before);
+        before = after;
     }
 }
 #endif

@@ -23,8 +23,9 @@ void SumBlocksSse2(const std::uint8_t* p, std::size_t block, std::size_t count,
                    std::uint32_t* sums);
 void SumBlocksAvx2(const std::uint8_t* p, std::size_t block, std::size_t count,
                    std::uint32_t* sums);
-// 64 bytes a step on AVX-512BW (call only when CpuHasAvx512Bw()): twice the AVX2 width, which is
-// what it takes for the sum to keep up with reading memory.
+// 64 bytes a step on AVX-512BW (call only when CpuHasAvx512Bw()), with one running total across
+// blocks so that a block's own cost is small beside reading it: what it takes for the sum to keep
+// up with reading memory. Blocks under 64 bytes go to the AVX2 version.
 void SumBlocksAvx512(const std::uint8_t* p, std::size_t block, std::size_t count,
                      std::uint32_t* sums);
 #endif
