@@ -164,8 +164,9 @@ void WriteHelp(std::ostream& s, const Subcommand* only) {
     for (const OptionSpec& o : only->options) {
         std::string left = o.shortName != 0 ? std::string{'-', o.shortName, ',', ' '} : "    ";
         left += o.name;
-        if (o.value == ValueKind::Required) left += " " + std::string(o.valueName);
-        if (o.value == ValueKind::Optional) left += "[=" + std::string(o.valueName) + "]";
+        // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string.
+        if (o.value == ValueKind::Required) left.append(" ").append(o.valueName);
+        if (o.value == ValueKind::Optional) left.append("[=").append(o.valueName).append("]");
         s << "  " << left;
         std::size_t column = 2 + left.size();
         for (std::string_view help = o.help;;) {
