@@ -196,7 +196,8 @@ BENCHMARK(BM_OpenSSL_MountFileWork_10MiB)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Each iteration moves 10 MiB through a file; five repetitions keep the run short.
+    // Each iteration moves 10 MiB through a file. Ten repetitions: the ciphers sit within a few
+    // per cent of OpenSSL's, closer than five medians on a shared machine can tell apart.
     return tessaro::bench::RunWithRatios(
         argc, argv,
         {{"seal cipher, 10 MiB", "BM_EncryptWithPassword_10MiB",
@@ -205,5 +206,5 @@ int main(int argc, char** argv) {
           "BM_OpenSSL_Aes256CbcDecrypt_10MiB"},
          {"whole seal, 10 MiB", "BM_SealKeyfile_10MiB", "BM_OpenSSL_SealFileWork_10MiB"},
          {"whole mount, 10 MiB", "BM_MountKeyfile_10MiB", "BM_OpenSSL_MountFileWork_10MiB"}},
-        "--benchmark_repetitions=5");
+        "--benchmark_repetitions=10");
 }
