@@ -1,5 +1,6 @@
 #include "password_cipher.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -150,6 +151,36 @@ int DecryptCts(const AesKeySchedule& ks, std::span<const std::uint8_t> in,
     return 0;
 }
 
+// All whole blocks but the last go through in pieces, each chained on the ciphertext block before
+// it, which the in-place decryption leaves just past the piece's plaintext. What remains (the last
+// whole block and any partial one, or a short buffer whole) is a sealed buffer in its own right
+// with that block as its IV, so DecryptCts opens it with the stealing rebuilt as usual.
+int DecryptCtsInPieces(const AesKeySchedule& ks, std::uint64_t sealedLength,
+                       std::span<std::uint8_t> work, const SealedReader& read,
+                       const PlainSink& take) {
+    if (!AesScheduleIsSet(ks) || sealedLength < kSealOverhead || work.size() < 3 * kBlock) return 1;
+    const std::uint64_t plain = sealedLength - kSealOverhead;
+    const std::uint64_t streamed = plain < kBlock ? 0 : plain / kBlock - 1;  // blocks
+    const std::size_t perPiece = (work.size() - kBlock) / kBlock;
+    std::uint8_t* w = work.data();
+    if (!read(0, work.first(kBlock))) return 2;
+    for (std::uint64_t done = 0; done < streamed;) {
+        const auto blocks =
+            static_cast<std::size_t>(std::min<std::uint64_t>(perPiece, streamed - done));
+        if (!read(kBlock * (done + 1), work.subspan(kBlock, kBlock * blocks))) return 2;
+        if (AesCbcDecrypt(ks, w, w, blocks) != 0) return 1;
+        take(work.first(kBlock * blocks));
+        std::memmove(w, w + kBlock * blocks, kBlock);
+        done += blocks;
+    }
+    const auto rest = static_cast<std::size_t>(plain - kBlock * streamed);  // under 32 bytes
+    if (!read(kBlock * (streamed + 1), work.subspan(kBlock, rest))) return 2;
+    std::size_t length = 0;
+    if (DecryptCts(ks, work.first(kBlock + rest), work, length) != 0) return 1;
+    take(work.first(length));
+    return 0;
+}
+
 int HexToKey(std::string_view text, std::uint8_t key[kPasswordKeySize]) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 2 * kPasswordKeySize; ++i) {
@@ -192,6 +223,14 @@ bool DecryptWithPassword(std::span<const std::uint8_t> in, std::span<std::uint8_
     outLength = 0;
     return WithPasswordSchedule(password, true, [&](const AesKeySchedule& ks) {
         return DecryptCts(ks, in, out, outLength);
+    });
+}
+
+bool DecryptWithPasswordInPieces(std::string_view password, std::uint64_t sealedLength,
+                                 std::span<std::uint8_t> work, const SealedReader& read,
+                                 const PlainSink& take) {
+    return WithPasswordSchedule(password, true, [&](const AesKeySchedule& ks) {
+        return DecryptCtsInPieces(ks, sealedLength, work, read, take);
     });
 }
 

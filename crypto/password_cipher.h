@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -46,6 +47,21 @@ void FillRandomIv(std::uint8_t iv[kIvSize]);
 [[nodiscard]] int DecryptCts(const AesKeySchedule& ks, std::span<const std::uint8_t> in,
                              std::span<std::uint8_t> out, std::size_t& outLength);
 
+// Fills all of `bytes` with the sealed buffer's bytes from `offset` on; false when it cannot.
+using SealedReader = std::function<bool(std::uint64_t offset, std::span<std::uint8_t> bytes)>;
+// Receives the next opened bytes, in order.
+using PlainSink = std::function<void(std::span<const std::uint8_t> plain)>;
+
+// Opens a sealed buffer of `sealedLength` bytes piece by piece, so that neither it nor its
+// plaintext is ever in memory whole: the sealed bytes come through `read`, each in `work` once,
+// and the plaintext goes to `take` in order, in pieces of at most work.size() - 16 bytes; the
+// pieces together are what DecryptCts gives. `work` must hold at least 48 bytes, and is left
+// holding plaintext, so it should be a buffer that wipes itself. Returns 0; 1 for a sealed length
+// under 16, a `work` too short or an unusable schedule (nothing read), and 2 when a read fails.
+[[nodiscard]] int DecryptCtsInPieces(const AesKeySchedule& ks, std::uint64_t sealedLength,
+                                     std::span<std::uint8_t> work, const SealedReader& read,
+                                     const PlainSink& take);
+
 // The first 64 characters of `text` as 32 key bytes, two hex digits (either case) a byte, high
 // nibble first; anything after the 64th character is ignored. Returns 32, or 0 when one of the
 // first 64 characters is not a hex digit or the text is shorter (bytes already written stay).
@@ -61,5 +77,10 @@ void FillRandomIv(std::uint8_t iv[kIvSize]);
 [[nodiscard]] bool DecryptWithPassword(std::span<const std::uint8_t> in,
                                        std::span<std::uint8_t> out, std::size_t& outLength,
                                        std::string_view password);
+// DecryptCtsInPieces under the key SHA-256(password); false where it gives a result other than 0.
+[[nodiscard]] bool DecryptWithPasswordInPieces(std::string_view password,
+                                               std::uint64_t sealedLength,
+                                               std::span<std::uint8_t> work,
+                                               const SealedReader& read, const PlainSink& take);
 
 }  // namespace tessaro

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,9 @@ void SecureWipe(std::basic_string<CharT, Traits, Alloc>& s) {
 
 // An allocator that locks its blocks in memory where it may and wipes every block before it
 // goes back to the heap, so a growing or dying container never leaves a readable copy behind.
+// Elements made without a value are default-initialised: SecretBytes(n) and resize(n) leave the
+// bytes as they come from the heap, because every such buffer is filled by a read straight away
+// and zeroing 10 MiB first would cost as much as opening them. assign(n, 0) still zeroes.
 template <class T>
 struct WipingAllocator {
     using value_type = T;
@@ -49,6 +53,14 @@ struct WipingAllocator {
         SecureWipe(p, n * sizeof(T));
         UnlockSecretMemory(p, n * sizeof(T));
         std::allocator<T>{}.deallocate(p, n);
+    }
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     template <class U>
     bool operator==(const WipingAllocator<U>&) const noexcept {

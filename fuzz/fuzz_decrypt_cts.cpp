@@ -1,4 +1,5 @@
-// DecryptCts on sealed buffers of any length, and the round trip through EncryptCtsWithIv.
+// DecryptCts on sealed buffers of any length, the same opening done in pieces, and the round trip
+// through EncryptCtsWithIv.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (opened != 0 || plainLength != in.size() - 16) abort();
+
+    // In pieces, with a work buffer sized by the last key byte (48 .. 303 bytes): the same bytes.
+    std::vector<std::uint8_t> work(48 + key[kPasswordKeySize - 1]), pieces;
+    const int inPieces = DecryptCtsInPieces(
+        dec, in.size(), work,
+        [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+            if (offset + bytes.size() > in.size()) abort();
+            std::memcpy(bytes.data(), in.data() + offset, bytes.size());
+            return true;
+        },
+        [&](std::span<const std::uint8_t> piece) {
+            pieces.insert(pieces.end(), piece.begin(), piece.end());
+        });
+    if (inPieces != 0 || pieces != plain) abort();
 
     // Sealing those bytes again with the IV in front gives back the same sealed buffer when the
     // layout carries the IV whole (n >= 16); every length opens to what was sealed.

@@ -12,16 +12,23 @@
 #include "sealed_format.h"
 #include "sealed_keyfile_detail.h"
 #include "secure_wipe.h"
+#include "tabula_recta.h"
 
 namespace tessaro {
 namespace {
 
 enum class TrailerRead { Found, Absent, ReadFailed };
 
+// Where a sealed keyfile lies in its file.
+struct SealedSpan {
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+};
+
 // Looks for a trailer at the end of a file of `size` bytes, reading from the end only. On Found,
-// `buffer` holds the sealed keyfile opened in place: the keyfile is its first size() - 16 bytes.
+// `sealed` is where the sealed keyfile in front of the header lies.
 TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::string_view password,
-                        SecretBytes& buffer) {
+                        SealedSpan& sealed) {
     std::uint8_t lengthByte = 0;
     if (!file.ReadAt(size - 1, std::span<std::uint8_t>(&lengthByte, 1)))
         return TrailerRead::ReadFailed;
@@ -43,18 +50,30 @@ TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::strin
     SecureWipe(header.data(), header.size());
     if (!sealedLength || !TrailerFits(*sealedLength, headerLength, size))
         return TrailerRead::Absent;
-
-    const auto w = static_cast<std::size_t>(*sealedLength);
-    buffer.assign(w, 0);
-    if (!file.ReadAt(headerStart - w, buffer)) return TrailerRead::ReadFailed;
-    std::size_t plainLength = 0;
-    if (!DecryptWithPassword(buffer, buffer, plainLength, password)) return TrailerRead::ReadFailed;
+    sealed.length = static_cast<std::uint64_t>(*sealedLength);
+    sealed.offset = headerStart - sealed.length;
     return TrailerRead::Found;
 }
 
-// The keyfile at the front of a buffer opened in place.
-std::span<const std::uint8_t> OpenedKeyfile(const SecretBytes& buffer) {
-    return std::span<const std::uint8_t>(buffer).first(buffer.size() - kSealOverhead);
+// Large enough that the reads cost little beside the cipher, small enough to stay in the cache
+// while a piece is read, opened and summed.
+constexpr std::size_t kMountPieceSize = 256 * 1024;
+
+// Opens the sealed keyfile at `sealed` piece by piece and sums each piece into the tables as it
+// comes, so the keyfile is never in memory whole. The pool is written only after the last piece.
+bool OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::string_view password,
+                  Pool& pool) {
+    TabulaBuilder builder(sealed.length - kSealOverhead);
+    SecretBytes work(kIvSize + kMountPieceSize);
+    const bool opened = DecryptWithPasswordInPieces(
+        password, sealed.length, work,
+        [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+            return file.ReadAt(sealed.offset + offset, bytes);
+        },
+        [&](std::span<const std::uint8_t> plain) { builder.Add(plain); });
+    if (!opened) return false;
+    builder.Finish(pool);
+    return true;
 }
 
 // The password as the code page's bytes, the form it is hashed in.
@@ -178,28 +197,22 @@ CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const std::files
     const ReadableFile file(source);
     if (!file.IsOpen()) return SourceOpenFailure(file);
 
-    // One buffer of the sealed size: the keyfile is opened in place, never copied.
-    SecretBytes buffer;
-    switch (ReadTrailer(file, sourceSize, narrowPassword, buffer)) {
+    SealedSpan sealed;
+    switch (ReadTrailer(file, sourceSize, narrowPassword, sealed)) {
         case TrailerRead::Found:
-            BuildTabulaRecta(pool, OpenedKeyfile(buffer));
-            return CryptStatus::MountedAppended;
+            return OpenIntoPool(file, sealed, narrowPassword, pool) ? CryptStatus::MountedAppended
+                                                                    : CryptStatus::SourceUnreadable;
         case TrailerRead::ReadFailed:
             return CryptStatus::SourceUnreadable;
         case TrailerRead::Absent:
             break;
     }
 
-    // Standalone: the whole file (at most its first 10 MiB) is one sealed buffer. It may just as
+    // Standalone: the whole file (at most its first 10 MiB) is one sealed keyfile. It may just as
     // well be a keyfile that never was sealed, so its bytes are handled as secret.
-    const auto k = static_cast<std::size_t>(std::min(sourceSize, kMaxKeyfileBytes));
-    buffer.assign(k, 0);
-    if (!file.ReadAt(0, buffer)) return CryptStatus::SourceUnreadable;
-    std::size_t plainLength = 0;
-    if (!DecryptWithPassword(buffer, buffer, plainLength, narrowPassword))
-        return CryptStatus::SourceUnreadable;
-    BuildTabulaRecta(pool, OpenedKeyfile(buffer));
-    return CryptStatus::MountedStandalone;
+    sealed = {0, std::min(sourceSize, kMaxKeyfileBytes)};
+    return OpenIntoPool(file, sealed, narrowPassword, pool) ? CryptStatus::MountedStandalone
+                                                            : CryptStatus::SourceUnreadable;
 }
 
 CryptStatus SealKeyfile(std::u16string_view password, const std::filesystem::path& source,

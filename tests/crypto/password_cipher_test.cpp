@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "each_aes_impl.h"
 #include "openssl_reference.h"
@@ -136,6 +137,68 @@ TEST_P(DecryptCtsTest, OpensInPlace) {
     }
 }
 
+// Opened piece by piece, with work buffers from the smallest allowed up to many blocks: the pieces
+// join to the plaintext, none is longer than the work buffer allows, and every sealed byte is read
+// exactly once, in order, and nothing outside the sealed buffer.
+TEST_P(DecryptCtsTest, OpensInPiecesToTheSamePlaintext) {
+    if (!test::OpenSslHasCts()) GTEST_SKIP() << "this OpenSSL has no cipher stealing";
+    const AesKeySchedule dks = DecryptSchedule(kKey);
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 0; n <= 100; ++n) lengths.push_back(n);
+    for (std::size_t n : {127u, 128u, 129u, 255u, 1000u, 4103u}) lengths.push_back(n);
+    for (const std::size_t n : lengths) {
+        const Bytes plain = PatternBytes(n, 900 + static_cast<std::uint32_t>(n));
+        const Bytes sealed = ReferenceSeal(kKey, kIv, plain);
+        for (const std::size_t workSize : {48u, 63u, 64u, 80u, 16u + 512u}) {
+            SCOPED_TRACE(testing::Message() << "length " << n << ", work " << workSize);
+            Bytes work(workSize), opened;
+            std::uint64_t readUpTo = 0;
+            const auto read = [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+                EXPECT_EQ(offset, readUpTo);
+                if (offset + bytes.size() > sealed.size()) return false;
+                std::memcpy(bytes.data(), sealed.data() + offset, bytes.size());
+                readUpTo = offset + bytes.size();
+                return true;
+            };
+            const auto take = [&](std::span<const std::uint8_t> piece) {
+                EXPECT_LE(piece.size(), workSize - 16);
+                opened.insert(opened.end(), piece.begin(), piece.end());
+            };
+            ASSERT_EQ(DecryptCtsInPieces(dks, sealed.size(), work, read, take), 0);
+            EXPECT_EQ(readUpTo, sealed.size());
+            EXPECT_EQ(opened, plain);
+        }
+    }
+}
+
+// Refused before anything is read: a sealed length under one block, a work buffer that cannot
+// hold the stolen tail. A read that fails stops the opening, and nothing after it is handed on.
+TEST_P(DecryptCtsTest, InPiecesRefusesBadSizesAndStopsAtAFailedRead) {
+    const AesKeySchedule dks = DecryptSchedule(kKey);
+    int reads = 0;
+    const auto countReads = [&](std::uint64_t, std::span<std::uint8_t>) { return ++reads, true; };
+    const auto ignore = [](std::span<const std::uint8_t>) {};
+    Bytes work(48), tooSmall(47);
+    EXPECT_EQ(DecryptCtsInPieces(dks, 15, work, countReads, ignore), 1);
+    EXPECT_EQ(DecryptCtsInPieces(dks, 100, tooSmall, countReads, ignore), 1);
+    EXPECT_EQ(reads, 0);
+
+    const Bytes sealed = SealWithIv(kKey, kIv, PatternBytes(200, 3));
+    for (const int failAt : {1, 2, 5}) {
+        SCOPED_TRACE(failAt);
+        int calls = 0, piecesAfterFailure = 0;
+        bool failed = false;
+        const auto read = [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+            if (++calls == failAt) return !(failed = true);
+            std::memcpy(bytes.data(), sealed.data() + offset, bytes.size());
+            return true;
+        };
+        const auto take = [&](std::span<const std::uint8_t>) { piecesAfterFailure += failed; };
+        EXPECT_EQ(DecryptCtsInPieces(dks, sealed.size(), work, read, take), 2);
+        EXPECT_EQ(piecesAfterFailure, 0);
+    }
+}
+
 TEST_P(DecryptCtsTest, RefusesLessThanOneBlock) {
     const AesKeySchedule dks = DecryptSchedule(kKey);
     const Bytes sealed(15, 0x42);
@@ -242,6 +305,14 @@ TEST_P(PasswordCipher, EveryEntryPointRefusesAScheduleItCannotUse) {
                 result = DecryptCts(ks, in, out, length);
                 EXPECT_EQ(AesDecryptBlock(in.data(), out.data(), ks), 1);
                 EXPECT_EQ(AesCbcDecrypt(ks, in.data(), out.data(), 4), 1);
+                bool read = false;
+                Bytes work(64);
+                EXPECT_EQ(DecryptCtsInPieces(
+                              ks, in.size(), work,
+                              [&](std::uint64_t, std::span<std::uint8_t>) { return read = true; },
+                              [](std::span<const std::uint8_t>) {}),
+                          1);
+                EXPECT_FALSE(read);
                 Bytes inPlace = in;
                 std::size_t inPlaceLength = 99;
                 EXPECT_EQ(DecryptCts(ks, inPlace, inPlace, inPlaceLength), 1);
