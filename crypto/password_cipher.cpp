@@ -151,6 +151,49 @@ int DecryptCts(const AesKeySchedule& ks, std::span<const std::uint8_t> in,
     return 0;
 }
 
+// The mirror of opening in pieces: all whole blocks but the last are encrypted piece by piece, each
+// chained on the ciphertext block before it; the last whole block and any partial one are sealed
+// on their own with that block as IV, which makes the same stolen tail. A plaintext under one
+// block has the short layout and is sealed whole.
+int EncryptCtsWithIvInPieces(const AesKeySchedule& ks, const std::uint8_t iv[kIvSize],
+                             std::uint64_t plainLength, std::span<std::uint8_t> work,
+                             const PlainReader& read, std::span<std::uint8_t> out,
+                             std::size_t& outLength) {
+    outLength = 0;
+    if (!AesScheduleIsSet(ks) || work.size() < 3 * kBlock || out.size() < kSealOverhead ||
+        out.size() - kSealOverhead < plainLength)
+        return 1;
+    const std::uint64_t streamed = plainLength < kBlock ? 0 : plainLength / kBlock - 1;  // blocks
+    const std::size_t perPiece = work.size() / kBlock;
+    std::uint8_t* body = out.data() + kBlock;
+    const std::uint8_t* chain = iv;
+    for (std::uint64_t done = 0; done < streamed;) {
+        const auto blocks =
+            static_cast<std::size_t>(std::min<std::uint64_t>(perPiece, streamed - done));
+        if (!read(kBlock * done, work.first(kBlock * blocks))) return 2;
+        std::uint8_t* piece = body + kBlock * done;
+        if (AesCbcEncrypt(ks, chain, work.data(), piece, blocks) != 0) return 1;
+        chain = piece + kBlock * (blocks - 1);
+        done += blocks;
+    }
+    const auto rest = static_cast<std::size_t>(plainLength - kBlock * streamed);  // under 32 bytes
+    if (!read(kBlock * streamed, work.first(rest))) return 2;
+    std::uint8_t tail[3 * kBlock];  // the chaining block again, then the sealed rest
+    std::size_t tailLength = 0;
+    const int result = EncryptCtsWithIv(ks, chain, work.first(rest), tail, tailLength);
+    if (result == 0) {
+        if (plainLength < kBlock) {
+            std::memcpy(out.data(), tail, tailLength);  // the short layout, whole
+        } else {
+            std::memcpy(out.data(), iv, kBlock);
+            std::memcpy(body + kBlock * streamed, tail + kBlock, tailLength - kBlock);
+        }
+        outLength = static_cast<std::size_t>(plainLength) + kSealOverhead;
+    }
+    SecureWipe(tail, sizeof tail);
+    return result;
+}
+
 // All whole blocks but the last go through in pieces, each chained on the ciphertext block before
 // it, which the in-place decryption leaves just past the piece's plaintext. What remains (the last
 // whole block and any partial one, or a short buffer whole) is a sealed buffer in its own right
@@ -224,6 +267,24 @@ bool DecryptWithPassword(std::span<const std::uint8_t> in, std::span<std::uint8_
     return WithPasswordSchedule(password, true, [&](const AesKeySchedule& ks) {
         return DecryptCts(ks, in, out, outLength);
     });
+}
+
+bool EncryptWithPasswordInPieces(std::string_view password, std::uint64_t plainLength,
+                                 std::span<std::uint8_t> work, const PlainReader& read,
+                                 std::span<std::uint8_t> out, std::size_t& outLength,
+                                 bool& readFailed) {
+    outLength = 0;
+    readFailed = false;
+    std::uint8_t iv[kIvSize];
+    FillRandomIv(iv);
+    const bool sealed = WithPasswordSchedule(password, false, [&](const AesKeySchedule& ks) {
+        const int result =
+            EncryptCtsWithIvInPieces(ks, iv, plainLength, work, read, out, outLength);
+        readFailed = result == 2;
+        return result;
+    });
+    SecureWipe(iv, sizeof iv);
+    return sealed;
 }
 
 bool DecryptWithPasswordInPieces(std::string_view password, std::uint64_t sealedLength,

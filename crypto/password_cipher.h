@@ -47,8 +47,10 @@ void FillRandomIv(std::uint8_t iv[kIvSize]);
 [[nodiscard]] int DecryptCts(const AesKeySchedule& ks, std::span<const std::uint8_t> in,
                              std::span<std::uint8_t> out, std::size_t& outLength);
 
-// Fills all of `bytes` with the sealed buffer's bytes from `offset` on; false when it cannot.
+// Fills all of `bytes` with the bytes from `offset` on (of the sealed buffer, or of the plaintext
+// being sealed); false when it cannot.
 using SealedReader = std::function<bool(std::uint64_t offset, std::span<std::uint8_t> bytes)>;
+using PlainReader = SealedReader;
 // Receives the next opened bytes, in order.
 using PlainSink = std::function<void(std::span<const std::uint8_t> plain)>;
 
@@ -61,6 +63,16 @@ using PlainSink = std::function<void(std::span<const std::uint8_t> plain)>;
 [[nodiscard]] int DecryptCtsInPieces(const AesKeySchedule& ks, std::uint64_t sealedLength,
                                      std::span<std::uint8_t> work, const SealedReader& read,
                                      const PlainSink& take);
+
+// Seals `plainLength` bytes that come piece by piece through `read`, each into `work` once, so
+// the plaintext is never in memory whole, into out[0 .. plainLength + 16): the bytes
+// EncryptCtsWithIv gives for the whole plaintext. `work` must hold at least 48 bytes and is left
+// holding plaintext. Returns 0 and sets outLength; 1 for an `out` too short, a `work` too short or
+// an unusable schedule (nothing read or written); 2 when a read fails.
+[[nodiscard]] int EncryptCtsWithIvInPieces(const AesKeySchedule& ks, const std::uint8_t iv[kIvSize],
+                                           std::uint64_t plainLength, std::span<std::uint8_t> work,
+                                           const PlainReader& read, std::span<std::uint8_t> out,
+                                           std::size_t& outLength);
 
 // The first 64 characters of `text` as 32 key bytes, two hex digits (either case) a byte, high
 // nibble first; anything after the 64th character is ignored. Returns 32, or 0 when one of the
@@ -77,6 +89,12 @@ using PlainSink = std::function<void(std::span<const std::uint8_t> plain)>;
 [[nodiscard]] bool DecryptWithPassword(std::span<const std::uint8_t> in,
                                        std::span<std::uint8_t> out, std::size_t& outLength,
                                        std::string_view password);
+// EncryptCtsWithIvInPieces with a fresh IV, under the key SHA-256(password); false where it gives
+// a result other than 0 (`readFailed` then tells a failed read from a refusal).
+[[nodiscard]] bool EncryptWithPasswordInPieces(std::string_view password, std::uint64_t plainLength,
+                                               std::span<std::uint8_t> work,
+                                               const PlainReader& read, std::span<std::uint8_t> out,
+                                               std::size_t& outLength, bool& readFailed);
 // DecryptCtsInPieces under the key SHA-256(password); false where it gives a result other than 0.
 [[nodiscard]] bool DecryptWithPasswordInPieces(std::string_view password,
                                                std::uint64_t sealedLength,

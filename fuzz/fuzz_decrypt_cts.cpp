@@ -1,5 +1,5 @@
 // DecryptCts on sealed buffers of any length, the same opening done in pieces, and the round trip
-// through EncryptCtsWithIv.
+// through EncryptCtsWithIv, whole and in pieces.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> resealed(plain.size() + 16);
     std::size_t resealedLength = 0;
     if (EncryptCtsWithIv(enc, iv, plain, resealed, resealedLength) != 0) abort();
+    std::vector<std::uint8_t> inPiecesOut(resealed.size());
+    std::size_t inPiecesLength = 0;
+    const int sealedInPieces = EncryptCtsWithIvInPieces(
+        enc, iv, plain.size(), work,
+        [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+            if (offset + bytes.size() > plain.size()) abort();
+            if (!bytes.empty()) std::memcpy(bytes.data(), plain.data() + offset, bytes.size());
+            return true;
+        },
+        inPiecesOut, inPiecesLength);
+    if (sealedInPieces != 0 || inPiecesOut != resealed) abort();
     std::vector<std::uint8_t> again(plain.size());
     std::size_t againLength = 0;
     if (DecryptCts(dec, resealed, again, againLength) != 0 || again != plain) abort();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,15 +57,15 @@ TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::strin
 }
 
 // Large enough that the reads cost little beside the cipher, small enough to stay in the cache
-// while a piece is read, opened and summed.
-constexpr std::size_t kMountPieceSize = 256 * 1024;
+// while a piece is read and sealed, or read, opened and summed.
+constexpr std::size_t kPieceSize = 256 * 1024;
 
 // Opens the sealed keyfile at `sealed` piece by piece and sums each piece into the tables as it
 // comes, so the keyfile is never in memory whole. The pool is written only after the last piece.
 bool OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::string_view password,
                   Pool& pool) {
     TabulaBuilder builder(sealed.length - kSealOverhead);
-    SecretBytes work(kIvSize + kMountPieceSize);
+    SecretBytes work(kIvSize + kPieceSize);
     const bool opened = DecryptWithPasswordInPieces(
         password, sealed.length, work,
         [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
@@ -153,22 +154,29 @@ CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, const std::filesy
     const std::size_t w = k + kSealOverhead;
 
     // The trailer is built whole in memory and appended in one go, so the destination either
-    // gets all of it or (after a failed write) is cut back to what it was.
-    std::vector<std::uint8_t> trailer(w + kSealedHeaderSize + 1);
+    // gets all of it or (after a failed write) is cut back to what it was. The keyfile is read
+    // and sealed into it piece by piece, so its plain bytes are never in memory whole. Every byte
+    // of the trailer is written below, so it is not zeroed first.
+    const auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(w + kSealedHeaderSize + 1);
+    const std::span<std::uint8_t> trailer(storage.get(), w + kSealedHeaderSize + 1);
     {
-        SecretBytes keyfile(k);
         const ReadableFile file(source);
         if (!file.IsOpen()) return SourceOpenFailure(file);
-        if (!file.ReadAt(0, keyfile)) return CryptStatus::SourceUnreadable;
+        SecretBytes work(kPieceSize);
         std::size_t length = 0;
-        // Cannot fail with these sizes; a refusal is reported before anything is written.
-        if (!EncryptWithPassword(keyfile, std::span(trailer).first(w), length, narrowPassword))
-            return CryptStatus::WriteFailed;
+        bool readFailed = false;
+        if (!EncryptWithPasswordInPieces(
+                narrowPassword, k, work,
+                [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+                    return file.ReadAt(offset, bytes);
+                },
+                trailer.first(w), length, readFailed))
+            // Cannot be refused with these sizes; either way nothing was written yet.
+            return readFailed ? CryptStatus::SourceUnreadable : CryptStatus::WriteFailed;
     }
     const auto header = FormatSealedHeader(static_cast<std::uint32_t>(w));
     std::size_t length = 0;
-    if (!EncryptWithPassword(header, std::span(trailer).subspan(w, kSealedHeaderSize), length,
-                             narrowPassword))
+    if (!EncryptWithPassword(header, trailer.subspan(w, kSealedHeaderSize), length, narrowPassword))
         return CryptStatus::WriteFailed;
     trailer.back() = static_cast<std::uint8_t>(kSealedHeaderSize);
 

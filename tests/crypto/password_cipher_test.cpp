@@ -84,6 +84,66 @@ TEST_P(EncryptCtsTest, MatchesOpenSslCs2AndCbc) {
     }
 }
 
+// Sealed piece by piece from a reader, with work buffers from the smallest allowed up to many
+// blocks: byte for byte what sealing the whole plaintext gives, every plaintext byte read once,
+// in order, and nothing written past the sealed length.
+TEST_P(EncryptCtsTest, SealsInPiecesToTheSameBytes) {
+    const AesKeySchedule eks = EncryptSchedule(kKey);
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 0; n <= 100; ++n) lengths.push_back(n);
+    for (std::size_t n : {127u, 128u, 129u, 255u, 1000u, 4103u}) lengths.push_back(n);
+    for (const std::size_t n : lengths) {
+        const Bytes plain = PatternBytes(n, 1100 + static_cast<std::uint32_t>(n));
+        const Bytes whole = SealWithIv(kKey, kIv, plain);
+        for (const std::size_t workSize : {48u, 63u, 64u, 80u, 512u}) {
+            SCOPED_TRACE(testing::Message() << "length " << n << ", work " << workSize);
+            Bytes work(workSize), out(n + 32, 0xEE);
+            std::uint64_t readUpTo = 0;
+            const auto read = [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+                EXPECT_EQ(offset, readUpTo);
+                if (offset + bytes.size() > plain.size()) return false;
+                if (!bytes.empty()) std::memcpy(bytes.data(), plain.data() + offset, bytes.size());
+                readUpTo = offset + bytes.size();
+                return true;
+            };
+            std::size_t length = 0;
+            ASSERT_EQ(EncryptCtsWithIvInPieces(eks, kIv.data(), n, work, read, out, length), 0);
+            EXPECT_EQ(readUpTo, n);
+            ASSERT_EQ(length, n + 16);
+            EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<long>(length)), whole);
+            EXPECT_EQ(out[length], 0xEE);
+        }
+    }
+}
+
+// Refused before anything is read or written: an output or work buffer too short. A read that
+// fails stops the sealing with its own result.
+TEST_P(EncryptCtsTest, InPiecesRefusesBadSizesAndStopsAtAFailedRead) {
+    const AesKeySchedule eks = EncryptSchedule(kKey);
+    int reads = 0;
+    const auto countReads = [&](std::uint64_t, std::span<std::uint8_t>) { return ++reads, true; };
+    Bytes work(48), tooSmall(47), out(116, 0xEE);
+    std::size_t length = 99;
+    EXPECT_EQ(EncryptCtsWithIvInPieces(eks, kIv.data(), 101, work, countReads, out, length), 1);
+    EXPECT_EQ(EncryptCtsWithIvInPieces(eks, kIv.data(), 100, tooSmall, countReads, out, length), 1);
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(length, 0u);
+    EXPECT_EQ(out, Bytes(116, 0xEE));
+
+    const Bytes plain = PatternBytes(100, 4);
+    for (const int failAt : {1, 3}) {
+        SCOPED_TRACE(failAt);
+        int calls = 0;
+        const auto read = [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+            if (++calls == failAt) return false;
+            std::memcpy(bytes.data(), plain.data() + offset, bytes.size());
+            return true;
+        };
+        EXPECT_EQ(EncryptCtsWithIvInPieces(eks, kIv.data(), 100, work, read, out, length), 2);
+        EXPECT_EQ(length, 0u);
+    }
+}
+
 TEST_P(EncryptCtsTest, UnderOneBlockKeepsTheIvHeadInTheClear) {
     for (std::size_t n = 0; n < 16; ++n) {
         SCOPED_TRACE(n);
@@ -301,6 +361,16 @@ TEST_P(PasswordCipher, EveryEntryPointRefusesAScheduleItCannotUse) {
                 result = EncryptCts(ks, in, out, length);
                 EXPECT_EQ(AesEncryptBlock(in.data(), out.data(), ks), 1);
                 EXPECT_EQ(AesCbcEncrypt(ks, kIv.data(), in.data(), out.data(), 4), 1);
+                bool read = false;
+                Bytes work(64);
+                std::size_t piecesLength = 99;
+                EXPECT_EQ(EncryptCtsWithIvInPieces(
+                              ks, kIv.data(), in.size(), work,
+                              [&](std::uint64_t, std::span<std::uint8_t>) { return read = true; },
+                              out, piecesLength),
+                          1);
+                EXPECT_FALSE(read);
+                EXPECT_EQ(piecesLength, 0u);
             } else {
                 result = DecryptCts(ks, in, out, length);
                 EXPECT_EQ(AesDecryptBlock(in.data(), out.data(), ks), 1);
