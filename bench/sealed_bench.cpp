@@ -6,6 +6,10 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +132,34 @@ void BM_OpenSSL_Aes256CbcDecrypt_10MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSSL_Aes256CbcDecrypt_10MiB)->Unit(benchmark::kMillisecond);
 
+#if defined(__x86_64__)
+// No cipher at all: only the 14 AESDEC rounds of each of the 655,360 blocks, eight independent
+// blocks at a time and nothing loaded or stored. This is the fastest any AES-NI decryption of
+// 10 MiB can be on this processor (it has one AES unit), so its ratio to OpenSSL is the lowest
+// the mount cipher ratio can reach without VAES.
+__attribute__((target("aes"))) void AesDecRoundsOnly(std::size_t blocks, __m128i* state) {
+    const __m128i key = _mm_set1_epi32(0x01234567);
+    for (std::size_t i = 0; i < blocks; i += 8) {
+#pragma GCC unroll 14
+        for (int round = 0; round < 14; ++round) {
+#pragma GCC unroll 8
+            for (int j = 0; j < 8; ++j) state[j] = _mm_aesdec_si128(state[j], key);
+        }
+    }
+}
+
+void BM_AesDecRoundsOnly_10MiB(benchmark::State& state) {
+    if (!__builtin_cpu_supports("aes")) state.SkipWithError("no AES instructions");
+    __m128i blocks[8] = {};
+    for (auto _ : state) {
+        AesDecRoundsOnly(kSize / 16, blocks);
+        benchmark::DoNotOptimize(blocks);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(BM_AesDecRoundsOnly_10MiB)->Unit(benchmark::kMillisecond);
+#endif
+
 // The whole seal: read the keyfile, seal it and the header, append to a host emptied each time.
 void BM_SealKeyfile_10MiB(benchmark::State& state) {
     Files& files = TheFiles();
@@ -203,6 +235,8 @@ int main(int argc, char** argv) {
         {{"seal cipher, 10 MiB", "BM_EncryptWithPassword_10MiB",
           "BM_OpenSSL_Aes256CbcEncrypt_10MiB"},
          {"mount cipher, 10 MiB", "BM_DecryptWithPassword_10MiB",
+          "BM_OpenSSL_Aes256CbcDecrypt_10MiB"},
+         {"AESDEC rounds alone (the floor)", "BM_AesDecRoundsOnly_10MiB",
           "BM_OpenSSL_Aes256CbcDecrypt_10MiB"},
          {"whole seal, 10 MiB", "BM_SealKeyfile_10MiB", "BM_OpenSSL_SealFileWork_10MiB"},
          {"whole mount, 10 MiB", "BM_MountKeyfile_10MiB", "BM_OpenSSL_MountFileWork_10MiB"}},
