@@ -2,6 +2,11 @@
 // from the parent with wait4 (the child's maximum resident set). The figure is what the 10 MiB
 // file adds over the same command on a keyfile of the minimum size, which holds the program, its
 // libraries and the pool. Each run is repeated and the median kept.
+//
+// A child's maximum resident set also counts what it held between fork and exec, which is this
+// program's own resident set at the fork. So the big files are made in a child process that
+// exits, this program's own size is printed, and the figures are refused if it could hide the
+// command's peak.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -67,6 +72,26 @@ long PeakOfRun(const std::vector<std::string>& args, const std::string& input) {
     return usage.ru_maxrss * 1024L;  // kilobytes on Linux
 }
 
+// This process's resident set now, in bytes, or -1.
+long OwnResidentSet() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) * 1024L;
+    }
+    return -1;
+}
+
+// Runs `work` in a child process, so that whatever memory it takes never counts in this one.
+template <class Work>
+bool InChild(Work work) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) ::_exit(work() ? 0 : 1);
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 long Median(std::vector<long> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -86,6 +111,12 @@ long PeakOverBaseline(const std::string& option, const fs::path& small, const fs
         }
     }
     const long base = Median(smallPeaks), peak = Median(bigPeaks);
+    const long own = OwnResidentSet();
+    if (own < 0 || own >= base) {
+        std::fprintf(stderr, "this program's own %.2f MB could hide the command's peak\n",
+                     own / 1e6);
+        std::exit(1);
+    }
     std::printf(
         "derive %-9s  baseline %8.2f MB   10 MiB keyfile %8.2f MB   over baseline %8.2f MB\n",
         option.c_str(), base / 1e6, peak / 1e6, (peak - base) / 1e6);
@@ -100,13 +131,19 @@ int main() {
     const fs::path dir = pattern;
     const fs::path small = dir / "small", big = dir / "big";
     const fs::path smallSealed = dir / "small.sealed", bigSealed = dir / "big.sealed";
-    WriteRandom(small, kSmall, 1);
-    WriteRandom(big, kBig, 2);
-    for (const auto& [plain, sealed] : {std::pair{small, smallSealed}, std::pair{big, bigSealed}}) {
-        if (tessaro::SealKeyfile(u"benchmark password", plain, sealed) !=
-            tessaro::CryptStatus::Sealed)
-            return 1;
-    }
+    const bool made = InChild([&] {
+        WriteRandom(small, kSmall, 1);
+        WriteRandom(big, kBig, 2);
+        for (const auto& [plain, sealed] :
+             {std::pair{small, smallSealed}, std::pair{big, bigSealed}}) {
+            if (tessaro::SealKeyfile(u"benchmark password", plain, sealed) !=
+                tessaro::CryptStatus::Sealed)
+                return false;
+        }
+        return true;
+    });
+    if (!made) return 1;
+    std::printf("this program's own resident set at the forks: %.2f MB\n", OwnResidentSet() / 1e6);
 
     const long sealedOver =
         PeakOverBaseline("--sealed", smallSealed, bigSealed, std::string(kPassword) + "\n");
