@@ -41,3 +41,29 @@ if [ "${#missing[@]}" -gt 0 ]; then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The VAES path of the AES code is checked under QEMU's user-mode emulator, which emulates VAES
+# correctly from version 8 on (7.2, Debian 12's own, gets VAESDEC wrong). On Debian 12 it comes
+# from bookworm-backports, whose packages apt installs only when asked for by name.
+qemu_major() {
+  { qemu-x86_64 --version 2>/dev/null || true; } |
+    sed -n 's/^qemu-x86_64 version \([0-9]*\)\..*/\1/p'
+}
+if [ "${1:-}" != "--run" ]; then
+  major="$(qemu_major)"
+  if [ "${major:-0}" -lt 8 ]; then
+    . /etc/os-release
+    if [ "${VERSION_CODENAME:-}" = bookworm ]; then
+      if ! grep -rqs bookworm-backports /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        printf '%s\n' "Types: deb" "URIs: http://deb.debian.org/debian" \
+          "Suites: bookworm-backports" "Components: main" \
+          "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+          $SUDO tee /etc/apt/sources.list.d/bookworm-backports.sources >/dev/null
+      fi
+      $SUDO apt-get update -qq
+      $SUDO apt-get install -y -qq --no-install-recommends -t bookworm-backports qemu-user
+    else
+      $SUDO apt-get install -y -qq --no-install-recommends qemu-user
+    fi
+  fi
+fi

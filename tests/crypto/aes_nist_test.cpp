@@ -32,11 +32,7 @@ void PrintTo(const CipherFile& file, std::ostream* os) {
 
 class AesVectors : public testing::TestWithParam<std::tuple<AesImpl, CipherFile>> {
 protected:
-    void SetUp() override {
-        const AesImpl impl = std::get<0>(GetParam());
-        if (!AesImplAvailable(impl)) GTEST_SKIP() << AesImplName(impl) << " is not available";
-        ASSERT_TRUE(scope_.Enter(impl));
-    }
+    void SetUp() override { test::EnterOrSkip(scope_, std::get<0>(GetParam())); }
 
 private:
     AesImplScope scope_;

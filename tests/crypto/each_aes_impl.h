@@ -1,10 +1,14 @@
 // Runs a test once for each AES implementation. The ones this processor cannot run are skipped,
-// so every implementation the machine has goes through the same vectors and comparisons.
+// so every implementation the machine has goes through the same vectors and comparisons; with
+// TESSARO_TEST_REQUIRE_AES_IMPL naming one (as the run under an emulator does), that one fails
+// instead of skipping, so a run that never reached it cannot pass.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "aes.h"
 
@@ -30,13 +34,25 @@ private:
     bool switched_ = false;
 };
 
+// Skips the running test when the processor lacks `impl`, or fails it when `impl` is required.
+inline void SkipUnlessAvailable(AesImpl impl) {
+    if (AesImplAvailable(impl)) return;
+    const char* required = std::getenv("TESSARO_TEST_REQUIRE_AES_IMPL");
+    if (required != nullptr && AesImplName(impl) == std::string_view(required))
+        FAIL() << required << " is required but not available on this processor";
+    GTEST_SKIP() << AesImplName(impl) << " is not available on this processor";
+}
+
+// Enters `impl` for the running test, unless SkipUnlessAvailable skipped or failed it.
+inline void EnterOrSkip(AesImplScope& scope, AesImpl impl) {
+    SkipUnlessAvailable(impl);
+    if (testing::Test::IsSkipped() || testing::Test::HasFailure()) return;
+    ASSERT_TRUE(scope.Enter(impl));
+}
+
 class EachAesImpl : public testing::TestWithParam<AesImpl> {
 protected:
-    void SetUp() override {
-        if (!AesImplAvailable(GetParam()))
-            GTEST_SKIP() << AesImplName(GetParam()) << " is not available on this processor";
-        ASSERT_TRUE(scope_.Enter(GetParam()));
-    }
+    void SetUp() override { EnterOrSkip(scope_, GetParam()); }
 
 private:
     AesImplScope scope_;
