@@ -140,7 +140,7 @@ __attribute__((target("avx512f,avx512bw"))) inline std::uint64_t AddLanes(__m512
 // sum is the total at its end less the total at its start, so a block costs one masked load (the
 // line its end falls in) and one reduction on top of the lines in between. Every load is a whole
 // aligned 64-byte line, so none is split across two; bytes outside the blocks are masked off in
-// the load itself and never read. The lines are fetched well ahead of use, which keeps the read
+// the load itself and never read. Every line is fetched well ahead of use, which keeps the read
 // at the speed of memory rather than of the prefetcher's guess.
 __attribute__((target("avx512f,avx512bw"))) void SumBlocksAvx512(const std::uint8_t* p,
                                                                  std::size_t block,
@@ -170,9 +170,9 @@ __attribute__((target("avx512f,avx512bw"))) void SumBlocksAvx512(const std::uint
         const std::uint8_t* endLine = lineOf(end);  // never before `line`: blocks span a line
         __m512i other = zero;
         for (; line + 128 <= endLine; line += 128) {
-            _mm_prefetch(
-                reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(line) + kFetchAhead),
-                _MM_HINT_T0);
+            const auto ahead = reinterpret_cast<std::uintptr_t>(line) + kFetchAhead;
+            _mm_prefetch(reinterpret_cast<const char*>(ahead), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + 64), _MM_HINT_T0);
             total = _mm512_add_epi64(total, Sad(_mm512_load_si512(line)));
             other = _mm512_add_epi64(other, Sad(_mm512_load_si512(line + 64)));
         }
