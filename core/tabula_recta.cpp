@@ -4,6 +4,7 @@
 
 #include "byte_sum.h"
 #include "secure_wipe.h"
+#include "tabula_cells.h"
 
 namespace tessaro {
 
@@ -45,10 +46,8 @@ void TabulaBuilder::Add(std::span<const std::uint8_t> bytes) {
 // With fewer bytes than cells no block completes: the tables keep what they held.
 void TabulaBuilder::Finish(Pool& pool) const {
     if (block_ > 0) {
-        for (std::size_t cell = 0; cell < kTabulaCells; ++cell) {
-            pool.symbols[cell] = kSymbolsAlphabet[sums_[cell] % 105];
-            pool.alnum[cell] = kAlnumAlphabet[sums_[cell] % 72];
-        }
+        MakeCells(sums_.data(), kTabulaCells, std::uint64_t{block_} * 255, pool.symbols.data(),
+                  pool.alnum.data());
     }
     pool.ready = true;
 }

@@ -1,0 +1,24 @@
+// The last step of a table build: each block sum becomes one character of each table, the
+// symbols table's at sum % 105 and the alphanumeric table's at sum % 72. One version per
+// instruction set, as for the byte sums; the fastest the processor runs is picked.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tessaro {
+
+// symbols[k] = kSymbolsAlphabet[sums[k] % 105] and alnum[k] = kAlnumAlphabet[sums[k] % 72] for
+// k = 0 .. count - 1. `maxSum` bounds every sum (the block size times 255).
+void MakeCells(const std::uint32_t* sums, std::size_t count, std::uint64_t maxSum, char* symbols,
+               char* alnum);
+
+void MakeCellsPortable(const std::uint32_t* sums, std::size_t count, char* symbols, char* alnum);
+#if defined(__x86_64__)
+// Sixteen cells a step on AVX-512BW (call only when CpuHasAvx512Bw()), for sums below 2^24,
+// which single-precision floats hold exactly.
+void MakeCellsAvx512(const std::uint32_t* sums, std::size_t count, char* symbols, char* alnum);
+inline constexpr std::uint64_t kMakeCellsAvx512Limit = std::uint64_t{1} << 24;
+#endif
+
+}  // namespace tessaro

@@ -1,0 +1,52 @@
+#include "tabula_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "byte_sum.h"
+#include "tabula_recta.h"
+
+namespace tessaro {
+namespace {
+
+// The vector version against the alphabets for every sum it takes (0 .. 2^24 - 1), in runs whose
+// length leaves a tail for the plain loop. The dispatch keeps larger sums on the plain loop.
+TEST(TabulaCells, VectorVersionGivesTheAlphabetsCharactersForEverySum) {
+#if defined(__x86_64__)
+    if (!CpuHasAvx512Bw()) GTEST_SKIP() << "no AVX-512BW on this processor";
+    constexpr std::size_t kRun = 65'536 + 5;
+    std::vector<std::uint32_t> sums(kRun);
+    std::string symbols(kRun, '\0'), alnum(kRun, '\0');
+    for (std::uint64_t first = 0; first < kMakeCellsAvx512Limit; first += kRun) {
+        const std::size_t count =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kRun, kMakeCellsAvx512Limit - first));
+        for (std::size_t k = 0; k < count; ++k) sums[k] = static_cast<std::uint32_t>(first + k);
+        MakeCellsAvx512(sums.data(), count, symbols.data(), alnum.data());
+        for (std::size_t k = 0; k < count; ++k) {
+            if (symbols[k] != kSymbolsAlphabet[sums[k] % 105] ||
+                alnum[k] != kAlnumAlphabet[sums[k] % 72])
+                FAIL() << "sum " << sums[k];
+        }
+    }
+#else
+    GTEST_SKIP() << "no vector version on this processor";
+#endif
+}
+
+TEST(TabulaCells, SumsFromTwoToThe24OnGoThroughThePlainLoop) {
+    // More than one vector step of them, spread over the values floats do not hold exactly.
+    std::vector<std::uint32_t> sums = {1u << 24, (1u << 24) + 1, 0xFFFFFFFFu};
+    for (std::uint32_t k = 0; sums.size() < 40; ++k) sums.push_back(0xFFFFFFFFu - k * 104'729u);
+    std::string symbols(sums.size(), '\0'), alnum(sums.size(), '\0');
+    MakeCells(sums.data(), sums.size(), 0xFFFFFFFFu, symbols.data(), alnum.data());
+    for (std::size_t k = 0; k < sums.size(); ++k) {
+        EXPECT_EQ(symbols[k], kSymbolsAlphabet[sums[k] % 105]) << sums[k];
+        EXPECT_EQ(alnum[k], kAlnumAlphabet[sums[k] % 72]) << sums[k];
+    }
+}
+
+}  // namespace
+}  // namespace tessaro
