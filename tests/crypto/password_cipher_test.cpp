@@ -84,18 +84,26 @@ TEST_P(EncryptCtsTest, MatchesOpenSslCs2AndCbc) {
     }
 }
 
+// The lengths the piecewise cipher is tried on (every short and stolen-tail case, then pieces
+// that span several work buffers) and the work buffers: the smallest allowed, ones that leave a
+// partial block unused, and one of many blocks.
+std::vector<std::size_t> PieceTestLengths() {
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 0; n <= 100; ++n) lengths.push_back(n);
+    for (std::size_t n : {127u, 128u, 129u, 255u, 1000u, 4103u}) lengths.push_back(n);
+    return lengths;
+}
+constexpr std::size_t kPieceWorkSizes[] = {48, 63, 64, 80, 528};
+
 // Sealed piece by piece from a reader, with work buffers from the smallest allowed up to many
 // blocks: byte for byte what sealing the whole plaintext gives, every plaintext byte read once,
 // in order, and nothing written past the sealed length.
 TEST_P(EncryptCtsTest, SealsInPiecesToTheSameBytes) {
     const AesKeySchedule eks = EncryptSchedule(kKey);
-    std::vector<std::size_t> lengths;
-    for (std::size_t n = 0; n <= 100; ++n) lengths.push_back(n);
-    for (std::size_t n : {127u, 128u, 129u, 255u, 1000u, 4103u}) lengths.push_back(n);
-    for (const std::size_t n : lengths) {
+    for (const std::size_t n : PieceTestLengths()) {
         const Bytes plain = PatternBytes(n, 1100 + static_cast<std::uint32_t>(n));
         const Bytes whole = SealWithIv(kKey, kIv, plain);
-        for (const std::size_t workSize : {48u, 63u, 64u, 80u, 512u}) {
+        for (const std::size_t workSize : kPieceWorkSizes) {
             SCOPED_TRACE(testing::Message() << "length " << n << ", work " << workSize);
             Bytes work(workSize), out(n + 32, 0xEE);
             std::uint64_t readUpTo = 0;
@@ -203,13 +211,10 @@ TEST_P(DecryptCtsTest, OpensInPlace) {
 TEST_P(DecryptCtsTest, OpensInPiecesToTheSamePlaintext) {
     if (!test::OpenSslHasCts()) GTEST_SKIP() << "this OpenSSL has no cipher stealing";
     const AesKeySchedule dks = DecryptSchedule(kKey);
-    std::vector<std::size_t> lengths;
-    for (std::size_t n = 0; n <= 100; ++n) lengths.push_back(n);
-    for (std::size_t n : {127u, 128u, 129u, 255u, 1000u, 4103u}) lengths.push_back(n);
-    for (const std::size_t n : lengths) {
+    for (const std::size_t n : PieceTestLengths()) {
         const Bytes plain = PatternBytes(n, 900 + static_cast<std::uint32_t>(n));
         const Bytes sealed = ReferenceSeal(kKey, kIv, plain);
-        for (const std::size_t workSize : {48u, 63u, 64u, 80u, 16u + 512u}) {
+        for (const std::size_t workSize : kPieceWorkSizes) {
             SCOPED_TRACE(testing::Message() << "length " << n << ", work " << workSize);
             Bytes work(workSize), opened;
             std::uint64_t readUpTo = 0;
