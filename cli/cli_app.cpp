@@ -325,21 +325,13 @@ int ReadSecret(CliStreams& io, std::string_view prompt, std::string_view what,
     return kExitError;
 }
 
-// UTF-8 text as UTF-16 in a wiping string; the conversion's own buffer is wiped too.
-SecretU16String WideSecret(std::string_view utf8) {
-    std::u16string wide = Utf8ToUtf16(utf8);
-    SecretU16String secret{std::u16string_view(wide)};
-    SecureWipe(wide);
-    return secret;
-}
-
 // Reads the password a keyfile is sealed with and checks it as the dialogs do: when sealing on a
 // terminal it is asked twice and the two must match first; then it must be 6 to 64 characters.
 int ReadSealPassword(CliStreams& io, bool sealing, SecretU16String& password) {
     SecretString typed;
     if (int status = ReadSecret(io, "Password: ", "password", typed); status != kExitDone)
         return status;
-    password = WideSecret(typed.view());
+    password = KeepSecret(Utf8ToUtf16(typed.view()));
     typed.Wipe();
     // A new seal refuses a password the code page would change, even from a pipe; a mount takes
     // any, so that files sealed before that rule keep opening.
@@ -351,7 +343,7 @@ int ReadSealPassword(CliStreams& io, bool sealing, SecretU16String& password) {
         if (read != SecretRead::Read && read != SecretRead::Ended) {
             return ReadSecret(io, "", "retyped password", again);  // reports the problem
         }
-        const SecretU16String retype = WideSecret(again.view());
+        const SecretU16String retype = KeepSecret(Utf8ToUtf16(again.view()));
         // Without a second line there is nothing to match, whatever the first was.
         checked = read == SecretRead::Read ? CheckSealPassword(password.view(), retype.view())
                                            : SealPasswordStatus::Mismatch;
@@ -464,7 +456,7 @@ int ReadMasterPassword(const ParsedOptions& options, CliStreams& io, SecretU16St
         status != kExitDone) {
         return status;
     }
-    master = WideSecret(typed.view());
+    master = KeepSecret(Utf8ToUtf16(typed.view()));
     if (master.size() > kMaxTextLength)
         return Fail(io, "the master password is longer than 128 characters");
     return kExitDone;

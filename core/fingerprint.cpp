@@ -99,11 +99,9 @@ std::optional<Fingerprint> KeyfileFingerprint(const Pool& pool) {
 
 std::optional<Fingerprint> MasterPasswordFingerprint(std::u16string_view masterPassword) {
     if (masterPassword.empty()) return std::nullopt;
-    std::string narrow = NarrowToAnsi(masterPassword);
-    const auto result = FingerprintOf(FingerprintKind::MasterPassword, kMasterFingerprintDomain,
-                                      AsBytes(narrow.data(), narrow.size()), {});
-    SecureWipe(narrow);
-    return result;
+    const SecretString narrow = KeepSecret(NarrowToAnsi(masterPassword));
+    return FingerprintOf(FingerprintKind::MasterPassword, kMasterFingerprintDomain,
+                         AsBytes(narrow.view().data(), narrow.size()), {});
 }
 
 }  // namespace tessaro

@@ -6,13 +6,6 @@
 #include "secure_wipe.h"
 
 namespace tessaro {
-namespace {
-
-// Small enough to stay in the processor's second-level cache between the read and the sum.
-constexpr std::uint64_t kKeyfilePieceSize = 256 * 1024;
-
-}  // namespace
-
 const char* KeyfileStatusMessage(KeyfileStatus status) {
     switch (status) {
         case KeyfileStatus::Loaded:

@@ -1,6 +1,7 @@
 // Loading a plain keyfile from disk into the pool.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
@@ -11,6 +12,9 @@ namespace tessaro {
 
 inline constexpr std::uint64_t kMinKeyfileSize = 51'200;
 inline constexpr std::uint64_t kMaxKeyfileBytes = 10'485'760;  // only this much is ever read
+// Keyfiles are read (and sealed or opened) this much at a time: large enough that the reads cost
+// little, small enough to stay in the processor's second-level cache from the read to the sum.
+inline constexpr std::size_t kKeyfilePieceSize = 256 * 1024;
 
 enum class KeyfileStatus {
     Loaded,

@@ -157,7 +157,7 @@ int DecryptCts(const AesKeySchedule& ks, std::span<const std::uint8_t> in,
 // block has the short layout and is sealed whole.
 int EncryptCtsWithIvInPieces(const AesKeySchedule& ks, const std::uint8_t iv[kIvSize],
                              std::uint64_t plainLength, std::span<std::uint8_t> work,
-                             const PlainReader& read, std::span<std::uint8_t> out,
+                             const PieceReader& read, std::span<std::uint8_t> out,
                              std::size_t& outLength) {
     outLength = 0;
     if (!AesScheduleIsSet(ks) || work.size() < 3 * kBlock || out.size() < kSealOverhead ||
@@ -199,7 +199,7 @@ int EncryptCtsWithIvInPieces(const AesKeySchedule& ks, const std::uint8_t iv[kIv
 // whole block and any partial one, or a short buffer whole) is a sealed buffer in its own right
 // with that block as its IV, so DecryptCts opens it with the stealing rebuilt as usual.
 int DecryptCtsInPieces(const AesKeySchedule& ks, std::uint64_t sealedLength,
-                       std::span<std::uint8_t> work, const SealedReader& read,
+                       std::span<std::uint8_t> work, const PieceReader& read,
                        const PlainSink& take) {
     if (!AesScheduleIsSet(ks) || sealedLength < kSealOverhead || work.size() < 3 * kBlock) return 1;
     const std::uint64_t plain = sealedLength - kSealOverhead;
@@ -238,17 +238,18 @@ int HexToKey(std::string_view text, std::uint8_t key[kPasswordKeySize]) {
 namespace {
 
 // Runs `cipher` under the schedule for SHA-256(password), then wipes the key and the schedule.
+// Returns the cipher's result, or 1 when the schedule cannot be made.
 template <class Cipher>
-bool WithPasswordSchedule(std::string_view password, bool forDecryption, Cipher cipher) {
+int WithPasswordSchedule(std::string_view password, bool forDecryption, Cipher cipher) {
     std::uint8_t key[kPasswordKeySize];
     AesKeySchedule ks;
     const bool ready = PasswordKey(password, key) &&
                        (forDecryption ? AesSetDecryptKey(key, kPasswordKeySize, ks)
                                       : AesSetEncryptKey(key, kPasswordKeySize, ks)) == 0;
-    const bool done = ready && cipher(ks) == 0;
+    const int result = ready ? cipher(ks) : 1;
     SecureWipe(key, sizeof key);
     SecureWipe(&ks, sizeof ks);
-    return done;
+    return result;
 }
 
 }  // namespace
@@ -257,39 +258,34 @@ bool EncryptWithPassword(std::span<const std::uint8_t> in, std::span<std::uint8_
                          std::size_t& outLength, std::string_view password) {
     outLength = 0;
     return WithPasswordSchedule(password, false, [&](const AesKeySchedule& ks) {
-        return EncryptCts(ks, in, out, outLength);
-    });
+               return EncryptCts(ks, in, out, outLength);
+           }) == 0;
 }
 
 bool DecryptWithPassword(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
                          std::size_t& outLength, std::string_view password) {
     outLength = 0;
     return WithPasswordSchedule(password, true, [&](const AesKeySchedule& ks) {
-        return DecryptCts(ks, in, out, outLength);
-    });
+               return DecryptCts(ks, in, out, outLength);
+           }) == 0;
 }
 
-bool EncryptWithPasswordInPieces(std::string_view password, std::uint64_t plainLength,
-                                 std::span<std::uint8_t> work, const PlainReader& read,
-                                 std::span<std::uint8_t> out, std::size_t& outLength,
-                                 bool& readFailed) {
+int EncryptWithPasswordInPieces(std::string_view password, std::uint64_t plainLength,
+                                std::span<std::uint8_t> work, const PieceReader& read,
+                                std::span<std::uint8_t> out, std::size_t& outLength) {
     outLength = 0;
-    readFailed = false;
     std::uint8_t iv[kIvSize];
     FillRandomIv(iv);
-    const bool sealed = WithPasswordSchedule(password, false, [&](const AesKeySchedule& ks) {
-        const int result =
-            EncryptCtsWithIvInPieces(ks, iv, plainLength, work, read, out, outLength);
-        readFailed = result == 2;
-        return result;
+    const int result = WithPasswordSchedule(password, false, [&](const AesKeySchedule& ks) {
+        return EncryptCtsWithIvInPieces(ks, iv, plainLength, work, read, out, outLength);
     });
     SecureWipe(iv, sizeof iv);
-    return sealed;
+    return result;
 }
 
-bool DecryptWithPasswordInPieces(std::string_view password, std::uint64_t sealedLength,
-                                 std::span<std::uint8_t> work, const SealedReader& read,
-                                 const PlainSink& take) {
+int DecryptWithPasswordInPieces(std::string_view password, std::uint64_t sealedLength,
+                                std::span<std::uint8_t> work, const PieceReader& read,
+                                const PlainSink& take) {
     return WithPasswordSchedule(password, true, [&](const AesKeySchedule& ks) {
         return DecryptCtsInPieces(ks, sealedLength, work, read, take);
     });

@@ -47,10 +47,9 @@ void FillRandomIv(std::uint8_t iv[kIvSize]);
 [[nodiscard]] int DecryptCts(const AesKeySchedule& ks, std::span<const std::uint8_t> in,
                              std::span<std::uint8_t> out, std::size_t& outLength);
 
-// Fills all of `bytes` with the bytes from `offset` on (of the sealed buffer, or of the plaintext
-// being sealed); false when it cannot.
-using SealedReader = std::function<bool(std::uint64_t offset, std::span<std::uint8_t> bytes)>;
-using PlainReader = SealedReader;
+// Fills all of `bytes` with the bytes from `offset` on (of the sealed buffer being opened, or of
+// the plaintext being sealed); false when it cannot.
+using PieceReader = std::function<bool(std::uint64_t offset, std::span<std::uint8_t> bytes)>;
 // Receives the next opened bytes, in order.
 using PlainSink = std::function<void(std::span<const std::uint8_t> plain)>;
 
@@ -61,7 +60,7 @@ using PlainSink = std::function<void(std::span<const std::uint8_t> plain)>;
 // holding plaintext, so it should be a buffer that wipes itself. Returns 0; 1 for a sealed length
 // under 16, a `work` too short or an unusable schedule (nothing read), and 2 when a read fails.
 [[nodiscard]] int DecryptCtsInPieces(const AesKeySchedule& ks, std::uint64_t sealedLength,
-                                     std::span<std::uint8_t> work, const SealedReader& read,
+                                     std::span<std::uint8_t> work, const PieceReader& read,
                                      const PlainSink& take);
 
 // Seals `plainLength` bytes that come piece by piece through `read`, each into `work` once, so
@@ -71,7 +70,7 @@ using PlainSink = std::function<void(std::span<const std::uint8_t> plain)>;
 // an unusable schedule (nothing read or written); 2 when a read fails.
 [[nodiscard]] int EncryptCtsWithIvInPieces(const AesKeySchedule& ks, const std::uint8_t iv[kIvSize],
                                            std::uint64_t plainLength, std::span<std::uint8_t> work,
-                                           const PlainReader& read, std::span<std::uint8_t> out,
+                                           const PieceReader& read, std::span<std::uint8_t> out,
                                            std::size_t& outLength);
 
 // The first 64 characters of `text` as 32 key bytes, two hex digits (either case) a byte, high
@@ -89,16 +88,13 @@ using PlainSink = std::function<void(std::span<const std::uint8_t> plain)>;
 [[nodiscard]] bool DecryptWithPassword(std::span<const std::uint8_t> in,
                                        std::span<std::uint8_t> out, std::size_t& outLength,
                                        std::string_view password);
-// EncryptCtsWithIvInPieces with a fresh IV, under the key SHA-256(password); false where it gives
-// a result other than 0 (`readFailed` then tells a failed read from a refusal).
-[[nodiscard]] bool EncryptWithPasswordInPieces(std::string_view password, std::uint64_t plainLength,
-                                               std::span<std::uint8_t> work,
-                                               const PlainReader& read, std::span<std::uint8_t> out,
-                                               std::size_t& outLength, bool& readFailed);
-// DecryptCtsInPieces under the key SHA-256(password); false where it gives a result other than 0.
-[[nodiscard]] bool DecryptWithPasswordInPieces(std::string_view password,
-                                               std::uint64_t sealedLength,
-                                               std::span<std::uint8_t> work,
-                                               const SealedReader& read, const PlainSink& take);
+// EncryptCtsWithIvInPieces with a fresh IV, and DecryptCtsInPieces, under the key
+// SHA-256(password); the results are theirs (1 also when the key cannot be made).
+[[nodiscard]] int EncryptWithPasswordInPieces(std::string_view password, std::uint64_t plainLength,
+                                              std::span<std::uint8_t> work, const PieceReader& read,
+                                              std::span<std::uint8_t> out, std::size_t& outLength);
+[[nodiscard]] int DecryptWithPasswordInPieces(std::string_view password, std::uint64_t sealedLength,
+                                              std::span<std::uint8_t> work, const PieceReader& read,
+                                              const PlainSink& take);
 
 }  // namespace tessaro

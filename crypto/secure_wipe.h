@@ -115,4 +115,13 @@ private:
 using SecretString = BasicSecretString<char>;         // narrow (code page or UTF-8) text
 using SecretU16String = BasicSecretString<char16_t>;  // UTF-16 text, as typed
 
+// The text of a plain string that holds a secret (a conversion's result), in a wiping string;
+// the plain string's buffer is wiped.
+template <class CharT>
+BasicSecretString<CharT> KeepSecret(std::basic_string<CharT>&& plain) {
+    BasicSecretString<CharT> secret{std::basic_string_view<CharT>(plain)};
+    SecureWipe(plain);
+    return secret;
+}
+
 }  // namespace tessaro

@@ -56,33 +56,21 @@ TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::strin
     return TrailerRead::Found;
 }
 
-// Large enough that the reads cost little beside the cipher, small enough to stay in the cache
-// while a piece is read and sealed, or read, opened and summed.
-constexpr std::size_t kPieceSize = 256 * 1024;
-
 // Opens the sealed keyfile at `sealed` piece by piece and sums each piece into the tables as it
 // comes, so the keyfile is never in memory whole. The pool is written only after the last piece.
 bool OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::string_view password,
                   Pool& pool) {
     TabulaBuilder builder(sealed.length - kSealOverhead);
-    SecretBytes work(kIvSize + kPieceSize);
-    const bool opened = DecryptWithPasswordInPieces(
+    SecretBytes work(kIvSize + kKeyfilePieceSize);
+    const int opened = DecryptWithPasswordInPieces(
         password, sealed.length, work,
         [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
             return file.ReadAt(sealed.offset + offset, bytes);
         },
         [&](std::span<const std::uint8_t> plain) { builder.Add(plain); });
-    if (!opened) return false;
+    if (opened != 0) return false;
     builder.Finish(pool);
     return true;
-}
-
-// The password as the code page's bytes, the form it is hashed in.
-SecretString NarrowPassword(std::u16string_view password) {
-    std::string narrow = NarrowToAnsi(password);
-    SecretString secret{std::string_view(narrow)};
-    SecureWipe(narrow);
-    return secret;
 }
 
 CryptStatus StatusFor(FileCheck check) {
@@ -162,17 +150,21 @@ CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, const std::filesy
     {
         const ReadableFile file(source);
         if (!file.IsOpen()) return SourceOpenFailure(file);
-        SecretBytes work(kPieceSize);
+        SecretBytes work(kKeyfilePieceSize);
         std::size_t length = 0;
-        bool readFailed = false;
-        if (!EncryptWithPasswordInPieces(
-                narrowPassword, k, work,
-                [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
-                    return file.ReadAt(offset, bytes);
-                },
-                trailer.first(w), length, readFailed))
-            // Cannot be refused with these sizes; either way nothing was written yet.
-            return readFailed ? CryptStatus::SourceUnreadable : CryptStatus::WriteFailed;
+        switch (EncryptWithPasswordInPieces(
+            narrowPassword, k, work,
+            [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+                return file.ReadAt(offset, bytes);
+            },
+            trailer.first(w), length)) {
+            case 0:
+                break;
+            case 2:
+                return CryptStatus::SourceUnreadable;
+            default:  // cannot be refused with these sizes; either way nothing was written yet
+                return CryptStatus::WriteFailed;
+        }
     }
     const auto header = FormatSealedHeader(static_cast<std::uint32_t>(w));
     std::size_t length = 0;
@@ -223,24 +215,35 @@ CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const std::files
                                                             : CryptStatus::SourceUnreadable;
 }
 
-CryptStatus SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
-                        const std::filesystem::path& destination) {
+namespace {
+
+// What sealing and mounting both do first: the source must be a regular file of at least the
+// minimum size. Then `step` runs with its size and the password as the code page's bytes, the
+// form it is hashed in.
+template <class Step>
+CryptStatus OnCheckedSource(std::u16string_view password, const std::filesystem::path& source,
+                            Step step) {
     const FileStatus found = QueryFile(source);
     if (found.check != FileCheck::Regular) return StatusFor(found.check);
-    const std::optional<std::uint64_t> size = found.size;
-    if (*size < kMinKeyfileSize) return CryptStatus::TooSmall;
-    const SecretString narrow = NarrowPassword(password);
-    return SealKeyfileOfSize(narrow.view(), source, *size, destination);
+    if (found.size < kMinKeyfileSize) return CryptStatus::TooSmall;
+    const SecretString narrow = KeepSecret(NarrowToAnsi(password));
+    return step(narrow.view(), found.size);
+}
+
+}  // namespace
+
+CryptStatus SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
+                        const std::filesystem::path& destination) {
+    return OnCheckedSource(password, source, [&](std::string_view narrow, std::uint64_t size) {
+        return SealKeyfileOfSize(narrow, source, size, destination);
+    });
 }
 
 CryptStatus MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
                                Pool& pool) {
-    const FileStatus found = QueryFile(source);
-    if (found.check != FileCheck::Regular) return StatusFor(found.check);
-    const std::optional<std::uint64_t> size = found.size;
-    if (*size < kMinKeyfileSize) return CryptStatus::TooSmall;
-    const SecretString narrow = NarrowPassword(password);
-    return MountKeyfileOfSize(narrow.view(), source, *size, pool);
+    return OnCheckedSource(password, source, [&](std::string_view narrow, std::uint64_t size) {
+        return MountKeyfileOfSize(narrow, source, size, pool);
+    });
 }
 
 CryptStatus CryptKeyfile(CryptMode mode, std::u16string_view password,
