@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "ansi_text.h"
 #include "file_io.h"
