@@ -154,7 +154,9 @@ TEST_F(CliBinaryTest, NoCoreFileAndNoCoreLimit) {
     run.input = "";  // a pipe the test keeps open: the program waits at the prompt
     const test::StartedProgram started = test::StartProgram(run);
     ASSERT_GT(started.pid, 0);
-    // Wait until it has started and set its limits.
+    // Wait until it has started and set its limits, soft and hard (AddressSanitizer sets the soft
+    // one to 0 by itself at start-up, so that alone does not show the program got there).
+    constexpr std::string_view kNoCores = "Max core file size        0                    0";
     std::string limits;
     for (int i = 0; i < 200; ++i) {
         std::ifstream in("/proc/" + std::to_string(started.pid) + "/limits");
@@ -162,7 +164,7 @@ TEST_F(CliBinaryTest, NoCoreFileAndNoCoreLimit) {
         std::ifstream cmd("/proc/" + std::to_string(started.pid) + "/cmdline");
         const std::string cmdline(std::istreambuf_iterator<char>(cmd), {});
         if (cmdline.find("--master") != std::string::npos &&
-            limits.find("Max core file size        0") != std::string::npos)
+            limits.find(kNoCores) != std::string::npos)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -170,8 +172,7 @@ TEST_F(CliBinaryTest, NoCoreFileAndNoCoreLimit) {
     ::kill(started.pid, SIGABRT);
     ::close(started.input);
     const ProgramResult r = test::WaitProgram(started);
-    EXPECT_NE(limits.find("Max core file size        0                    0"), std::string::npos)
-        << limits;
+    EXPECT_NE(limits.find(kNoCores), std::string::npos) << limits;
     EXPECT_EQ(r.signal, SIGABRT);
     EXPECT_FALSE(r.coreDumped);
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
