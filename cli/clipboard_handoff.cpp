@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "file_io.h"
+
 #ifndef TESSARO_LIBEXEC_DIR
 #define TESSARO_LIBEXEC_DIR "/usr/local/libexec/tessaro"
 #endif
@@ -51,16 +53,6 @@ void MoveTo(int fd, int target) {
     } else {
         ::dup2(fd, target);
     }
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // Everything the helper says, up to the end of its output or until the time is up.
@@ -134,7 +126,7 @@ bool HandOffToClipboard(std::string_view password, int seconds, std::ostream& er
     struct sigaction ignore = {}, previous = {};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &previous);
-    WriteAll(secret[1], password);
+    WriteAll(secret[1], password.data(), password.size());
     ::close(secret[1]);
     ::sigaction(SIGPIPE, &previous, nullptr);
 

@@ -6,6 +6,7 @@
 #include <streambuf>
 
 #include "cli_app.h"
+#include "file_io.h"
 #include "process_guard.h"
 #include "secure_wipe.h"
 
@@ -32,15 +33,8 @@ protected:
         return traits_type::not_eof(c);
     }
     int sync() override {
-        const char* p = pbase();
-        while (p < pptr() && error_ == 0) {
-            const ssize_t put = ::write(fd_, p, static_cast<std::size_t>(pptr() - p));
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0)
-                error_ = put < 0 ? errno : EIO;
-            else
-                p += put;
-        }
+        const auto pending = static_cast<std::size_t>(pptr() - pbase());
+        if (error_ == 0 && tessaro::WriteAll(fd_, pbase(), pending) != pending) error_ = errno;
         tessaro::SecureWipe(pbase(), static_cast<std::size_t>(pptr() - pbase()));
         setp(pbase(), epptr());
         return error_ == 0 ? 0 : -1;

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "clipboard_owner.h"
+#include "file_io.h"
 #include "secure_wipe.h"
 
 namespace tessaro {
@@ -47,13 +48,7 @@ alignas(4096) char g_text[kMaxTextBytes];
 void Answer(std::string_view line) {
     std::string text(line);
     text.push_back('\n');
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t written = write(STDOUT_FILENO, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
+    tessaro::WriteAll(STDOUT_FILENO, text.data(), text.size());
 }
 
 [[noreturn]] void Fail(std::string_view reason) {

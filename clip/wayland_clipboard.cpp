@@ -12,6 +12,7 @@
 
 #include "clip_formats.h"
 #include "clipboard_owner.h"
+#include "file_io.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 
 namespace tessaro {
@@ -20,12 +21,7 @@ namespace {
 // Writes `data` to a paste's pipe and closes it. A reader that has gone away only costs that
 // paste (SIGPIPE is ignored by the program).
 void SendAndClose(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t written = write(fd, data.data(), data.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        data.remove_prefix(static_cast<std::size_t>(written));
-    }
+    WriteAll(fd, data.data(), data.size());
     close(fd);
 }
 

@@ -2,6 +2,7 @@
 // operating system's file API, so another platform needs only another version of this file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -57,6 +58,11 @@ enum class AppendResult {
     WriteFailedUnrestored  // cutting it back failed, or another program wrote to it meanwhile:
                            // part of the bytes remain
 };
+
+// Writes `size` bytes from `data` to the open descriptor `fd`, writing on after a short write
+// and retrying after a signal. Returns how many were written: all of them, unless a write failed
+// (errno then says why; EIO for a write that took nothing).
+std::size_t WriteAll(int fd, const void* data, std::size_t size);
 
 // Appends `bytes` to the end of a regular file, creating it (mode 0666 less the umask) when
 // missing. All or nothing, as far as a file system allows:

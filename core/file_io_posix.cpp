@@ -151,6 +151,21 @@ bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) con
     return true;
 }
 
+std::size_t WriteAll(int fd, const void* data, std::size_t size) {
+    const auto* p = static_cast<const char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(fd, p + done, size - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            if (put == 0) errno = EIO;
+            break;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return done;
+}
+
 AppendResult AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     int fd = -1;
     bool created = false;
@@ -178,19 +193,11 @@ AppendResult AppendToFile(const std::filesystem::path& path, std::span<const std
     const off_t originalSize = st.st_size;
 
     std::size_t done = 0;
-    bool failed = false;
     {
         const FileSizeSignalHold hold;
-        while (done < bytes.size()) {
-            const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) {
-                failed = true;
-                break;
-            }
-            done += static_cast<std::size_t>(put);
-        }
+        done = WriteAll(fd, bytes.data(), bytes.size());
     }
+    bool failed = done != bytes.size();
     // Success means the bytes are on the device, not only in the page cache.
     if (!failed && RetryOnInterrupt([&] { return ::fdatasync(fd); }) != 0) failed = true;
     if (!failed) {
