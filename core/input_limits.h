@@ -27,7 +27,9 @@ inline constexpr int kMaxPathLength = 4096;
 // each), and small enough that input that is not a password is refused at once.
 inline constexpr std::size_t kMaxSecretBytes = 4096;
 
-// How long a copied password stays on the clipboard, in seconds.
+// How long a copied password stays on the desktop clipboard, in seconds, for the window's Copy
+// and for `tessaro-cli derive --clip` alike. Left there indefinitely, any program (or a clipboard
+// manager's history) could read it long after it was pasted.
 inline constexpr int kDefaultClipSeconds = 45;
 inline constexpr int kMaxClipSeconds = 86'400;
 

@@ -21,6 +21,7 @@ FieldMark FromFingerprint(const std::optional<Fingerprint>& fingerprint) {
         mark.glyphs.push_back(
             {QString::fromUtf8(symbol.glyph), QColor(symbol.red, symbol.green, symbol.blue)});
     }
+    mark.label = QString::fromStdString(fingerprint->code);
     mark.text = QString::fromStdString(fingerprint->Description());
     return mark;
 }
@@ -53,8 +54,18 @@ FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind) {
     return Warning(QString::fromStdString(warning));
 }
 
+FieldMark ClipboardMark(int secondsLeft) {
+    FieldMark mark;
+    mark.kind = MarkKind::Countdown;
+    if (secondsLeft <= 0) return mark;
+    mark.visible = true;
+    mark.label = QStringLiteral("%1 s").arg(secondsLeft);
+    mark.text = QStringLiteral("Copied; the clipboard clears in %1 s").arg(secondsLeft);
+    return mark;
+}
+
 FieldMark UnlessHidden(FieldMark mark, bool hidden) {
-    if (hidden) return {false, mark.kind, {}, {}};
+    if (hidden) return {false, mark.kind, {}, {}, {}};
     return mark;
 }
 
