@@ -132,7 +132,8 @@ int ReadSecret(CliStreams& io, std::string_view prompt, std::string_view what,
         case SecretRead::ContainsNul:
             return Fail(io, "the " + std::string(what) + " contains a NUL character");
         case SecretRead::Failed:
-            return Fail(io, "the " + std::string(what) + " could not be read");
+            return Fail(io, WithSystemReason("the " + std::string(what) + " could not be read",
+                                             io.secrets.Error()));
     }
     return kExitError;
 }
@@ -249,8 +250,8 @@ void WriteKeyfileFingerprint(std::ostream& s, const Pool& pool) {
     if (const std::optional<Fingerprint> f = KeyfileFingerprint(pool)) s << f->Line() << '\n';
 }
 
-void WriteMasterFingerprint(std::ostream& s, std::u16string_view master) {
-    if (const std::optional<Fingerprint> f = MasterPasswordFingerprint(master)) {
+void WriteMasterFingerprint(std::ostream& s, const Pool& pool, std::u16string_view master) {
+    if (const std::optional<Fingerprint> f = MasterPasswordFingerprint(pool, master)) {
         s << f->Line() << '\n';
     } else {
         s << "master password fingerprint: none (the master password is empty)\n";
@@ -321,7 +322,7 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     // before the password is used; in a pipe they would only be noise.
     if (io.errIsTerminal) {
         WriteKeyfileFingerprint(io.err, pool.pool);
-        if (options.Has("--master")) WriteMasterFingerprint(io.err, master.view());
+        if (options.Has("--master")) WriteMasterFingerprint(io.err, pool.pool, master.view());
     }
     std::optional<std::string> password = GeneratePassword(
         pool.pool, {site, master.view(), username, length, !options.Has("--no-symbols")});
@@ -364,7 +365,7 @@ int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliS
     WriteKeyfileFingerprint(io.out, pool.pool);
     if (options.Has("--master")) {
         WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
-        WriteMasterFingerprint(io.out, master.view());
+        WriteMasterFingerprint(io.out, pool.pool, master.view());
     }
     return FinishOutput(io);
 }

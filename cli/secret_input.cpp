@@ -52,15 +52,20 @@ SecretRead ReadLine(NextByte next, SecretString& secret) {
     return SecretRead::Read;
 }
 
-SecretRead ReadLineFromFd(int fd, SecretString& secret) {
+// A failed read is an error with its reason in `error`, never taken for the end of the input.
+SecretRead ReadLineFromFd(int fd, SecretString& secret, int& error) {
     unsigned char byte = 0;
+    error = 0;
     const SecretRead result = ReadLine(
         [&]() -> int {
             for (;;) {
                 const ssize_t got = ::read(fd, &byte, 1);
                 if (got == 1) return byte;
                 if (got == 0) return kEnd;
-                if (errno != EINTR) return kError;
+                if (errno != EINTR) {
+                    error = errno;
+                    return kError;
+                }
             }
         },
         secret);
@@ -99,7 +104,7 @@ SecretRead StreamSecretSource::Read(std::string_view, SecretString& secret) {
 }
 
 SecretRead FdSecretSource::Read(std::string_view, SecretString& secret) {
-    return ReadLineFromFd(fd_, secret);
+    return ReadLineFromFd(fd_, secret, error_);
 }
 
 SecretRead TerminalSecretSource::Read(std::string_view prompt, SecretString& secret) {
@@ -130,7 +135,7 @@ SecretRead TerminalSecretSource::Read(std::string_view prompt, SecretString& sec
         ::tcsetattr(fd_, TCSAFLUSH, &quiet);
         ::sigprocmask(SIG_SETMASK, &old, nullptr);
     }
-    const SecretRead result = ReadLineFromFd(fd_, secret);
+    const SecretRead result = ReadLineFromFd(fd_, secret, error_);
     if (haveTerm) {
         ::tcsetattr(fd_, TCSANOW, &saved);
         g_restoreFd = -1;

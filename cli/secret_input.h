@@ -27,6 +27,11 @@ public:
     // The next secret into `secret`, without its line ending ("\n" or "\r\n"). `secret` is
     // empty unless the result is Read.
     virtual SecretRead Read(std::string_view prompt, SecretString& secret) = 0;
+    // After Failed: the system's reason (errno), or 0 when there is none.
+    int Error() const { return error_; }
+
+protected:
+    int error_ = 0;
 };
 
 // One secret per line of a stream (for tests); prompts are not shown.

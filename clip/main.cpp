@@ -55,15 +55,20 @@ void Answer(std::string_view line) {
     std::exit(1);
 }
 
-// Reads the whole of standard input; returns its length.
+// Reads the whole of standard input; returns its length. A full buffer is taken only when the
+// input ends there: more is refused, never cut short.
 std::size_t ReadText() {
     std::size_t length = 0;
     for (;;) {
-        if (length == sizeof g_text) Fail(tessaro::SecretTooLongMessage("password") + ".");
-        const ssize_t got = read(STDIN_FILENO, g_text + length, sizeof g_text - length);
+        char more = 0;
+        const bool full = length == sizeof g_text;
+        const ssize_t got = full ? read(STDIN_FILENO, &more, 1)
+                                 : read(STDIN_FILENO, g_text + length, sizeof g_text - length);
+        tessaro::SecureWipe(&more, sizeof more);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) Fail("the clipboard helper could not read the password.");
         if (got == 0) return length;
+        if (full) Fail(tessaro::SecretTooLongMessage("password") + ".");
         length += static_cast<std::size_t>(got);
     }
 }

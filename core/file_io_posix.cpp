@@ -197,12 +197,14 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
     const off_t originalSize = st.st_size;
 
     std::size_t done = 0;
+    int error = 0;
     {
         const FileSizeSignalHold hold;
         done = WriteAll(fd, bytes.data(), bytes.size());
+        // Taken here: putting the signal mask back sets errno of its own.
+        if (done != bytes.size()) error = errno;
     }
     bool failed = done != bytes.size();
-    int error = failed ? errno : 0;
     // Success means the bytes are on the device, not only in the page cache.
     if (!failed && RetryOnInterrupt([&] { return ::fdatasync(fd); }) != 0) {
         failed = true;

@@ -38,20 +38,24 @@ const char* KindName(FingerprintKind kind) {
     return kind == FingerprintKind::Keyfile ? "keyfile" : "master password";
 }
 
-Fingerprint FingerprintOf(FingerprintKind kind, std::string_view domain,
-                          std::span<const std::uint8_t> first,
-                          std::span<const std::uint8_t> second) {
+// SHA-256(domain || 0x00 || symbols table || letters-and-digits table). The zero after the domain
+// keeps it apart from the tables, whatever they start with.
+std::array<std::uint8_t, 32> PoolDigest(std::string_view domain, const Pool& pool) {
     Sha2Context ctx;
     // 256 is a size Sha2Start always takes.
     [[maybe_unused]] const int started = Sha2Start(256, ctx);
-    // The zero after the domain keeps it apart from the data, whatever the data starts with.
     const std::uint8_t separator = 0;
     Sha2Update(ctx, AsBytes(domain.data(), domain.size()));
     Sha2Update(ctx, std::span(&separator, 1));
-    Sha2Update(ctx, first);
-    Sha2Update(ctx, second);
+    Sha2Update(ctx, AsBytes(pool.symbols.data(), pool.symbols.size()));
+    Sha2Update(ctx, AsBytes(pool.alnum.data(), pool.alnum.size()));
     std::array<std::uint8_t, 32> digest;
     Sha2Finish(ctx, digest.data());
+    return digest;
+}
+
+// The fingerprint shows the first four bytes of `digest`, which is wiped.
+Fingerprint FromDigest(FingerprintKind kind, std::array<std::uint8_t, 32>& digest) {
     const Fingerprint result = FingerprintFromBytes(kind, std::span(digest).first<4>());
     SecureWipe(digest.data(), digest.size());
     return result;
@@ -92,16 +96,19 @@ Fingerprint FingerprintFromBytes(FingerprintKind kind, std::span<const std::uint
 
 std::optional<Fingerprint> KeyfileFingerprint(const Pool& pool) {
     if (!pool.ready) return std::nullopt;
-    return FingerprintOf(FingerprintKind::Keyfile, kKeyfileFingerprintDomain,
-                         AsBytes(pool.symbols.data(), pool.symbols.size()),
-                         AsBytes(pool.alnum.data(), pool.alnum.size()));
+    std::array<std::uint8_t, 32> digest = PoolDigest(kKeyfileFingerprintDomain, pool);
+    return FromDigest(FingerprintKind::Keyfile, digest);
 }
 
-std::optional<Fingerprint> MasterPasswordFingerprint(std::u16string_view masterPassword) {
-    if (masterPassword.empty()) return std::nullopt;
+std::optional<Fingerprint> MasterPasswordFingerprint(const Pool& pool,
+                                                     std::u16string_view masterPassword) {
+    if (!pool.ready || masterPassword.empty()) return std::nullopt;
+    std::array<std::uint8_t, 32> key = PoolDigest(kMasterFingerprintKeyDomain, pool);
     const SecretString narrow = KeepSecret(NarrowToAnsi(masterPassword));
-    return FingerprintOf(FingerprintKind::MasterPassword, kMasterFingerprintDomain,
-                         AsBytes(narrow.view().data(), narrow.size()), {});
+    std::array<std::uint8_t, 32> digest;
+    HmacSha256(key, AsBytes(narrow.view().data(), narrow.size()), digest.data());
+    SecureWipe(key.data(), key.size());
+    return FromDigest(FingerprintKind::MasterPassword, digest);
 }
 
 }  // namespace tessaro

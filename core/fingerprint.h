@@ -2,12 +2,16 @@
 // compare at a glance and to say aloud, so that a wrong keyfile, a wrong mount password or a typo
 // shows before it makes a wrong password.
 //
-// Format (version 1), fixed because users learn their fingerprint:
-//   digest = SHA-256(domain || 0x00 || data), v = the first 4 digest bytes, big-endian
-//   keyfile:         domain "Tessaro Generator keyfile fingerprint v1",
-//                    data = the symbols table then the letters-and-digits table (2 x 11,025 bytes)
-//   master password: domain "Tessaro Generator master password fingerprint v1",
-//                    data = the master password's Windows-1252 bytes (what the derivation hashes)
+// Format, fixed because users learn their fingerprint; v = the first 4 digest bytes, big-endian:
+//   keyfile (version 1):
+//     digest = SHA-256("Tessaro Generator keyfile fingerprint v1" || 0x00 || tables), where tables
+//     is the symbols table then the letters-and-digits table (2 x 11,025 bytes)
+//   master password (version 2):
+//     key    = SHA-256("Tessaro Generator master password fingerprint key v2" || 0x00 || tables)
+//     digest = HMAC-SHA-256(key, the master password's Windows-1252 bytes, what the derivation
+//              hashes)
+//     Keyed by the loaded keyfile, so that a fingerprint seen on a screen or a screenshot is no
+//     test for guesses at the password without the keyfile. Version 1 hashed the password alone.
 //   symbols: three of kFingerprintSymbols, indices v>>28, (v>>24)&15, (v>>20)&15
 //   code:    four of kFingerprintCodeAlphabet, indices (v>>15)&31, (v>>10)&31, (v>>5)&31, v&31
 // Only these 32 bits of the digest are ever shown.
@@ -40,8 +44,8 @@ inline constexpr char kFingerprintCodeAlphabet[] = "0123456789ABCDEFGHJKMNPQRSTV
 static_assert(sizeof(kFingerprintCodeAlphabet) - 1 == 32);
 
 inline constexpr char kKeyfileFingerprintDomain[] = "Tessaro Generator keyfile fingerprint v1";
-inline constexpr char kMasterFingerprintDomain[] =
-    "Tessaro Generator master password fingerprint v1";
+inline constexpr char kMasterFingerprintKeyDomain[] =
+    "Tessaro Generator master password fingerprint key v2";
 
 enum class FingerprintKind { Keyfile, MasterPassword };
 
@@ -73,9 +77,11 @@ Fingerprint FingerprintFromBytes(FingerprintKind kind, std::span<const std::uint
 // Nothing for a pool that was never built.
 std::optional<Fingerprint> KeyfileFingerprint(const Pool& pool);
 
-// Nothing for an empty master password: there is nothing to compare, and the derivation then
-// uses none. Characters the code page replaces are fingerprinted as they are hashed, so
-// "пароль" and "??????" show the same fingerprint, as they give the same passwords.
-std::optional<Fingerprint> MasterPasswordFingerprint(std::u16string_view masterPassword);
+// Under the keyfile whose pool is loaded. Nothing without a built pool (there is no key) and
+// nothing for an empty master password (there is nothing to compare, and the derivation then uses
+// none). Characters the code page replaces are fingerprinted as they are hashed, so "пароль" and
+// "??????" show the same fingerprint, as they give the same passwords.
+std::optional<Fingerprint> MasterPasswordFingerprint(const Pool& pool,
+                                                     std::u16string_view masterPassword);
 
 }  // namespace tessaro

@@ -1,5 +1,6 @@
 #include "sha2.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -345,6 +346,32 @@ std::string Sha2HexDigest(std::string_view text, int bits) {
     // The digest of a password is the cipher key; do not leave it on the stack.
     SecureWipe(digest, sizeof digest);
     return hex;
+}
+
+void HmacSha256(std::span<const uint8_t> key, std::span<const uint8_t> message, uint8_t out[32]) {
+    constexpr std::size_t kBlock = 64;
+    uint8_t pad[kBlock] = {};
+    Sha2Context ctx;
+    if (key.size() > kBlock) {
+        (void)Sha2Start(256, ctx);
+        Sha2Update(ctx, key);
+        Sha2Finish(ctx, pad);
+    } else {
+        std::copy(key.begin(), key.end(), pad);
+    }
+    for (uint8_t& b : pad) b ^= 0x36;
+    uint8_t inner[32];
+    (void)Sha2Start(256, ctx);
+    Sha2Update(ctx, pad);
+    Sha2Update(ctx, message);
+    Sha2Finish(ctx, inner);
+    for (uint8_t& b : pad) b ^= 0x36 ^ 0x5c;
+    (void)Sha2Start(256, ctx);
+    Sha2Update(ctx, pad);
+    Sha2Update(ctx, inner);
+    Sha2Finish(ctx, out);
+    SecureWipe(pad, sizeof pad);
+    SecureWipe(inner, sizeof inner);
 }
 
 }  // namespace tessaro

@@ -40,4 +40,8 @@ void Sha2Finish(Sha2Context& ctx, uint8_t* out);
 // Returns an empty string for a size other than 256, 384 or 512.
 std::string Sha2HexDigest(std::string_view text, int bits);
 
+// HMAC-SHA-256 (RFC 2104) of `message` under `key` (a key longer than 64 bytes is hashed first).
+// Every intermediate value is wiped.
+void HmacSha256(std::span<const uint8_t> key, std::span<const uint8_t> message, uint8_t out[32]);
+
 }  // namespace tessaro

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes tests/core/data/fingerprint_vectors.txt: the fingerprint format computed with Python's
-hashlib, its own table build and its own reading of Windows' best-fit file, sharing no code with
-the program, so the test checks the C++ against an independent version of the format.
+hashlib and hmac, its own table build and its own reading of Windows' best-fit file, sharing no
+code with the program, so the test checks the C++ against an independent version of the format.
 
 Usage: python3 tools/fingerprint_vectors.py [OUTPUT]
 """
 import hashlib
+import hmac
 import os
 import sys
 
@@ -19,7 +20,9 @@ ALNUM_ALPHABET = "01234567890123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOP
 CELLS = 105 * 105
 
 KEYFILE_DOMAIN = b"Tessaro Generator keyfile fingerprint v1"
-MASTER_DOMAIN = b"Tessaro Generator master password fingerprint v1"
+# The master password's fingerprint is keyed by the loaded keyfile, so that it tells nothing about
+# the password to whoever lacks the keyfile.
+MASTER_KEY_DOMAIN = b"Tessaro Generator master password fingerprint key v2"
 CODE_ALPHABET = "0123456789ABCDEFGHJKMNPQRSTVWXYZ"
 SYMBOLS = [
     ("\u2605", "red star"), ("\u25CF", "orange circle"), ("\u25B2", "yellow triangle"),
@@ -89,8 +92,7 @@ def tables(data):
     return bytes(symbols) + bytes(alnum)
 
 
-def fingerprint(kind, domain, data):
-    digest = hashlib.sha256(domain + b"\0" + data).digest()
+def fingerprint(kind, digest):
     v = int.from_bytes(digest[:4], "big")
     indices = [(v >> (28 - 4 * k)) & 15 for k in range(3)]
     code = "".join(CODE_ALPHABET[(v >> (15 - 5 * k)) & 31] for k in range(4))
@@ -120,30 +122,45 @@ MASTERS = [
     "\u20acuro",  # the euro sign has its own byte
     "\U0001F600x",  # a surrogate pair: two "?"
 ]
+# Each master password under the first keyfile; a few under the others too, which must differ.
+MASTER_KEYFILES = [KEYFILES[0], KEYFILES[2], KEYFILES[3]]
+
+
+def keyfile_digest(pool_tables):
+    return hashlib.sha256(KEYFILE_DOMAIN + b"\0" + pool_tables).digest()
+
+
+def master_digest(pool_tables, narrow_text):
+    key = hashlib.sha256(MASTER_KEY_DOMAIN + b"\0" + pool_tables).digest()
+    return hmac.new(key, narrow_text, hashlib.sha256).digest()
 
 
 def main():
     out_path = sys.argv[1] if len(sys.argv) > 1 else OUTPUT
     lines = [
-        "# Fingerprint vectors, format version 1.",
-        "# source: tools/fingerprint_vectors.py (Python hashlib, its own table build and best-fit",
-        "# reading; no code shared with the program).",
+        "# Fingerprint vectors: keyfile format version 1, master password format version 2.",
+        "# source: tools/fingerprint_vectors.py (Python hashlib and hmac, its own table build and",
+        "# best-fit reading; no code shared with the program).",
         "# Bytes: \"stream SEED LENGTH\" is SHA-256(SEED || 4-byte big-endian counter) for counter",
         "# 0, 1, 2, ... cut to LENGTH bytes; \"repeat HEX LENGTH\" is HEX over and over, cut to LENGTH.",
         "# Text: the master password in UTF-8, to the end of the line. Narrow: the bytes it hashes as.",
+        "# A master password's Bytes are the keyfile loaded with it, whose tables key its digest.",
         "",
         "[keyfile]",
     ]
     for spec in KEYFILES:
         lines.append("Bytes = " + spec)
-        lines += ["%s = %s" % kv for kv in fingerprint("keyfile", KEYFILE_DOMAIN, tables(keyfile_bytes(spec)))]
+        lines += ["%s = %s" % kv for kv in fingerprint("keyfile", keyfile_digest(tables(keyfile_bytes(spec))))]
         lines.append("")
     lines.append("[master]")
-    for text in MASTERS:
-        lines.append("Text = " + text)
-        lines.append("Narrow = " + narrow(text).hex())
-        lines += ["%s = %s" % kv for kv in fingerprint("master password", MASTER_DOMAIN, narrow(text))]
-        lines.append("")
+    for k, spec in enumerate(MASTER_KEYFILES):
+        pool_tables = tables(keyfile_bytes(spec))
+        for text in MASTERS if k == 0 else MASTERS[:3]:
+            lines.append("Bytes = " + spec)
+            lines.append("Text = " + text)
+            lines.append("Narrow = " + narrow(text).hex())
+            lines += ["%s = %s" % kv for kv in fingerprint("master password", master_digest(pool_tables, narrow(text)))]
+            lines.append("")
     with open(out_path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
 

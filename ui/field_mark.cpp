@@ -39,8 +39,8 @@ FieldMark KeyfileFingerprintMark(const Pool& pool) {
     return FromFingerprint(pool.ready ? KeyfileFingerprint(pool) : std::nullopt);
 }
 
-FieldMark MasterFingerprintMark(const QString& masterPassword) {
-    return FromFingerprint(MasterPasswordFingerprint(U16View(masterPassword)));
+FieldMark MasterFingerprintMark(const Pool& pool, const QString& masterPassword) {
+    return FromFingerprint(MasterPasswordFingerprint(pool, U16View(masterPassword)));
 }
 
 FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings) {

@@ -36,8 +36,9 @@ struct FieldMark {
 // The fingerprint of a built pool; nothing to show without one.
 FieldMark KeyfileFingerprintMark(const Pool& pool);
 
-// The fingerprint of the master password as it is hashed; nothing for an empty one.
-FieldMark MasterFingerprintMark(const QString& masterPassword);
+// The fingerprint of the master password as it is hashed, under the loaded keyfile; nothing for an
+// empty one or without a pool.
+FieldMark MasterFingerprintMark(const Pool& pool, const QString& masterPassword);
 
 // The warnings KeyfileWarnings gives for the pool, one to a line; nothing to show without any.
 FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings);

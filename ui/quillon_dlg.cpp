@@ -152,7 +152,7 @@ void CQuillonDlg::ShowMarks() {
         {UnlessHidden(m_keyfileWarning, hidden), UnlessHidden(m_keyfileFingerprint, hidden)});
     m_marksMasterPassword->Show(
         {UnlessHidden(AnsiWarningMark(m_strMasterPassword, AnsiTextKind::Secret), hidden),
-         UnlessHidden(MasterFingerprintMark(m_strMasterPassword), hidden)});
+         UnlessHidden(MasterFingerprintMark(m_pool, m_strMasterPassword), hidden)});
     m_marksSiteName->Show({AnsiWarningMark(m_strSiteName, AnsiTextKind::Shown)});
     m_marksUsername->Show({AnsiWarningMark(m_strUsername, AnsiTextKind::Shown)});
 }

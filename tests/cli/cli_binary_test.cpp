@@ -217,5 +217,40 @@ TEST_F(CliBinaryTest, SameUserCannotAttach) {
     EXPECT_EQ(r.exitCode, 1) << r.err;  // no master line: the input ended
 }
 
+// The clipboard helper on its own, with no desktop to reach: its largest timeout and a password of
+// its largest size get as far as looking for a desktop; one second or one byte more is refused,
+// never taken or cut short.
+TEST(ClipHelper, TakesItsLimitsAndRefusesMore) {
+    const std::string helper =
+        (std::filesystem::path(CliPath()).parent_path() / "tessaro-clip").string();
+    if (!std::filesystem::exists(helper)) GTEST_SKIP() << "tessaro-clip is not built here";
+    const std::string noDesktop = "there is no desktop session";
+    const struct {
+        const char* seconds;
+        std::size_t bytes;
+        std::string answer;  // how the helper's one line begins
+    } cases[] = {
+        {"86400", 8, noDesktop},
+        {"86401", 8, "usage: tessaro-clip SECONDS (1 to 86400)"},
+        {"0", 8, "usage: tessaro-clip SECONDS (1 to 86400)"},
+        {"45", 4096, noDesktop},
+        {"45", 4097, "the password is longer than 4096 bytes."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.seconds) + " seconds, " + std::to_string(c.bytes) + " bytes");
+        ProgramRun run;
+        run.argv = {helper, c.seconds};
+        run.input = std::string(c.bytes, 'p');
+        run.beforeExec = [] {
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::alarm(20);
+        };
+        const ProgramResult r = test::RunProgram(run);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.out.starts_with(c.answer)) << r.out;
+    }
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "fingerprint.h"
 #include "keyfile.h"
 #include "keyfile_strength.h"
+#include "read_failure.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
 #include "secret_input.h"
@@ -376,7 +378,7 @@ TEST_F(CliTest, FingerprintsFollowThePool) {
     const std::string host = (dir_.path() / "host").string();
     ASSERT_EQ(RunTool({"seal", "-k", keyfile_, "--host", host}, "right-password\n").status, 0);
     const std::string keyfileLine = KeyfileFingerprint(pool_)->Line() + "\n";
-    const std::string masterLine = MasterPasswordFingerprint(u"m4ster")->Line() + "\n";
+    const std::string masterLine = MasterPasswordFingerprint(pool_, u"m4ster")->Line() + "\n";
     const std::string noMaster =
         "master password fingerprint: none (the master password is empty)\n";
     const struct {
@@ -411,6 +413,15 @@ TEST_F(CliTest, FingerprintsFollowThePool) {
     r = RunTool(derive, "m4ster\n", false);
     EXPECT_EQ(r.out, Expected(u"x", u"m4ster", u""));
     EXPECT_EQ(r.err, "");
+
+    // The master password's fingerprint is keyed by the keyfile: another keyfile, another line.
+    const std::string other = dir_.Write("other", test::PatternBytes(60'000, 31)).string();
+    r = RunTool({"fingerprint", "-k", other, "-m"}, "m4ster\n");
+    EXPECT_EQ(r.status, 0);
+    ASSERT_TRUE(r.out.ends_with("\n"));
+    const std::string otherMaster = r.out.substr(r.out.find('\n') + 1);
+    EXPECT_TRUE(otherMaster.starts_with("master password fingerprint: ")) << r.out;
+    EXPECT_NE(otherMaster, masterLine);
 }
 
 // Warnings go to standard error only: the output and the exit status are what they would be
@@ -672,6 +683,26 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
 
 namespace tessaro {
 namespace {
+
+// A secret whose read fails (an I/O error on the descriptor) is an error that says so, with the
+// system's reason, never taken for the end of the input.
+TEST_F(CliTest, FailedSecretReadSaysWhy) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::write(fds[1], "pw-123456\n", 10), 10);
+    ::close(fds[1]);
+    FdSecretSource secrets(fds[0]);
+    std::ostringstream out, err;
+    int status;
+    {
+        const test::ReadFailure failure(fds[0], EIO);
+        status = RunCli({"derive", "--sealed", keyfile_, "--site", "a"}, {out, err, secrets});
+    }
+    ::close(fds[0]);
+    EXPECT_EQ(status, kExitError);
+    EXPECT_EQ(err.str(), "tessaro-cli: the password could not be read (Input/output error)\n");
+    EXPECT_EQ(out.str(), "");
+}
 
 // Every secret the CLI held is wiped before it ends, on an error path too: the lines read from a
 // real pipe, their UTF-16 forms, the tables and the password printed.

@@ -114,10 +114,12 @@ TEST(Fingerprint, MatchesTheIndependentVectors) {
             ExpectMatches(*f, v);
             ++keyfiles;
         } else if (v.section == "master") {
-            SCOPED_TRACE(v.fields.at("Text"));
+            SCOPED_TRACE(v.fields.at("Bytes") + " / " + v.fields.at("Text"));
+            Pool pool;
+            BuildTabulaRecta(pool, KeyfileBytes(v.fields.at("Bytes")));
             const std::u16string text = Utf8ToUtf16(v.fields.at("Text"));
             EXPECT_EQ(ToHex(NarrowToAnsi(text)), v.fields.at("Narrow"));
-            const std::optional<Fingerprint> f = MasterPasswordFingerprint(text);
+            const std::optional<Fingerprint> f = MasterPasswordFingerprint(pool, text);
             ASSERT_TRUE(f);
             EXPECT_EQ(f->kind, FingerprintKind::MasterPassword);
             ExpectMatches(*f, v);
@@ -125,12 +127,16 @@ TEST(Fingerprint, MatchesTheIndependentVectors) {
         }
     }
     EXPECT_EQ(keyfiles, 6);
-    EXPECT_EQ(masters, 9);
+    EXPECT_EQ(masters, 15);
 }
 
 TEST(Fingerprint, NothingToShowWithoutAPoolOrAMasterPassword) {
     EXPECT_FALSE(KeyfileFingerprint(Pool{}));
-    EXPECT_FALSE(MasterPasswordFingerprint(u""));
+    Pool pool;
+    BuildTabulaRecta(pool, test::PatternBytes(60'000, 9));
+    EXPECT_FALSE(MasterPasswordFingerprint(pool, u""));
+    // Without a keyfile there is nothing to key it with, so nothing is shown.
+    EXPECT_FALSE(MasterPasswordFingerprint(Pool{}, u"hunter2"));
 }
 
 TEST(Fingerprint, FollowsThePoolNotTheFile) {
@@ -157,14 +163,21 @@ TEST(Fingerprint, FollowsThePoolNotTheFile) {
     std::u16string asText(a.symbols.begin(), a.symbols.end());
     asText.append(a.alnum.begin(), a.alnum.end());
     const Fingerprint keyfile = *KeyfileFingerprint(a);
-    const Fingerprint master = *MasterPasswordFingerprint(asText);
+    const Fingerprint master = *MasterPasswordFingerprint(a, asText);
     EXPECT_NE(keyfile.code, master.code);
 }
 
-TEST(Fingerprint, ATypoShows) {
-    EXPECT_NE(MasterPasswordFingerprint(u"correct horse"),
-              MasterPasswordFingerprint(u"correct hose"));
-    EXPECT_NE(MasterPasswordFingerprint(u"Secret"), MasterPasswordFingerprint(u"secret"));
+// A typo shows; the same password under another keyfile shows another picture, so a picture seen
+// on a screen is no test for guesses without the keyfile.
+TEST(Fingerprint, ATypoAndAnotherKeyfileShow) {
+    Pool a, b;
+    BuildTabulaRecta(a, test::PatternBytes(60'000, 10));
+    BuildTabulaRecta(b, test::PatternBytes(60'000, 11));
+    EXPECT_NE(MasterPasswordFingerprint(a, u"correct horse"),
+              MasterPasswordFingerprint(a, u"correct hose"));
+    EXPECT_NE(MasterPasswordFingerprint(a, u"Secret"), MasterPasswordFingerprint(a, u"secret"));
+    EXPECT_NE(MasterPasswordFingerprint(a, u"correct horse"),
+              MasterPasswordFingerprint(b, u"correct horse"));
 }
 
 TEST(Fingerprint, TextForms) {

@@ -4,6 +4,7 @@
 #include "sha2.h"
 
 #include <gtest/gtest.h>
+#include <openssl/hmac.h>
 #include <openssl/sha.h>
 
 #include <cstring>
@@ -260,6 +261,31 @@ TEST(Sha2Update, LargeByteCountsCarryAndEncodeLikeOpenSsl) {
             bits == 384 ? SHA384_Final(theirs, &ref) : SHA512_Final(theirs, &ref);
             EXPECT_EQ(ToHex(ours, std::size_t(bits / 8)), ToHex(theirs, std::size_t(bits / 8)))
                 << bits << " " << std::hex << c.startHigh << ":" << c.startLow;
+        }
+    }
+}
+
+// HMAC-SHA-256 against OpenSSL's, for keys shorter than, as long as and longer than the block.
+TEST(HmacSha256, MatchesOpenSsl) {
+    std::mt19937 rng(2104);
+    for (const std::size_t keyLength : {0u, 1u, 32u, 63u, 64u, 65u, 200u}) {
+        for (const std::size_t messageLength : {0u, 1u, 55u, 64u, 1000u}) {
+            SCOPED_TRACE(std::to_string(keyLength) + "-byte key, " + std::to_string(messageLength) +
+                         "-byte message");
+            const std::vector<uint8_t> key = RandomBytes(rng, keyLength);
+            const std::vector<uint8_t> message = RandomBytes(rng, messageLength);
+            uint8_t ours[32];
+            HmacSha256(key, message, ours);
+            uint8_t theirs[32];
+            unsigned int length = 0;
+            // OpenSSL refuses a null key pointer, even for an empty key.
+            static const uint8_t kNone = 0;
+            ASSERT_NE(
+                HMAC(EVP_sha256(), key.empty() ? &kNone : key.data(), static_cast<int>(key.size()),
+                     message.data(), message.size(), theirs, &length),
+                nullptr);
+            ASSERT_EQ(length, 32u);
+            EXPECT_EQ(ToHex(ours, 32), ToHex(theirs, 32));
         }
     }
 }

@@ -128,4 +128,18 @@ wait_for_helpers 0
 while [ "$(now_ms)" -lt $((cleared_at + 1000)) ]; do sleep 0.1; done
 [ "$(paste)" = "someone else's text" ] || fail "the other program's text was changed to '$(paste)'"
 
+# The helper on its own with its largest timeout and a password that is not ASCII: programs that
+# ask for Latin-1 (STRING, TEXT) would read other characters, so only the UTF-8 types offer it.
+answer=$(printf '%s' 'pässwörd' | as_session "$bin/tessaro-clip" 86400 2>&1) ||
+  fail "tessaro-clip 86400 refused: $answer"
+[ "$answer" = ok ] || fail "tessaro-clip 86400 answered '$answer'"
+[ "$(paste)" = 'pässwörd' ] || fail "the clipboard holds '$(paste)', not the non-ASCII password"
+types=$(paste_types)
+if grep -qxE 'STRING|TEXT' <<<"$types"; then
+  fail "a non-ASCII password is offered as Latin-1 (the clipboard offers: $(tr '\n' ' ' <<<"$types"))"
+fi
+if text=$(paste_as STRING); then fail "STRING gave '$text' for a non-ASCII password"; fi
+copy_other "after the helper"
+wait_for_helpers 0
+
 echo "PASS: --clip on $desktop (tessaro-cli returned after $returned_ms ms)"

@@ -97,6 +97,11 @@ click_control editSiteName
 press_button buttonEmptyClipboard
 [ -z "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" ] || fail "Empty Clipboard left the clipboard"
 [ -z "$(primary)" ] || fail "Empty Clipboard left the primary selection: $(primary)"
+# The password on the primary selection from another program (xclip owns it): it goes too.
+printf '%s' "$expected" | xclip -selection primary -i
+[ "$(primary)" = "$expected" ] || fail "xclip did not put the password on the primary selection"
+press_button buttonEmptyClipboard
+[ -z "$(primary)" ] || fail "Empty Clipboard left the password on another program's primary selection"
 
 expect_exit_ends_program
 

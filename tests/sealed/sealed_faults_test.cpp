@@ -3,8 +3,10 @@
 // after its size was taken.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -79,6 +81,60 @@ TEST(SealFaults, FileSizeLimitOnTheRealProgram) {
     }
     EXPECT_EQ(ReadAll(host), hostBytes);
     EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+// A seal that fails says why in the system's words, after the program's own text: a full file
+// system, a read-only one, a folder the user may not write to, a name too long. The two small
+// file systems are mounted in a mount namespace of the program's own, so none outlives the test.
+TEST(SealFaults, FailedSealSaysWhy) {
+    if (!test::IsRoot())
+        GTEST_SKIP() << "needs root: to mount small file systems, to drop to nobody";
+    TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const auto source = dir.Write("key", PatternBytes(200'000, 15));
+    const auto full = dir.path() / "full", readOnly = dir.path() / "read-only";
+    const auto locked = dir.path() / "locked";
+    for (const auto& folder : {full, readOnly, locked}) std::filesystem::create_directory(folder);
+    std::filesystem::permissions(
+        locked, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                    std::filesystem::perms::others_read | std::filesystem::perms::group_exec |
+                    std::filesystem::perms::others_exec);
+    constexpr int kCannotMount = 77;
+    const std::string written = "The sealed keyfile could not be written to the destination file. ";
+    const std::string unopenable = "The destination file could not be opened for writing.";
+    const struct {
+        std::filesystem::path host;
+        bool asNobody;
+        std::string message;
+    } cases[] = {
+        {full / "host", false,
+         written + "The new destination file was removed again. (No space left on device)"},
+        {readOnly / "host", false, unopenable + " (Read-only file system)"},
+        {locked / "host", true, unopenable + " (Permission denied)"},
+        {dir.path() / std::string(300, 'n'), false, unopenable + " (File name too long)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        test::ProgramRun run;
+        run.argv = {TESSARO_CLI_PATH, "seal",   "--keyfile",
+                    source.string(),  "--host", c.host.string()};
+        run.input = "secret-1\n";
+        run.asNobody = c.asNobody;
+        const std::string fullPath = full.string(), readOnlyPath = readOnly.string();
+        run.beforeExec = [fullPath, readOnlyPath, mount = !c.asNobody] {
+            if (!mount) return;  // nobody may not mount, and needs no file system of its own
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tessaro-full", fullPath.c_str(), "tmpfs", 0, "size=64k") != 0 ||
+                ::mount("tessaro-ro", readOnlyPath.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+                ::_exit(kCannotMount);
+        };
+        const test::ProgramResult r = test::RunProgram(run);
+        if (r.exitCode == kCannotMount)
+            GTEST_SKIP() << "cannot mount a small file system here (needs root or CAP_SYS_ADMIN)";
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "tessaro-cli: host file '" + c.host.string() + "': " + c.message + "\n");
+    }
 }
 
 // The library alone holds SIGXFSZ off for its write, so the window gets the same.

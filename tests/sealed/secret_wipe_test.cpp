@@ -5,7 +5,9 @@
 #include <openssl/sha.h>
 #include <sys/resource.h>
 
+#include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "derivation.h"
 #include "keyfile.h"
@@ -32,6 +34,17 @@ std::string Sha256(std::string_view text) {
     return std::string(reinterpret_cast<const char*>(digest), sizeof digest);
 }
 
+// The digest as the lowercase hex text the key is read from.
+std::string HexOf(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char b : bytes) {
+        hex.push_back(kDigits[b >> 4]);
+        hex.push_back(kDigits[b & 15]);
+    }
+    return hex;
+}
+
 TEST(SecretWipe, SealAndMountWipeTheKeyThePasswordAndTheKeyfile) {
     test::TempDir dir;
     const Bytes keyfile = PatternBytes(70'000, 21);
@@ -41,6 +54,7 @@ TEST(SecretWipe, SealAndMountWipeTheKeyThePasswordAndTheKeyfile) {
         test::WipeRecorder wiped;
         // The AES key is SHA-256 of the narrow password (from OpenSSL here, not our SHA-2).
         wiped.Watch("sealing key", Sha256("Seal-Pass\xe9"));
+        wiped.Watch("sealing key as hex text", HexOf(Sha256("Seal-Pass\xe9")));
         wiped.Watch("narrow password", std::string("Seal-Pass\xe9"));
         wiped.Watch("keyfile bytes", Middle(keyfile));
         ASSERT_EQ(SealKeyfile(u"Seal-Pass\u00e9", source, host), CryptStatus::Sealed);
@@ -56,6 +70,7 @@ TEST(SecretWipe, SealAndMountWipeTheKeyThePasswordAndTheKeyfile) {
         const auto file = appended ? host : dir.Write("standalone", standalone);
         test::WipeRecorder wiped;
         wiped.Watch("mounting key", Sha256("Seal-Pass\xe9"));
+        wiped.Watch("mounting key as hex text", HexOf(Sha256("Seal-Pass\xe9")));
         wiped.Watch("narrow password", std::string("Seal-Pass\xe9"));
         wiped.Watch("decrypted keyfile", Middle(keyfile));
         Pool pool;
@@ -70,6 +85,53 @@ TEST(SecretWipe, SealAndMountWipeTheKeyThePasswordAndTheKeyfile) {
         Pool pool;
         ASSERT_EQ(LoadKeyfile(source, pool), KeyfileStatus::Loaded);
         EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
+    }
+}
+
+// The last partial block of a sealed keyfile is opened in a local array (ciphertext stealing);
+// that copy on the stack is wiped too, not only the heap buffers the rest goes through.
+TEST(SecretWipe, MountWipesTheStolenTailOnTheStack) {
+    test::TempDir dir;
+    const Bytes keyfile = PatternBytes(70'015, 24);  // 16 * 4375 + 15: a 15-byte tail
+    Bytes sealed = test::Seal(keyfile, "tail-pass");
+    const auto file = dir.Write("standalone", sealed);
+    test::WipeRecorder wiped;
+    wiped.Watch("stolen tail", std::string(keyfile.end() - 15, keyfile.end()));
+    Pool pool;
+    ASSERT_EQ(MountSealedKeyfile(u"tail-pass", file, pool), CryptStatus::MountedStandalone);
+    EXPECT_GE(wiped.CountOnStack("stolen tail"), 1);
+}
+
+// What the secret types hand over leaves nothing behind: the plain string KeepSecret takes over
+// (a conversion's result), and a moved-from secret short enough to live inside the object, whose
+// bytes are copied rather than handed over with a heap buffer.
+TEST(SecretWipe, HandOversLeaveNoCopyBehind) {
+    const auto holds = [](const char* at, std::size_t size, std::string_view text) {
+        return ::memmem(at, size, text.data(), text.size()) != nullptr;
+    };
+    std::string plain(40, 'k');  // longer than the small-string buffer: on the heap
+    const char* plainBytes = plain.data();
+    {
+        const SecretString kept = KeepSecret(std::move(plain));
+        EXPECT_EQ(kept.view(), std::string(40, 'k'));
+        EXPECT_FALSE(holds(plainBytes, 40, std::string(40, 'k')));
+    }
+    for (const bool assign : {false, true}) {
+        SCOPED_TRACE(assign ? "move assignment" : "move construction");
+        SecretString source{std::string_view("s3cret-pw")};
+        const char* inside = source.str().data();
+        ASSERT_TRUE(inside >= reinterpret_cast<const char*>(&source) &&
+                    inside < reinterpret_cast<const char*>(&source + 1))
+            << "the text is not in the small-string buffer";
+        std::optional<SecretString> target;
+        if (assign) {
+            target.emplace(std::string_view("other"));
+            *target = std::move(source);
+        } else {
+            target.emplace(std::move(source));
+        }
+        EXPECT_EQ(target->view(), "s3cret-pw");
+        EXPECT_FALSE(holds(inside, source.str().capacity() + 1, "s3cret"));
     }
 }
 

@@ -1,7 +1,9 @@
 // Records which secrets were wiped: installed as the wipe observer, it looks for each given byte
-// pattern in every range just before SecureWipe clears it.
+// pattern in every range just before SecureWipe clears it, and notes whether that range lay on
+// this thread's stack (a copy a function kept in a local array) or elsewhere (the heap).
 #pragma once
 
+#include <pthread.h>
 #include <string.h>
 
 #include <cstdint>
@@ -16,6 +18,16 @@ namespace tessaro::test {
 class WipeRecorder {
 public:
     WipeRecorder() {
+        pthread_attr_t attr;
+        if (::pthread_getattr_np(::pthread_self(), &attr) == 0) {
+            void* base = nullptr;
+            std::size_t size = 0;
+            if (::pthread_attr_getstack(&attr, &base, &size) == 0) {
+                stackLow_ = static_cast<const char*>(base);
+                stackHigh_ = stackLow_ + size;
+            }
+            ::pthread_attr_destroy(&attr);
+        }
         current_ = this;
         SetWipeObserver(&Observe);
     }
@@ -28,7 +40,7 @@ public:
 
     // Looks out for these bytes from now on.
     void Watch(std::string_view what, std::string bytes) {
-        watched_.push_back({std::string(what), std::move(bytes), 0});
+        watched_.push_back({std::string(what), std::move(bytes), 0, 0});
     }
     void Watch(std::string_view what, std::u16string_view text) {
         Watch(what, std::string(reinterpret_cast<const char*>(text.data()),
@@ -53,21 +65,35 @@ public:
         }
         return -1;
     }
+    // How many of them lay on this thread's stack.
+    int CountOnStack(std::string_view what) const {
+        for (const Watched& w : watched_) {
+            if (w.what == what) return w.seenOnStack;
+        }
+        return -1;
+    }
 
 private:
     struct Watched {
         std::string what;
         std::string bytes;
         int seen;
+        int seenOnStack = 0;
     };
     static void Observe(const void* data, std::size_t size) {
         if (current_ == nullptr) return;
+        const auto* p = static_cast<const char*>(data);
+        const bool onStack = p >= current_->stackLow_ && p + size <= current_->stackHigh_;
         for (Watched& w : current_->watched_) {
-            if (::memmem(data, size, w.bytes.data(), w.bytes.size()) != nullptr) ++w.seen;
+            if (::memmem(data, size, w.bytes.data(), w.bytes.size()) == nullptr) continue;
+            ++w.seen;
+            if (onStack) ++w.seenOnStack;
         }
     }
     static inline WipeRecorder* current_ = nullptr;
     std::vector<Watched> watched_;
+    const char* stackLow_ = nullptr;
+    const char* stackHigh_ = nullptr;
 };
 
 }  // namespace tessaro::test

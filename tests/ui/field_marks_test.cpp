@@ -33,8 +33,9 @@ QString KeyfileDescription(const std::filesystem::path& keyfile) {
     return QString::fromStdString(KeyfileFingerprint(PoolOf(keyfile)).value().Description());
 }
 
-QString MasterDescription(const std::u16string& master) {
-    return QString::fromStdString(MasterPasswordFingerprint(master).value().Description());
+QString MasterDescription(const std::filesystem::path& keyfile, const std::u16string& master) {
+    return QString::fromStdString(
+        MasterPasswordFingerprint(PoolOf(keyfile), master).value().Description());
 }
 
 class FieldMarksTest : public DialogTest {
@@ -85,18 +86,21 @@ TEST_F(FieldMarksTest, KeyfileFingerprintFollowsEveryLoad) {
     EXPECT_EQ(Tip("markKeyfileFingerprint"), KeyfileDescription(other));
 }
 
-// Typing shows the fingerprint of the master password as typed so far, never any of its
-// characters; an emptied field shows none.
+// Typing shows the fingerprint of the master password as typed so far, under the loaded keyfile,
+// never any of its characters; without a keyfile, and for an emptied field, there is none.
 TEST_F(FieldMarksTest, MasterFingerprintFollowsTyping) {
     QLineEdit* master = Edit("editMasterPassword");
     master->setFocus();
     Type(master, "hunter");
+    EXPECT_FALSE(Shown("markMasterPasswordFingerprint"));  // no keyfile: nothing to key it with
+    LoadKeyfile();
     ASSERT_TRUE(Shown("markMasterPasswordFingerprint"));
-    EXPECT_EQ(Tip("markMasterPasswordFingerprint"), MasterDescription(u"hunter"));
+    EXPECT_EQ(Tip("markMasterPasswordFingerprint"), MasterDescription(keyfile_, u"hunter"));
+    master->setFocus();
     Type(master, "2");
-    EXPECT_EQ(Tip("markMasterPasswordFingerprint"), MasterDescription(u"hunter2"));
-    EXPECT_NE(MasterDescription(u"hunter2"), MasterDescription(u"hunter"));
-    EXPECT_EQ(master->accessibleDescription(), MasterDescription(u"hunter2"));
+    EXPECT_EQ(Tip("markMasterPasswordFingerprint"), MasterDescription(keyfile_, u"hunter2"));
+    EXPECT_NE(MasterDescription(keyfile_, u"hunter2"), MasterDescription(keyfile_, u"hunter"));
+    EXPECT_EQ(master->accessibleDescription(), MasterDescription(keyfile_, u"hunter2"));
     EXPECT_FALSE(Shown("markMasterPasswordWarning"));
     EXPECT_FALSE(Tip("markMasterPasswordFingerprint").contains("hunter"));
     Retype("editMasterPassword", "");
@@ -131,6 +135,15 @@ TEST_F(FieldMarksTest, HideHidesTheMarksOfTheHiddenFields) {
     EXPECT_EQ(ShownMarks(), std::vector<std::string>{"markSiteNameWarning"});
     EXPECT_TRUE(Edit("editKeyfile")->accessibleDescription().isEmpty());
     EXPECT_TRUE(Edit("editMasterPassword")->accessibleDescription().isEmpty());
+    // A hidden mark draws no glyph and says nothing, to the eye or to a screen reader.
+    for (const char* name : kMarks) {
+        if (std::string_view(name) == "markSiteNameWarning") continue;
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Mark(name)->text().isEmpty());
+        EXPECT_TRUE(Mark(name)->pixmap().isNull());
+        EXPECT_TRUE(Tip(name).isEmpty());
+        EXPECT_TRUE(Mark(name)->accessibleName().isEmpty());
+    }
     EXPECT_EQ(Edit("editKeyfile")->textMargins().right(), 0);
     // Typing while hidden shows nothing either.
     Retype("editMasterPassword", "other");
@@ -138,7 +151,7 @@ TEST_F(FieldMarksTest, HideHidesTheMarksOfTheHiddenFields) {
 
     Click("checkHide");
     EXPECT_EQ(Tip("markKeyfileFingerprint"), tip);
-    EXPECT_EQ(Tip("markMasterPasswordFingerprint"), MasterDescription(u"other"));
+    EXPECT_EQ(Tip("markMasterPasswordFingerprint"), MasterDescription(zeros, u"other"));
     std::erase(withoutUsername, "markMasterPasswordWarning");
     EXPECT_EQ(ShownMarks(), withoutUsername);
 }

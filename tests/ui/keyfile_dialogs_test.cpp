@@ -257,6 +257,34 @@ TEST_F(KeyfileDialogTest, MountOkTestsInOrder) {
     EXPECT_EQ(Field(mount_, "editPassword")->text(), "");
 }
 
+// OK is the default button of both dialogs: Enter in any of their fields presses OK, never Cancel,
+// also after the last opening was left with the focus on Cancel. With no path OK refuses with a
+// message and the dialog stays, so the message shows that OK ran.
+TEST_F(KeyfileDialogTest, EnterInAnyFieldPressesOk) {
+    struct Case {
+        CDlgKeyfile* dialog;
+        std::vector<const char*> fields;
+    };
+    for (const Case& c : {Case{encrypt_, {"editSource", "editPassword", "editRetype"}},
+                          Case{mount_, {"editFileName", "editPassword"}}}) {
+        for (const char* field : c.fields) {
+            SCOPED_TRACE(field);
+            Open(c.dialog, QString());
+            auto* cancel = c.dialog->findChild<QPushButton*>(QStringLiteral("buttonCancel"));
+            cancel->setFocus();
+            QTest::keyClick(cancel, Qt::Key_Escape);
+            ASSERT_FALSE(c.dialog->isVisible());
+            Open(c.dialog, QString());
+            shell_.messages.clear();
+            Field(c.dialog, field)->setFocus();
+            QTest::keyClick(Field(c.dialog, field), Qt::Key_Return);
+            EXPECT_EQ(shell_.messages.size(), 1u);
+            EXPECT_TRUE(c.dialog->isVisible());
+            Click(c.dialog, "buttonCancel");
+        }
+    }
+}
+
 TEST_F(KeyfileDialogTest, CancelledHostPickerSealsNothingButEmptiesAndCloses) {
     Open(encrypt_, QPath(keyfile_));
     TypeInto(encrypt_, "editPassword", "secret-1");
