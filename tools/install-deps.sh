@@ -32,6 +32,8 @@ test_packages=(
   # The arm64 build and its run under QEMU (tools/build-arm64.sh, tools/test-arm64.sh).
   g++-aarch64-linux-gnu
   libgtest-dev:arm64 libssl-dev:arm64 libx11-dev:arm64 libwayland-dev:arm64
+  # What dpkg-shlibdeps reads for the arm64 package (tools/package.sh --arm64).
+  libstdc++6:arm64
 )
 
 packages=("${run_packages[@]}")
