@@ -1,8 +1,8 @@
 #include "byte_sum.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <string_view>
+
+#include "path_choice.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -237,20 +237,9 @@ SumPath BestPath() {
     return SumPath::Portable;
 }
 
-// The best the processor runs, unless TESSARO_SUMS_IMPL names another one it runs.
-SumPath StartPath() {
-    SumPath path = BestPath();
-    if (const char* name = std::getenv("TESSARO_SUMS_IMPL")) {
-        for (SumPath candidate : kSumPaths) {
-            if (std::string_view(name) == SumPathName(candidate) && SumPathAvailable(candidate))
-                path = candidate;
-        }
-    }
-    return path;
-}
-
 std::atomic<SumPath>& Current() {
-    static std::atomic<SumPath> current{StartPath()};
+    static std::atomic<SumPath> current{
+        ChoosePath(BestPath(), kSumPaths, "TESSARO_SUMS_IMPL", SumPathName, SumPathAvailable)};
     return current;
 }
 

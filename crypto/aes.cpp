@@ -2,13 +2,12 @@
 
 #include <atomic>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 #include "aes_impl.h"
 #include "cpu_features.h"
 #include "endian.h"
+#include "path_choice.h"
 #include "secure_wipe.h"
 
 namespace tessaro {
@@ -114,20 +113,9 @@ AesImpl BestImpl() {
     return AesImpl::Ct;
 }
 
-// The best the processor runs, unless TESSARO_AES_IMPL names another one it runs.
-AesImpl StartImpl() {
-    AesImpl impl = BestImpl();
-    if (const char* name = std::getenv("TESSARO_AES_IMPL")) {
-        for (AesImpl candidate : kAesImpls) {
-            if (std::string_view(name) == AesImplName(candidate) && AesImplAvailable(candidate))
-                impl = candidate;
-        }
-    }
-    return impl;
-}
-
 std::atomic<AesImpl>& Current() {
-    static std::atomic<AesImpl> current{StartImpl()};
+    static std::atomic<AesImpl> current{
+        ChoosePath(BestImpl(), kAesImpls, "TESSARO_AES_IMPL", AesImplName, AesImplAvailable)};
     return current;
 }
 
