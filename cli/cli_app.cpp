@@ -14,6 +14,7 @@
 #include "keyfile.h"
 #include "keyfile_strength.h"
 #include "seal_password.h"
+#include "seal_report.h"
 #include "sealed_keyfile.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
@@ -25,8 +26,8 @@ constexpr std::string_view kProgram = "tessaro-cli";
 
 // ---- Subcommands and their options -------------------------------------------------------------
 
-// Whether an option takes a value. An optional value is given only as "--name=VALUE", so that
-// "--clip FILE" never swallows the next argument; the short form then takes none.
+// Whether an option takes a value. An optional value is a number: given as "--name=VALUE" or as
+// the next argument when that is all digits, so that "--clip FILE" never swallows the file.
 enum class ValueKind { None, Required, Optional };
 
 struct OptionSpec {
@@ -80,7 +81,7 @@ const std::vector<Subcommand>& Subcommands() {
         {"derive",
          "print the password for a site, or put it on the clipboard",
          "derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
-         "[--master] [--length N] [--no-symbols] [--clip[=SECONDS]]",
+         "[--master] [--length N] [--no-symbols] [--clip [SECONDS]]",
          {kKeyfileOption,
           kSealedOption,
           {"--site", ValueKind::Required, "site or application name (at most 128 characters)", 's',
@@ -142,7 +143,7 @@ void WriteUsage(std::ostream& s, const Subcommand* only) {
         s << usage << '\n';
         first = false;
     }
-    if (only == nullptr) s << "       " << kProgram << " --help | --version\n";
+    if (only == nullptr) s << "       " << kProgram << " --help | --version | -V\n";
 }
 
 void WriteHelp(std::ostream& s, const Subcommand* only) {
@@ -166,7 +167,7 @@ void WriteHelp(std::ostream& s, const Subcommand* only) {
         left += o.name;
         // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string.
         if (o.value == ValueKind::Required) left.append(" ").append(o.valueName);
-        if (o.value == ValueKind::Optional) left.append("[=").append(o.valueName).append("]");
+        if (o.value == ValueKind::Optional) left.append(" [").append(o.valueName).append("]");
         s << "  " << left;
         std::size_t column = 2 + left.size();
         for (std::string_view help = o.help;;) {
@@ -207,6 +208,11 @@ const OptionSpec* FindShortOption(const Subcommand& command, char letter) {
     return nullptr;
 }
 
+// An optional value's next-argument form: only digits, so a file name is never taken for it.
+bool IsNumber(std::string_view arg) {
+    return !arg.empty() && arg.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // Splits "--name=value" / "--name value" / "--flag", and the short forms "-k FILE" / "-kFILE" /
 // "-mk FILE" (flags run together, the last letter may take a value), against the subcommand's
 // options; options are stored under their long names. Sets `help` for --help or -h instead of
@@ -245,11 +251,14 @@ int ParseOptions(const Subcommand& command, std::span<const std::string> args,
                         return status;
                     break;
                 }
-                if (spec->value == ValueKind::Optional && !rest.empty()) {
-                    return UsageError(io, &command,
-                                      "option '-" + std::string(1, arg[k]) +
-                                          "' takes no value; write " + std::string(spec->name) +
-                                          "=" + std::string(spec->valueName));
+                if (spec->value == ValueKind::Optional) {
+                    std::string value = rest;
+                    if (rest.empty() && i + 1 < args.size() && IsNumber(args[i + 1])) {
+                        value = args[++i];
+                    }
+                    if (int status = add(*spec, std::move(value)); status != kExitDone)
+                        return status;
+                    break;
                 }
                 if (int status = add(*spec, ""); status != kExitDone) return status;
             }
@@ -273,7 +282,7 @@ int ParseOptions(const Subcommand& command, std::span<const std::string> args,
         } else if (eq != std::string::npos) {
             value = arg.substr(eq + 1);
         } else if (spec->value == ValueKind::Optional) {
-            // The value, if any, is only ever written with "=".
+            if (i + 1 < args.size() && IsNumber(args[i + 1])) value = args[++i];
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
@@ -296,6 +305,14 @@ int FailAbout(CliStreams& io, std::string_view role, const std::string& path,
               std::string_view message) {
     io.err << kProgram << ": " << role << " '" << path << "': " << message << '\n';
     return kExitError;
+}
+
+// A keyfile too small to use: the message, then the file's size and the minimum.
+std::string WithSizeDetail(std::string_view message, bool tooSmall, const std::string& path) {
+    std::string text(message);
+    const std::string detail = tooSmall ? KeyfileSizeDetail(path) : std::string();
+    if (!detail.empty()) text += " " + detail;
+    return text;
 }
 
 // Whether a seal's failure is about its keyfile (else it is about the host).
@@ -327,9 +344,12 @@ int ReadSecret(CliStreams& io, std::string_view prompt, std::string_view what,
 
 // Reads the password a keyfile is sealed with and checks it as the dialogs do: when sealing on a
 // terminal it is asked twice and the two must match first; then it must be 6 to 64 characters.
-int ReadSealPassword(CliStreams& io, bool sealing, SecretU16String& password) {
+// The prompts name `file`, the keyfile being sealed or the file being mounted.
+int ReadSealPassword(CliStreams& io, bool sealing, const std::string& file,
+                     SecretU16String& password) {
+    const std::string about = "password for sealed keyfile '" + file + "': ";
     SecretString typed;
-    if (int status = ReadSecret(io, "Password: ", "password", typed); status != kExitDone)
+    if (int status = ReadSecret(io, "P" + about.substr(1), "password", typed); status != kExitDone)
         return status;
     password = KeepSecret(Utf8ToUtf16(typed.view()));
     typed.Wipe();
@@ -339,7 +359,7 @@ int ReadSealPassword(CliStreams& io, bool sealing, SecretU16String& password) {
         sealing ? CheckNewSealPassword(password.view()) : CheckSealPassword(password.view());
     if (sealing && io.secrets.IsTerminal()) {
         SecretString again;
-        const SecretRead read = io.secrets.Read("Retype password: ", again);
+        const SecretRead read = io.secrets.Read("Retype " + about, again);
         if (read != SecretRead::Read && read != SecretRead::Ended) {
             return ReadSecret(io, "", "retyped password", again);  // reports the problem
         }
@@ -398,7 +418,8 @@ bool ParseWholeNumber(const std::string& text, int min, int max, int& value) {
 
 // The password a sealed source is mounted with; nothing is read for a plain keyfile.
 int ReadMountPassword(const ParsedOptions& options, CliStreams& io, SecretU16String& password) {
-    return options.Has("--sealed") ? ReadSealPassword(io, false, password) : kExitDone;
+    if (!options.Has("--sealed")) return kExitDone;
+    return ReadSealPassword(io, false, options.Value("--sealed"), password);
 }
 
 // Builds the pool the command asked for and says what is weak about it; on failure the message
@@ -414,7 +435,9 @@ int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword,
         const std::string& path = options.Value("--keyfile");
         const KeyfileStatus status = LoadKeyfile(path, pool);
         if (status != KeyfileStatus::Loaded)
-            return FailAbout(io, "keyfile", path, KeyfileStatusMessage(status));
+            return FailAbout(io, "keyfile", path,
+                             WithSizeDetail(KeyfileStatusMessage(status),
+                                            status == KeyfileStatus::TooSmall, path));
     }
     WarnAboutKeyfile(options, pool, io);
     return kExitDone;
@@ -563,16 +586,21 @@ int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliS
 int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
     if (!options.Has("--keyfile")) return UsageError(io, &command, "--keyfile FILE is required");
     if (!options.Has("--host")) return UsageError(io, &command, "--host FILE is required");
-    SecretU16String password;
-    if (int status = ReadSealPassword(io, true, password); status != kExitDone) return status;
     const std::string& keyfile = options.Value("--keyfile");
     const std::string& host = options.Value("--host");
+    SecretU16String password;
+    if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
+        return status;
     const CryptStatus sealed = SealKeyfile(password.view(), keyfile, host);
     if (!CryptSucceeded(sealed)) {
         if (IsAboutSource(sealed))
-            return FailAbout(io, "keyfile", keyfile, CryptStatusMessage(sealed));
+            return FailAbout(io, "keyfile", keyfile,
+                             WithSizeDetail(CryptStatusMessage(sealed),
+                                            sealed == CryptStatus::TooSmall, keyfile));
         return FailAbout(io, "host file", host, CryptStatusMessage(sealed));
     }
+    io.err << kProgram << ": "
+           << SealReport(keyfile, host, SealedKeyfileFingerprint(password.view(), host)) << '\n';
     return kExitDone;
 }
 
@@ -589,8 +617,8 @@ int RunCli(const std::vector<std::string>& args, CliStreams io) {
         WriteHelp(io.out, about);
         return FinishOutput(io);
     }
-    if (first == "--version") {
-        if (args.size() > 1) return UsageError(io, nullptr, "--version takes no arguments");
+    if (first == "--version" || first == "-V") {
+        if (args.size() > 1) return UsageError(io, nullptr, first + " takes no arguments");
         io.out << TESSARO_VERSION_TEXT << '\n';
         return FinishOutput(io);
     }

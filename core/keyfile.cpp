@@ -22,6 +22,25 @@ const char* KeyfileStatusMessage(KeyfileStatus status) {
     return "";
 }
 
+namespace {
+
+// 51200 as "51,200".
+std::string WithThousands(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (std::size_t k = digits.size(); k > 3; k -= 3) digits.insert(k - 3, ",");
+    return digits;
+}
+
+}  // namespace
+
+std::string KeyfileSizeDetail(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return {};
+    return "The file holds " + WithThousands(size) + (size == 1 ? " byte" : " bytes") +
+           "; a keyfile needs at least " + WithThousands(kMinKeyfileSize) + ".";
+}
+
 KeyfileStatus KeyfileStatusFor(FileCheck check) {
     switch (check) {
         case FileCheck::Regular:
