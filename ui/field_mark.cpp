@@ -5,7 +5,6 @@
 #include <string>
 
 #include "fingerprint.h"
-#include "keyfile_strength.h"
 #include "qt_text.h"
 
 namespace tessaro {
@@ -44,16 +43,10 @@ FieldMark MasterFingerprintMark(const QString& masterPassword) {
     return FromFingerprint(MasterPasswordFingerprint(U16View(masterPassword)));
 }
 
-FieldMark KeyfileWarningMark(const Pool& pool, const QString& loadedFrom) {
-    if (!pool.ready) return {};
-    QStringList parts;
-    const QString strength =
-        QString::fromUtf8(KeyfileStrengthMessage(MeasureKeyfileStrength(pool).level));
-    if (!strength.isEmpty()) parts << strength;
-    if (!loadedFrom.isEmpty() && IsPublicKeyfile(ToFsPath(loadedFrom))) {
-        parts << QString::fromUtf8(PublicKeyfileMessage());
-    }
-    return Warning(parts.join(QLatin1Char('\n')));
+FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings) {
+    QStringList lines;
+    for (const std::string& warning : warnings) lines << QString::fromStdString(warning);
+    return Warning(lines.join(QLatin1Char('\n')));
 }
 
 FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind) {
