@@ -16,6 +16,7 @@
 #include "keyfile_warnings.h"
 #include "option_parser.h"
 #include "seal_password.h"
+#include "seal_report.h"
 #include "sealed_keyfile.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
@@ -53,7 +54,7 @@ const CommandSet& Commands() {
         {{"derive",
           "print the password for a site, or put it on the clipboard",
           "derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
-          "[--master] [--length N] [--no-symbols] [--clip[=SECONDS]]",
+          "[--master] [--length N] [--no-symbols] [--clip [SECONDS]]",
           {kKeyfileOption,
            kSealedOption,
            {"--site", ValueKind::Required, "site or application name" + AtMostCharacters(), 's',
@@ -117,6 +118,18 @@ int FailAbout(CliStreams& io, const FileResult<Status>& result, const std::strin
     return kExitError;
 }
 
+// A keyfile too small to use: the message, then the file's size and the minimum. Only for the
+// keyfile itself; a sealed file's size says nothing about the keyfile sealed in it.
+template <class Status>
+std::string WithSizeDetail(std::string_view message, const FileResult<Status>& result,
+                           Status tooSmall, const std::string& path) {
+    std::string text(message);
+    if (result.status != tooSmall || result.file != FileRole::Keyfile) return text;
+    const std::string detail = KeyfileSizeDetail(path);
+    if (!detail.empty()) text += " " + detail;
+    return text;
+}
+
 // ---- Secrets ---------------------------------------------------------------------------------
 
 // Reads one secret line; on failure the message is already written. `what` names the secret.
@@ -140,9 +153,12 @@ int ReadSecret(CliStreams& io, std::string_view prompt, std::string_view what,
 
 // Reads the password a keyfile is sealed with and checks it as the dialogs do: when sealing on a
 // terminal it is asked twice and the two must match first; then it must be 6 to 64 characters.
-int ReadSealPassword(CliStreams& io, bool sealing, SecretU16String& password) {
+// The prompts name `file`, the keyfile being sealed or the file being mounted.
+int ReadSealPassword(CliStreams& io, bool sealing, const std::string& file,
+                     SecretU16String& password) {
+    const std::string about = "password for sealed keyfile '" + file + "': ";
     SecretString typed;
-    if (int status = ReadSecret(io, "Password: ", "password", typed); status != kExitDone)
+    if (int status = ReadSecret(io, "P" + about.substr(1), "password", typed); status != kExitDone)
         return status;
     password = KeepSecret(Utf8ToUtf16(typed.view()));
     typed.Wipe();
@@ -152,7 +168,7 @@ int ReadSealPassword(CliStreams& io, bool sealing, SecretU16String& password) {
         sealing ? CheckNewSealPassword(password.view()) : CheckSealPassword(password.view());
     if (sealing && io.secrets.IsTerminal()) {
         SecretString again;
-        const SecretRead read = io.secrets.Read("Retype password: ", again);
+        const SecretRead read = io.secrets.Read("Retype " + about, again);
         if (read != SecretRead::Read && read != SecretRead::Ended) {
             return ReadSecret(io, "", "retyped password", again);  // reports the problem
         }
@@ -207,7 +223,8 @@ bool ParseWholeNumber(const std::string& text, int min, int max, int& value) {
 
 // The password a sealed source is mounted with; nothing is read for a plain keyfile.
 int ReadMountPassword(const ParsedOptions& options, CliStreams& io, SecretU16String& password) {
-    return options.Has("--sealed") ? ReadSealPassword(io, false, password) : kExitDone;
+    if (!options.Has("--sealed")) return kExitDone;
+    return ReadSealPassword(io, false, options.Value("--sealed"), password);
 }
 
 // Builds the pool the command asked for and says what is weak about it; on failure the message
@@ -224,7 +241,9 @@ int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword,
         const std::string& path = options.Value("--keyfile");
         const KeyfileResult loaded = LoadKeyfile(path, pool);
         if (loaded != KeyfileStatus::Loaded)
-            return FailAbout(io, loaded, path, KeyfileStatusMessage(loaded.status));
+            return FailAbout(io, loaded, path,
+                             WithSizeDetail(KeyfileStatusMessage(loaded.status), loaded,
+                                            KeyfileStatus::TooSmall, path));
         WarnAboutKeyfile(pool, {PoolLoad::Keyfile, path}, io);
     }
     return kExitDone;
@@ -373,15 +392,20 @@ int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliS
 int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
     if (!options.Has("--keyfile")) return UsageError(io, &command, "--keyfile FILE is required");
     if (!options.Has("--host")) return UsageError(io, &command, "--host FILE is required");
-    SecretU16String password;
-    if (int status = ReadSealPassword(io, true, password); status != kExitDone) return status;
     const std::string& keyfile = options.Value("--keyfile");
     const std::string& host = options.Value("--host");
+    SecretU16String password;
+    if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
+        return status;
     const CryptResult sealed = SealKeyfile(password.view(), keyfile, host);
     if (!CryptSucceeded(sealed)) {
-        return FailAbout(io, sealed, sealed.file == FileRole::Host ? host : keyfile,
-                         CryptStatusMessage(sealed.status));
+        const std::string& path = sealed.file == FileRole::Host ? host : keyfile;
+        return FailAbout(
+            io, sealed, path,
+            WithSizeDetail(CryptStatusMessage(sealed.status), sealed, CryptStatus::TooSmall, path));
     }
+    io.err << kProgram << ": "
+           << SealReport(keyfile, host, SealedKeyfileFingerprint(password.view(), host)) << '\n';
     return kExitDone;
 }
 
@@ -402,8 +426,8 @@ int RunCli(const std::vector<std::string>& args, CliStreams io) {
         WriteHelp(io.out, Commands(), about);
         return FinishOutput(io);
     }
-    if (first == "--version") {
-        if (args.size() > 1) return UsageError(io, nullptr, "--version takes no arguments");
+    if (first == "--version" || first == "-V") {
+        if (args.size() > 1) return UsageError(io, nullptr, first + " takes no arguments");
         io.out << TESSARO_VERSION_TEXT << '\n';
         return FinishOutput(io);
     }

@@ -41,7 +41,7 @@ void WriteUsage(std::ostream& s, const CommandSet& set, const Subcommand* only) 
         s << usage << '\n';
         first = false;
     }
-    if (only == nullptr) s << "       " << set.program << " --help | --version\n";
+    if (only == nullptr) s << "       " << set.program << " --help | --version | -V\n";
 }
 
 void WriteHelp(std::ostream& s, const CommandSet& set, const Subcommand* only) {
@@ -63,7 +63,7 @@ void WriteHelp(std::ostream& s, const CommandSet& set, const Subcommand* only) {
         left += o.name;
         // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string.
         if (o.value == ValueKind::Required) left.append(" ").append(o.valueName);
-        if (o.value == ValueKind::Optional) left.append("[=").append(o.valueName).append("]");
+        if (o.value == ValueKind::Optional) left.append(" [").append(o.valueName).append("]");
         s << "  " << left;
         std::size_t column = 2 + left.size();
         for (std::string_view help = o.help;;) {
@@ -89,6 +89,15 @@ int UsageError(CliStreams& io, const CommandSet& set, const Subcommand* command,
 bool IsHelp(std::string_view arg) {
     return arg == "--help" || arg == "-h";
 }
+
+namespace {
+
+// An optional value's next-argument form: only digits, so a file name is never taken for it.
+bool IsNumber(std::string_view arg) {
+    return !arg.empty() && arg.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
 
 int ParseOptions(const CommandSet& set, const Subcommand& command,
                  std::span<const std::string> args, ParsedOptions& parsed, bool& help,
@@ -126,11 +135,14 @@ int ParseOptions(const CommandSet& set, const Subcommand& command,
                         return status;
                     break;
                 }
-                if (spec->value == ValueKind::Optional && !rest.empty()) {
-                    return UsageError(io, set, &command,
-                                      "option '-" + std::string(1, arg[k]) +
-                                          "' takes no value; write " + std::string(spec->name) +
-                                          "=" + std::string(spec->valueName));
+                if (spec->value == ValueKind::Optional) {
+                    std::string value = rest;
+                    if (rest.empty() && i + 1 < args.size() && IsNumber(args[i + 1])) {
+                        value = args[++i];
+                    }
+                    if (int status = add(*spec, std::move(value)); status != kExitDone)
+                        return status;
+                    break;
                 }
                 if (int status = add(*spec, ""); status != kExitDone) return status;
             }
@@ -154,7 +166,7 @@ int ParseOptions(const CommandSet& set, const Subcommand& command,
         } else if (eq != std::string::npos) {
             value = arg.substr(eq + 1);
         } else if (spec->value == ValueKind::Optional) {
-            // The value, if any, is only ever written with "=".
+            if (i + 1 < args.size() && IsNumber(args[i + 1])) value = args[++i];
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {

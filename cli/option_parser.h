@@ -14,8 +14,8 @@
 
 namespace tessaro {
 
-// Whether an option takes a value. An optional value is given only as "--name=VALUE", so that
-// "--clip FILE" never swallows the next argument; the short form then takes none.
+// Whether an option takes a value. An optional value is a number: given as "--name=VALUE" or as
+// the next argument when that is all digits, so that "--clip FILE" never swallows the file.
 enum class ValueKind { None, Required, Optional };
 
 struct OptionSpec {

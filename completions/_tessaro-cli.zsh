@@ -12,7 +12,7 @@ source_opts=(
 
 _arguments -C \
   '(- *)--help[print a summary of the command line]' \
-  '(- *)--version[print the version]' \
+  '(- *)'{-V,--version}'[print the version]' \
   '1:subcommand:->subcommand' \
   '*::option:->option' && ret=0
 
@@ -24,6 +24,7 @@ case $state in
       'seal:seal a keyfile with a password onto the end of a host file'
       'tabula:print the 105 rows of a table'
       'fingerprint:print the fingerprints of a keyfile and a master password'
+      "help:print the usage, or a subcommand's options"
     )
     _describe -t subcommands subcommand subcommands && ret=0
     ;;
@@ -36,8 +37,7 @@ case $state in
           '(-m --master)'{-m,--master}'[ask for a master password]' \
           '(-l --length)'{-l+,--length=}'[password length, 6 to 64]:length:({6..64})' \
           '--no-symbols[letters and digits only]' \
-          '(-c --clip)-c[put the password on the clipboard instead of printing it]' \
-          '(-c --clip)--clip=-[put the password on the clipboard, cleared after some seconds]::seconds: ' \
+          '(-c --clip)'{-c+,--clip=}'[put the password on the clipboard, cleared after some seconds]::seconds: ' \
           '--help[print a summary of the command line]' && ret=0
         ;;
       seal)
@@ -50,6 +50,9 @@ case $state in
         _arguments $source_opts \
           '--alnum[the letters-and-digits table instead of the symbols table]' \
           '--help[print a summary of the command line]' && ret=0
+        ;;
+      help)
+        _arguments '1:subcommand:(derive seal tabula fingerprint)' && ret=0
         ;;
       fingerprint)
         _arguments $source_opts \

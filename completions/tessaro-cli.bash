@@ -26,7 +26,8 @@ _tessaro_cli() {
         return
         ;;
     --clip)
-        # Its seconds only ever follow "="; after "--clip " comes the next option.
+        # Its seconds follow "=" or come as the next word; nothing to offer for them, but after
+        # "--clip " the next option may come instead.
         [[ -n $joined ]] && return
         ;;
     esac
@@ -34,7 +35,7 @@ _tessaro_cli() {
     local subcommand="" word
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in
-        derive | seal | tabula | fingerprint)
+        derive | seal | tabula | fingerprint | help)
             subcommand=$word
             break
             ;;
@@ -45,10 +46,14 @@ _tessaro_cli() {
     case $subcommand in
     "")
         if [[ $cur == -* ]]; then
-            words="--help --version"
+            words="--help --version -V"
         else
-            words="derive seal tabula fingerprint"
+            words="derive seal tabula fingerprint help"
         fi
+        ;;
+    help)
+        # "help SUBCOMMAND": one subcommand name, then nothing.
+        [[ ${COMP_WORDS[COMP_CWORD - 1]} == help ]] && words="derive seal tabula fingerprint"
         ;;
     derive)
         words="--keyfile -k --sealed --site -s --username -u --master -m --length -l --no-symbols

@@ -1,6 +1,6 @@
 # fish completion for tessaro-cli
 
-set -l subcommands derive seal tabula fingerprint
+set -l subcommands derive seal tabula fingerprint help
 set -l pool_commands derive tabula fingerprint
 
 complete -c tessaro-cli -f
@@ -8,7 +8,9 @@ complete -c tessaro-cli -n "not __fish_seen_subcommand_from $subcommands" -a der
 complete -c tessaro-cli -n "not __fish_seen_subcommand_from $subcommands" -a seal -d 'Seal a keyfile onto the end of a host file'
 complete -c tessaro-cli -n "not __fish_seen_subcommand_from $subcommands" -a tabula -d 'Print the 105 rows of a table'
 complete -c tessaro-cli -n "not __fish_seen_subcommand_from $subcommands" -a fingerprint -d 'Print the fingerprints'
-complete -c tessaro-cli -n "not __fish_seen_subcommand_from $subcommands" -l version -d 'Print the version'
+complete -c tessaro-cli -n "not __fish_seen_subcommand_from $subcommands" -a help -d "Print the usage, or a subcommand's options"
+complete -c tessaro-cli -n "__fish_seen_subcommand_from help; and not __fish_seen_subcommand_from derive seal tabula fingerprint" -a "derive seal tabula fingerprint"
+complete -c tessaro-cli -n "not __fish_seen_subcommand_from $subcommands" -s V -l version -d 'Print the version'
 complete -c tessaro-cli -l help -d 'Print a summary of the command line'
 
 complete -c tessaro-cli -n "__fish_seen_subcommand_from $subcommands" -s k -l keyfile -r -F -d Keyfile

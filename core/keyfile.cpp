@@ -24,6 +24,13 @@ const char* KeyfileStatusMessage(KeyfileStatus status) {
 
 namespace {
 
+// 51200 as "51,200".
+std::string WithThousands(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (std::size_t k = digits.size(); k > 3; k -= 3) digits.insert(k - 3, ",");
+    return digits;
+}
+
 // The system's reason goes only with a file that could not be read: the other refusals say why
 // themselves ("The file does not exist.").
 KeyfileResult ResultOf(KeyfileStatus status, int error) {
@@ -31,6 +38,14 @@ KeyfileResult ResultOf(KeyfileStatus status, int error) {
 }
 
 }  // namespace
+
+std::string KeyfileSizeDetail(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return {};
+    return "The file holds " + WithThousands(size) + (size == 1 ? " byte" : " bytes") +
+           "; a keyfile needs at least " + WithThousands(kMinKeyfileSize) + ".";
+}
 
 KeyfileStatus KeyfileStatusFor(const FileStatus& found) {
     switch (found.check) {

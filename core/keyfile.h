@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "file_io.h"
 #include "file_result.h"
@@ -27,6 +28,10 @@ enum class KeyfileStatus {
 
 // The message shown for a failed load ("The file does not exist.", ...); empty for Loaded.
 const char* KeyfileStatusMessage(KeyfileStatus status);
+
+// The figures behind "The File size is too small.": "The file holds 1,000 bytes; a keyfile needs
+// at least 51,200." Empty when the file's size cannot be read (it may have gone since).
+std::string KeyfileSizeDetail(const std::filesystem::path& path);
 
 // Whether what QueryFile found may be a keyfile: a regular file of at least kMinKeyfileSize bytes
 // (Loaded), or why not. Files that hold a sealed keyfile are held to the same rule.

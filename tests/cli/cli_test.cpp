@@ -100,6 +100,9 @@ TEST_F(CliTest, DerivePrintsTheEnginesPassword) {
     }
 }
 
+// What follows "The File size is too small." for a file one byte short.
+const std::string kSmallDetail = " The file holds 51,199 bytes; a keyfile needs at least 51,200.";
+
 TEST_F(CliTest, ProgramErrorsExitWithOne) {
     const std::string small = dir_.Write("small", test::PatternBytes(51'199)).string();
     const struct {
@@ -110,9 +113,9 @@ TEST_F(CliTest, ProgramErrorsExitWithOne) {
          "tessaro-cli: keyfile '" + (dir_.path() / "nope").string() +
              "': The file does not exist.\n"},
         {{"derive", "--keyfile", small, "--site", "a"},
-         "tessaro-cli: keyfile '" + small + "': The File size is too small.\n"},
+         "tessaro-cli: keyfile '" + small + "': The File size is too small." + kSmallDetail + "\n"},
         {{"tabula", "--keyfile", small},
-         "tessaro-cli: keyfile '" + small + "': The File size is too small.\n"},
+         "tessaro-cli: keyfile '" + small + "': The File size is too small." + kSmallDetail + "\n"},
         // A folder is no keyfile, whatever its size says.
         {{"derive", "--keyfile", dir_.path().string(), "--site", "a"},
          "tessaro-cli: keyfile '" + dir_.path().string() +
@@ -148,9 +151,12 @@ TEST_F(CliTest, BadUsageExitsWithTwo) {
 }
 
 TEST_F(CliTest, HelpAndVersion) {
-    CliResult r = RunTool({"--version"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "1.0.0.1\n");
+    CliResult r;
+    for (const char* version : {"--version", "-V"}) {
+        r = RunTool({version});
+        EXPECT_EQ(r.status, 0) << version;
+        EXPECT_EQ(r.out, "1.0.0.1\n") << version;
+    }
     r = RunTool({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("derive"), std::string::npos);
@@ -161,10 +167,18 @@ TEST_F(CliTest, HelpAndVersion) {
 // cannot take the password: that is an error, and the password must then appear nowhere.
 TEST_F(CliTest, ClipNeverPrintsThePassword) {
     const std::string password = Expected(u"x", u"", u"").substr(0, 15);
-    for (const char* clip : {"-c", "--clip", "--clip=5", "--clip="}) {
-        const CliResult r = RunTool({"derive", "-k", keyfile_, "-s", "x", clip});
-        EXPECT_EQ(r.status, 1) << clip;
-        EXPECT_EQ(r.out, "") << clip;
+    for (const std::vector<std::string>& clip : {std::vector<std::string>{"-c"},
+                                                 {"--clip"},
+                                                 {"--clip=5"},
+                                                 {"--clip="},
+                                                 {"--clip", "3"},
+                                                 {"-c", "3"},
+                                                 {"-c3"}}) {
+        std::vector<std::string> args = {"derive", "-k", keyfile_, "-s", "x"};
+        args.insert(args.end(), clip.begin(), clip.end());
+        const CliResult r = RunTool(args);
+        EXPECT_EQ(r.status, 1) << clip.back();
+        EXPECT_EQ(r.out, "") << clip.back();
         EXPECT_EQ(r.err.rfind("tessaro-cli: ", 0), 0u) << r.err;
         EXPECT_EQ(r.err.find(password), std::string::npos);
     }
@@ -173,7 +187,7 @@ TEST_F(CliTest, ClipNeverPrintsThePassword) {
 TEST_F(CliTest, HelpListsShortOptions) {
     const CliResult derive = RunTool({"derive", "--help"});
     for (const char* option : {"-k, --keyfile FILE", "-s, --site NAME", "-u, --username NAME",
-                               "-l, --length N", "-m, --master", "-c, --clip[=SECONDS]"}) {
+                               "-l, --length N", "-m, --master", "-c, --clip [SECONDS]"}) {
         EXPECT_NE(derive.out.find(option), std::string::npos) << option << ":\n" << derive.out;
     }
     EXPECT_NE(RunTool({"help", "seal"}).out.find("-k, --keyfile FILE"), std::string::npos);
@@ -249,6 +263,8 @@ TEST_F(CliTest, SealedKeyfileGivesTheSamePasswordsAndTables) {
 
 TEST_F(CliTest, SealOnATerminalAsksTwice) {
     const std::string host = (dir_.path() / "host").string();
+    const std::string printed = RunTool({"fingerprint", "-k", keyfile_}).out;
+    const std::string keyfileLine = printed.substr(0, printed.find('\n'));
     const struct {
         std::vector<std::string> answers;
         int status;
@@ -260,8 +276,13 @@ TEST_F(CliTest, SealOnATerminalAsksTwice) {
          "tessaro-cli: The passwords you entered do not match.\n"},  // the mismatch is told first
         {{"abcdef"}, 1, "tessaro-cli: The passwords you entered do not match.\n"},  // input ended
         {{"abcde", "abcde"}, 1, "tessaro-cli: Your password must be at least 6 characters long.\n"},
-        {{"abcdef", "abcdef"}, 0, ""},
+        // Success says what went where, and the fingerprint a mount shows: the plain keyfile's.
+        {{"abcdef", "abcdef"},
+         0,
+         "tessaro-cli: sealed '" + keyfile_ + "' onto '" + host + "'; " + keyfileLine +
+             ", check it at every mount\n"},
     };
+    const std::string sealing = "password for sealed keyfile '" + keyfile_ + "': ";
     for (const auto& c : cases) {
         FakeTerminal terminal(c.answers);
         std::ostringstream out, err;
@@ -270,13 +291,15 @@ TEST_F(CliTest, SealOnATerminalAsksTwice) {
         EXPECT_EQ(status, c.status) << c.answers[0];
         EXPECT_EQ(err.str(), c.err);
         EXPECT_EQ(std::filesystem::exists(host), c.status == 0);
-        EXPECT_EQ(terminal.prompts, (std::vector<std::string>{"Password: ", "Retype password: "}));
+        EXPECT_EQ(terminal.prompts,
+                  (std::vector<std::string>{"P" + sealing.substr(1), "Retype " + sealing}));
     }
     // Mounting asks once.
     FakeTerminal terminal({"abcdef"});
     std::ostringstream out, err;
     EXPECT_EQ(RunCli({"derive", "--sealed", host, "--site", "x"}, {out, err, terminal}), 0);
-    EXPECT_EQ(terminal.prompts, std::vector<std::string>{"Password: "});
+    EXPECT_EQ(terminal.prompts,
+              std::vector<std::string>{"Password for sealed keyfile '" + host + "': "});
     EXPECT_EQ(out.str(), Expected(u"x", u"", u""));
 }
 
@@ -299,7 +322,7 @@ TEST_F(CliTest, SealAndMountErrors) {
          about("keyfile", missing, "The file does not exist.")},
         {{"seal", "--keyfile", small, "--host", host},
          "abcdef\n",
-         about("keyfile", small, "The File size is too small.")},
+         about("keyfile", small, "The File size is too small." + kSmallDetail)},
         {{"seal", "--keyfile", folder, "--host", host},
          "abcdef\n",
          about("keyfile", folder, KeyfileStatusMessage(KeyfileStatus::NotRegular))},
@@ -619,9 +642,9 @@ TEST_F(CliTest, UsageErrorsNameTheProblem) {
          "tessaro-cli: derive: option '--site' is given twice",
          "derive"},
         {{"tabula", "-k", keyfile_, "-m"}, "tessaro-cli: tabula: unknown option '-m'", "tabula"},
-        // --clip's value is only ever joined with "=": -c takes none.
+        // A value after the short form is its value, like -l20's.
         {{"derive", "-k", keyfile_, "-s", "a", "-c=5"},
-         "tessaro-cli: derive: option '-c' takes no value; write --clip=SECONDS",
+         "tessaro-cli: derive: --clip must be a whole number of seconds from 1 to 86400, not '=5'",
          "derive"},
         {{"derive", "-k", keyfile_, "-s", "a", "--clip=0"},
          "tessaro-cli: derive: --clip must be a whole number of seconds from 1 to 86400, not '0'",
@@ -630,9 +653,15 @@ TEST_F(CliTest, UsageErrorsNameTheProblem) {
          "tessaro-cli: derive: --clip must be a whole number of seconds from 1 to 86400, not "
          "'86401'",
          "derive"},
-        {{"derive", "-k", keyfile_, "-s", "a", "--clip", "5"},
-         "tessaro-cli: derive: unexpected argument '5'",
+        // The next argument is --clip's only when it is a number: a file name never is.
+        {{"derive", "-k", keyfile_, "-s", "a", "--clip", "photo.jpg"},
+         "tessaro-cli: derive: unexpected argument 'photo.jpg'",
          "derive"},
+        {{"derive", "-k", keyfile_, "-s", "a", "--clip", "0"},
+         "tessaro-cli: derive: --clip must be a whole number of seconds from 1 to 86400, not '0'",
+         "derive"},
+        {{"--version", "x"}, "tessaro-cli: --version takes no arguments", nullptr},
+        {{"-V", "x"}, "tessaro-cli: -V takes no arguments", nullptr},
     };
     for (const auto& c : cases) {
         const CliResult r = RunTool(c.args);

@@ -106,7 +106,7 @@ wait_for_helpers 1
 # A short timeout: the CLI returns long before it, and the clipboard is empty after it. The
 # password of the first run is replaced, and its helper ends then rather than after 45 seconds.
 second=$(as_session "$bin/tessaro-cli" derive --keyfile "$keyfile" --site clip.example </dev/null)
-run_clip derive --keyfile "$keyfile" --site clip.example --clip=3
+run_clip derive --keyfile "$keyfile" --site clip.example --clip 3
 cleared_at=$(($(now_ms) - elapsed_ms + 3000))
 returned_ms=$elapsed_ms
 [ "$elapsed_ms" -lt 2000 ] || fail "tessaro-cli took $elapsed_ms ms to return"

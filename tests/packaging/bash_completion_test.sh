@@ -29,9 +29,12 @@ expect() {
     fi
 }
 
-expect "derive fingerprint seal tabula" _tessaro_cli tessaro-cli ""
+expect "derive fingerprint help seal tabula" _tessaro_cli tessaro-cli ""
 expect "fingerprint" _tessaro_cli tessaro-cli f
-expect "--help --version" _tessaro_cli tessaro-cli -
+expect "--help --version -V" _tessaro_cli tessaro-cli -
+expect "derive fingerprint seal tabula" _tessaro_cli tessaro-cli help ""
+expect "seal" _tessaro_cli tessaro-cli help s
+expect "" _tessaro_cli tessaro-cli help seal ""
 expect "--sealed --site" _tessaro_cli tessaro-cli derive --s
 expect "--alnum --help --keyfile --sealed" _tessaro_cli tessaro-cli tabula --
 expect "--help --host --keyfile" _tessaro_cli tessaro-cli seal --

@@ -15,7 +15,9 @@ check() {
   got=$(offered "$1")
   [ "${got% }" = "$2" ] || { echo "fish: '$1' offered '${got% }', expected '$2'"; exit 1; }
 }
-check "tessaro-cli " "derive fingerprint seal tabula"
+check "tessaro-cli " "derive fingerprint help seal tabula"
+check "tessaro-cli help " "derive fingerprint seal tabula"
+check "tessaro-cli -" "--help --version -V"
 check "tessaro-cli tabula --" "--alnum --help --keyfile --sealed"
 check "tessaro-cli seal --h" "--help --host"
 echo "zsh and fish completions: parse; fish offers the expected words"

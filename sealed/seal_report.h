@@ -1,0 +1,24 @@
+// What a successful seal tells the user to write down: what was sealed onto what, and the
+// keyfile fingerprint that every later mount of it must show. The fingerprint is read back from
+// the host by a mount, so it is what a mount shows, not what the keyfile was meant to be.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fingerprint.h"
+
+namespace tessaro {
+
+// Mounts `host` with `password` and returns its keyfile fingerprint; nothing when that fails.
+std::optional<Fingerprint> SealedKeyfileFingerprint(std::u16string_view password,
+                                                    const std::filesystem::path& host);
+
+// "sealed 'KEYFILE' onto 'HOST'; keyfile fingerprint: ★ ● ▲ 7K3Q (red star, ...), check it at
+// every mount", the file names as the user gave them.
+std::string SealReport(std::string_view keyfile, std::string_view host,
+                       const std::optional<Fingerprint>& fingerprint);
+
+}  // namespace tessaro
