@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "aes.h"
+#include "byte_sum.h"
 #include "derivation.h"
 #include "ratio_main.h"
 #include "sha2.h"
@@ -69,6 +70,17 @@ void BM_BuildTabulaRecta_10MiB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_BuildTabulaRecta_10MiB)->Unit(benchmark::kMicrosecond);
+
+// The same build on one byte-sum path, forced for the run and given back afterwards.
+void BuildOnPath(benchmark::State& state, tessaro::SumPath path) {
+    const tessaro::SumPath before = tessaro::SumCurrentPath();
+    if (!tessaro::SumUsePath(path)) {
+        state.SkipWithError("path not available");
+        return;
+    }
+    BM_BuildTabulaRecta_10MiB(state);
+    if (!tessaro::SumUsePath(before)) state.SkipWithError("could not restore the path");
+}
 
 // Every byte read once, nothing found: the speed at which these 10 MiB can be read at all.
 void BM_Memchr_10MiB(benchmark::State& state) {
@@ -138,11 +150,24 @@ BENCHMARK(BM_OpenSSL_EVP_Aes256Ecb_Block);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return tessaro::bench::RunWithRatios(
-        argc, argv,
-        {{"sha512 hex digest, 20 bytes", "BM_Sha2HexDigest512_20B", "BM_OpenSSL_SHA512_20B"},
-         {"table build / memchr, 10 MiB", "BM_BuildTabulaRecta_10MiB", "BM_Memchr_10MiB"},
-         {"aes256 block (AES_encrypt)", "BM_Aes256EncryptBlock", "BM_OpenSSL_AES_encrypt_256"},
-         {"aes256 block (EVP, AES-NI)", "BM_Aes256EncryptBlock",
-          "BM_OpenSSL_EVP_Aes256Ecb_Block"}});
+    std::vector<tessaro::bench::RatioPair> pairs = {
+        {"sha512 hex digest, 20 bytes", "BM_Sha2HexDigest512_20B", "BM_OpenSSL_SHA512_20B"},
+        {"table build / memchr, 10 MiB", "BM_BuildTabulaRecta_10MiB", "BM_Memchr_10MiB"},
+        {"aes256 block (AES_encrypt)", "BM_Aes256EncryptBlock", "BM_OpenSSL_AES_encrypt_256"},
+        {"aes256 block (EVP, AES-NI)", "BM_Aes256EncryptBlock", "BM_OpenSSL_EVP_Aes256Ecb_Block"}};
+    // The table build on each byte-sum path this processor runs.
+    static std::vector<std::string> names;  // the pairs point into it
+    std::vector<tessaro::SumPath> paths;
+    for (tessaro::SumPath path : tessaro::kSumPaths) {
+        if (!tessaro::SumPathAvailable(path)) continue;
+        paths.push_back(path);
+        names.push_back(std::string("BM_BuildTabulaRecta_10MiB_") + tessaro::SumPathName(path));
+        names.push_back(std::string("table build / memchr, 10 MiB, ") + tessaro::SumPathName(path));
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        benchmark::RegisterBenchmark(names[2 * i].c_str(), BuildOnPath, paths[i])
+            ->Unit(benchmark::kMicrosecond);
+        pairs.push_back({names[2 * i + 1].c_str(), names[2 * i].c_str(), "BM_Memchr_10MiB"});
+    }
+    return tessaro::bench::RunWithRatios(argc, argv, pairs);
 }

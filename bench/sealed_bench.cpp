@@ -4,6 +4,7 @@
 // cipher. At the end the program prints the time ratio ours / OpenSSL for each pair.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #if defined(__x86_64__)
@@ -11,6 +12,7 @@
 #endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "aes.h"
 #include "file_io.h"
 #include "keyfile.h"
 #include "password_cipher.h"
@@ -120,6 +123,17 @@ void BM_DecryptWithPassword_10MiB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
 }
 BENCHMARK(BM_DecryptWithPassword_10MiB)->Unit(benchmark::kMillisecond);
+
+// A benchmark on one AES implementation, forced for the run and given back afterwards.
+void OnImpl(benchmark::State& state, tessaro::AesImpl impl, void (*run)(benchmark::State&)) {
+    const tessaro::AesImpl before = tessaro::AesCurrentImpl();
+    if (!tessaro::AesUseImpl(impl)) {
+        state.SkipWithError("implementation not available");
+        return;
+    }
+    run(state);
+    if (!tessaro::AesUseImpl(before)) state.SkipWithError("could not restore the implementation");
+}
 
 void BM_OpenSSL_Aes256CbcDecrypt_10MiB(benchmark::State& state) {
     Bytes buffer = TheFiles().keyfileBytes;
@@ -227,18 +241,68 @@ BENCHMARK(BM_OpenSSL_MountFileWork_10MiB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// OpenSSL's AES-NI bit (57 of the first capability word) cleared: its own constant-time fallback.
+constexpr const char* kOpenSslWithoutAesNi = "~0x200000000000000";
+
+// Runs this program again with OpenSSL's AES instructions masked, on the constant-time code and
+// OpenSSL's cipher only. OpenSSL reads the mask once, at start-up, hence the second process.
+// Flags given on the command line go along.
+void RunMaskedOpenSsl(int argc, char** argv) {
+    std::string filter = "--benchmark_filter=_ct$|OpenSSL_Aes256Cbc";
+    std::vector<char*> args = {argv[0], filter.data()};
+    args.insert(args.end(), argv + 1, argv + argc);
+    args.push_back(nullptr);
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("OPENSSL_ia32cap", kOpenSslWithoutAesNi, 1);
+        ::execv("/proc/self/exe", args.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+}
+
 int main(int argc, char** argv) {
+    static std::vector<std::string> names;  // the ratio pairs point into it
+    names.reserve(64);
+    std::vector<tessaro::bench::RatioPair> pairs = {
+        {"seal cipher, 10 MiB", "BM_EncryptWithPassword_10MiB",
+         "BM_OpenSSL_Aes256CbcEncrypt_10MiB"},
+        {"mount cipher, 10 MiB", "BM_DecryptWithPassword_10MiB",
+         "BM_OpenSSL_Aes256CbcDecrypt_10MiB"},
+        {"AESDEC rounds alone (the floor)", "BM_AesDecRoundsOnly_10MiB",
+         "BM_OpenSSL_Aes256CbcDecrypt_10MiB"},
+        {"whole seal, 10 MiB", "BM_SealKeyfile_10MiB", "BM_OpenSSL_SealFileWork_10MiB"},
+        {"whole mount, 10 MiB", "BM_MountKeyfile_10MiB", "BM_OpenSSL_MountFileWork_10MiB"}};
+    const bool masked = std::getenv("OPENSSL_ia32cap") != nullptr;
+    const char* peer = masked ? ", OpenSSL without AES-NI" : "";
+    // The two ciphers on each AES implementation this processor runs.
+    const auto name = [](std::string text) { return names.emplace_back(std::move(text)).c_str(); };
+    for (tessaro::AesImpl impl : tessaro::kAesImpls) {
+        if (!tessaro::AesImplAvailable(impl)) continue;
+        const std::string id = tessaro::AesImplName(impl);
+        const char* seal = name("BM_EncryptWithPassword_10MiB_" + id);
+        const char* mount = name("BM_DecryptWithPassword_10MiB_" + id);
+        benchmark::RegisterBenchmark(seal, OnImpl, impl, BM_EncryptWithPassword_10MiB)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(mount, OnImpl, impl, BM_DecryptWithPassword_10MiB)
+            ->Unit(benchmark::kMillisecond);
+        pairs.push_back(
+            {name("seal cipher, 10 MiB, " + id + peer), seal, "BM_OpenSSL_Aes256CbcEncrypt_10MiB"});
+        pairs.push_back({name("mount cipher, 10 MiB, " + id + peer), mount,
+                         "BM_OpenSSL_Aes256CbcDecrypt_10MiB"});
+    }
+    pairs.push_back({"mount cipher, ct / table", "BM_DecryptWithPassword_10MiB_ct",
+                     "BM_DecryptWithPassword_10MiB_table"});
+    pairs.push_back({"seal cipher, ct / table", "BM_EncryptWithPassword_10MiB_ct",
+                     "BM_EncryptWithPassword_10MiB_table"});
     // Each iteration moves 10 MiB through a file. Ten repetitions: the ciphers sit within a few
     // per cent of OpenSSL's, closer than five medians on a shared machine can tell apart.
-    return tessaro::bench::RunWithRatios(
-        argc, argv,
-        {{"seal cipher, 10 MiB", "BM_EncryptWithPassword_10MiB",
-          "BM_OpenSSL_Aes256CbcEncrypt_10MiB"},
-         {"mount cipher, 10 MiB", "BM_DecryptWithPassword_10MiB",
-          "BM_OpenSSL_Aes256CbcDecrypt_10MiB"},
-         {"AESDEC rounds alone (the floor)", "BM_AesDecRoundsOnly_10MiB",
-          "BM_OpenSSL_Aes256CbcDecrypt_10MiB"},
-         {"whole seal, 10 MiB", "BM_SealKeyfile_10MiB", "BM_OpenSSL_SealFileWork_10MiB"},
-         {"whole mount, 10 MiB", "BM_MountKeyfile_10MiB", "BM_OpenSSL_MountFileWork_10MiB"}},
-        "--benchmark_repetitions=10");
+    const int status =
+        tessaro::bench::RunWithRatios(argc, argv, pairs, "--benchmark_repetitions=10");
+#if defined(__x86_64__)
+    if (!masked) RunMaskedOpenSsl(argc, argv);
+#endif
+    return status;
 }

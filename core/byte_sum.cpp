@@ -1,7 +1,13 @@
 #include "byte_sum.h"
 
+#include <atomic>
+
+#include "path_choice.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
+#elif defined(__aarch64__)
+#include <arm_neon.h>
 #endif
 
 namespace tessaro {
@@ -13,24 +19,6 @@ void SumBlocksPortable(const std::uint8_t* p, std::size_t block, std::size_t cou
         for (std::size_t i = 0; i < block; ++i) sum += p[i];
         sums[k] = sum;
     }
-}
-
-bool CpuHasAvx2() {
-#if defined(__x86_64__)
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-#else
-    return false;
-#endif
-}
-
-bool CpuHasAvx512Bw() {
-#if defined(__x86_64__)
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    return has;
-#else
-    return false;
-#endif
 }
 
 #if defined(__x86_64__)
@@ -73,9 +61,20 @@ __attribute__((target("avx2"))) inline __m256i Load32(const std::uint8_t* p) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
+__attribute__((target("avx2"))) inline __m256i Load32Aligned(const std::uint8_t* p) {
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(p));
+}
+
 // The last m (0 .. 32) bytes of the 32-byte chunk at p, the others zeroed.
 __attribute__((target("avx2"))) inline __m256i LastBytes(const std::uint8_t* p, std::size_t m) {
     return _mm256_and_si256(Load32(p), Load32(kKeepLast + m));
+}
+
+__attribute__((target("avx2"))) inline std::uint64_t AddLanes256(__m256i lanes) {
+    const __m128i half =
+        _mm_add_epi64(_mm256_castsi256_si128(lanes), _mm256_extracti128_si256(lanes, 1));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(half)) +
+           static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(half, half)));
 }
 
 }  // namespace
@@ -85,35 +84,52 @@ void SumBlocksSse2(const std::uint8_t* p, std::size_t block, std::size_t count,
     for (std::size_t k = 0; k < count; ++k, p += block) sums[k] = SumBytesSse2(p, block);
 }
 
-// Blocks start anywhere, so instead of summing each block's ragged ends byte by byte, the
-// 32-byte chunks that hold them are loaded whole (inside the block: a block of 32 bytes or more
-// always contains the chunk boundary between) and the bytes of the neighbouring blocks masked off.
+// One running total over the whole run of blocks, in aligned 32-byte chunks: each block's sum is
+// the total at its end less the total at its start, so a block costs one masked load (the chunk
+// its end falls in, loaded as the 32 bytes that end there, which lie inside the block) and one
+// reduction on top of the chunks in between, and no chunk load is split across two cache lines.
+// The bytes before the first aligned chunk are added one by one; they start the total below zero.
+// Every chunk is fetched 8 KiB ahead.
 __attribute__((target("avx2"))) void SumBlocksAvx2(const std::uint8_t* p, std::size_t block,
                                                    std::size_t count, std::uint32_t* sums) {
     if (block < 32) {
         SumBlocksSse2(p, block, count, sums);
         return;
     }
+    if (count == 0) return;
+    constexpr std::size_t kFetchAhead = 8192;
     const __m256i zero = _mm256_setzero_si256();
+    // The first 32-byte boundary at or after p; a block of 32 bytes or more reaches past it.
+    const std::size_t lead = (32 - (reinterpret_cast<std::uintptr_t>(p) & 31)) & 31;
+    const std::uint8_t* origin = p + lead;
+    std::uint64_t before = 0;  // the total at the start of block k, counted from origin
+    for (std::size_t i = 0; i < lead; ++i) before -= p[i];
+    __m256i total = zero;  // the bytes origin[0 .. pos), in four lanes, modulo 2^64
+    std::size_t pos = 0;   // a multiple of 32
     for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t start = k * block, end = start + block;
-        const std::size_t first = (start + 31) & ~std::size_t{31};  // first chunk boundary inside
-        const std::size_t last = end & ~std::size_t{31};            // last chunk boundary inside
-        __m256i acc0 = zero, acc1 = zero;
-        if (first != start) acc1 = _mm256_sad_epu8(LastBytes(p + first - 32, first - start), zero);
-        std::size_t i = first;
-        for (; i + 64 <= last; i += 64) {
-            acc0 = _mm256_add_epi64(acc0, _mm256_sad_epu8(Load32(p + i), zero));
-            acc1 = _mm256_add_epi64(acc1, _mm256_sad_epu8(Load32(p + i + 32), zero));
+        const std::size_t end = (k + 1) * block - lead;   // from origin
+        const std::size_t last = end & ~std::size_t{31};  // never before pos: blocks span a chunk
+        __m256i other = zero, third = zero, fourth = zero;
+        for (; pos + 128 <= last; pos += 128) {
+            const auto ahead = reinterpret_cast<std::uintptr_t>(origin) + pos + kFetchAhead;
+            _mm_prefetch(reinterpret_cast<const char*>(ahead), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + 64), _MM_HINT_T0);
+            const std::uint8_t* q = origin + pos;
+            total = _mm256_add_epi64(total, _mm256_sad_epu8(Load32Aligned(q), zero));
+            other = _mm256_add_epi64(other, _mm256_sad_epu8(Load32Aligned(q + 32), zero));
+            third = _mm256_add_epi64(third, _mm256_sad_epu8(Load32Aligned(q + 64), zero));
+            fourth = _mm256_add_epi64(fourth, _mm256_sad_epu8(Load32Aligned(q + 96), zero));
         }
-        if (i + 32 <= last) acc0 = _mm256_add_epi64(acc0, _mm256_sad_epu8(Load32(p + i), zero));
-        if (last != end) {
-            acc1 =
-                _mm256_add_epi64(acc1, _mm256_sad_epu8(LastBytes(p + end - 32, end - last), zero));
+        for (; pos + 32 <= last; pos += 32) {
+            total = _mm256_add_epi64(total, _mm256_sad_epu8(Load32Aligned(origin + pos), zero));
         }
-        const __m256i acc = _mm256_add_epi64(acc0, acc1);
-        sums[k] =
-            AddLanes(_mm_add_epi64(_mm256_castsi256_si128(acc), _mm256_extracti128_si256(acc, 1)));
+        other = _mm256_add_epi64(other, _mm256_add_epi64(third, fourth));
+        total = _mm256_add_epi64(total, other);
+        __m256i head = zero;
+        if (last != end) head = _mm256_sad_epu8(LastBytes(origin + end - 32, end - last), zero);
+        const std::uint64_t after = AddLanes256(_mm256_add_epi64(total, head));
+        sums[k] = static_cast<std::uint32_t>(after - before);
+        before = after;
     }
 }
 
@@ -190,18 +206,108 @@ __attribute__((target("avx512f,avx512bw"))) void SumBlocksAvx512(const std::uint
 }
 #endif
 
-void SumBlocks(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums) {
-#if defined(__x86_64__)
-    if (CpuHasAvx512Bw()) {
-        SumBlocksAvx512(p, block, count, sums);
-    } else if (CpuHasAvx2()) {
-        SumBlocksAvx2(p, block, count, sums);
-    } else {
-        SumBlocksSse2(p, block, count, sums);
+#if defined(__aarch64__)
+// Pairwise adds into eight 16-bit lanes, emptied into 32-bit lanes before they can overflow
+// (128 steps of at most 2 * 255).
+void SumBlocksNeon(const std::uint8_t* p, std::size_t block, std::size_t count,
+                   std::uint32_t* sums) {
+    for (std::size_t k = 0; k < count; ++k, p += block) {
+        uint32x4_t wide = vdupq_n_u32(0);
+        std::size_t i = 0;
+        while (i + 16 <= block) {
+            uint16x8_t narrow = vdupq_n_u16(0);
+            for (int step = 0; step < 128 && i + 16 <= block; ++step, i += 16)
+                narrow = vpadalq_u8(narrow, vld1q_u8(p + i));
+            wide = vpadalq_u16(wide, narrow);
+        }
+        std::uint32_t sum = vaddvq_u32(wide);
+        for (; i < block; ++i) sum += p[i];
+        sums[k] = sum;
     }
-#else
-    SumBlocksPortable(p, block, count, sums);
+}
 #endif
+
+namespace {
+
+SumPath BestPath() {
+    if (CpuHasAvx512Bw()) return SumPath::Avx512;
+    if (CpuHasAvx2()) return SumPath::Avx2;
+    if (SumPathAvailable(SumPath::Sse2)) return SumPath::Sse2;
+    if (CpuHasNeon()) return SumPath::Neon;
+    return SumPath::Portable;
+}
+
+std::atomic<SumPath>& Current() {
+    static std::atomic<SumPath> current{
+        ChoosePath(BestPath(), kSumPaths, "TESSARO_SUMS_IMPL", SumPathName, SumPathAvailable)};
+    return current;
+}
+
+}  // namespace
+
+bool SumPathAvailable(SumPath path) {
+    switch (path) {
+        case SumPath::Portable:
+            return true;
+        case SumPath::Sse2:
+#if defined(__x86_64__)
+            return true;
+#else
+            return false;
+#endif
+        case SumPath::Avx2:
+            return CpuHasAvx2();
+        case SumPath::Avx512:
+            return CpuHasAvx512Bw();
+        case SumPath::Neon:
+            return CpuHasNeon();
+    }
+    return false;
+}
+
+SumPath SumCurrentPath() {
+    return Current().load(std::memory_order_relaxed);
+}
+
+bool SumUsePath(SumPath path) {
+    if (!SumPathAvailable(path)) return false;
+    Current().store(path, std::memory_order_relaxed);
+    return true;
+}
+
+const char* SumPathName(SumPath path) {
+    switch (path) {
+        case SumPath::Portable:
+            return "portable";
+        case SumPath::Sse2:
+            return "sse2";
+        case SumPath::Avx2:
+            return "avx2";
+        case SumPath::Avx512:
+            return "avx512";
+        case SumPath::Neon:
+            return "neon";
+    }
+    return "";
+}
+
+void SumBlocks(const std::uint8_t* p, std::size_t block, std::size_t count, std::uint32_t* sums) {
+    switch (SumCurrentPath()) {
+#if defined(__x86_64__)
+        case SumPath::Avx512:
+            return SumBlocksAvx512(p, block, count, sums);
+        case SumPath::Avx2:
+            return SumBlocksAvx2(p, block, count, sums);
+        case SumPath::Sse2:
+            return SumBlocksSse2(p, block, count, sums);
+#endif
+#if defined(__aarch64__)
+        case SumPath::Neon:
+            return SumBlocksNeon(p, block, count, sums);
+#endif
+        default:
+            return SumBlocksPortable(p, block, count, sums);
+    }
 }
 
 }  // namespace tessaro

@@ -92,7 +92,7 @@ __attribute__((target("avx512f,avx512bw"))) void MakeCellsAvx512(const std::uint
 void MakeCells(const std::uint32_t* sums, std::size_t count, std::uint64_t maxSum, char* symbols,
                char* alnum) {
 #if defined(__x86_64__)
-    if (CpuHasAvx512Bw() && maxSum < kMakeCellsAvx512Limit) {
+    if (SumCurrentPath() == SumPath::Avx512 && maxSum < kMakeCellsAvx512Limit) {
         MakeCellsAvx512(sums, count, symbols, alnum);
         return;
     }

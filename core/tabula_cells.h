@@ -1,6 +1,7 @@
 // The last step of a table build: each block sum becomes one character of each table, the
 // symbols table's at sum % 105 and the alphanumeric table's at sum % 72. One version per
-// instruction set, as for the byte sums; the fastest the processor runs is picked.
+// instruction set, as for the byte sums: the AVX-512 version where the byte sums use AVX-512
+// (SumUsePath and TESSARO_SUMS_IMPL choose both), else the portable one.
 #pragma once
 
 #include <cstddef>

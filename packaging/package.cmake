@@ -35,6 +35,13 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "This package holds the desktop program tessaro and the command-line program"
   "tessaro-cli, with tessaro-clip, the helper that holds tessaro-cli's passwords"
   "on the X11 or Wayland clipboard.")
+if(NOT TESSARO_BUILD_UI)
+  # A build without the window (the arm64 one): the same text, its last paragraph without it.
+  string(REPLACE
+    "the desktop program tessaro and the command-line program\ntessaro-cli, with tessaro-clip, the helper that holds tessaro-cli's passwords\non the X11 or Wayland clipboard."
+    "the command-line program tessaro-cli, with tessaro-clip,\nthe helper that holds tessaro-cli's passwords on the X11 or Wayland clipboard."
+    CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
@@ -45,6 +52,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TESSARO_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# CPack asks dpkg for the architecture, which is the build machine's.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
 if(TESSARO_BUILD_UI)
   # The Wayland platform plugin; the X11 one ships in libqt6gui6, which dpkg-shlibdeps names.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")

@@ -2,11 +2,24 @@
 # Builds the Debian package and prints its path.
 #   bash tools/package.sh              builds the programs into build-package/, then the package
 #   bash tools/package.sh BUILD_DIR    packages an existing build instead
+#   bash tools/package.sh --arm64      cross-builds tessaro-cli and tessaro-clip for arm64 into
+#                                      build-package-arm64/ (tools/build-arm64.sh's set-up), then
+#                                      their package
 # Needs the full set of packages from tools/install-deps.sh (dpkg-shlibdeps computes Depends).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-}
-if [ -z "$build" ]; then
+if [ "$build" = --arm64 ]; then
+  build=build-package-arm64
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_HOST_ARCH=arm64
+  export PKG_CONFIG_LIBDIR=/usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig
+  cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/arm64-toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DTESSARO_BUILD_UI=OFF -DTESSARO_BUILD_TESTS=OFF \
+    -DTESSARO_BUILD_BENCH=OFF \
+    "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+  cmake --build "$build" -j "$(nproc)" >/dev/null
+elif [ -z "$build" ]; then
   build=build-package
   # Debian's hardening flags (stack protector, fortified functions, read-only relocations bound
   # at start), as a Debian source build would use them.

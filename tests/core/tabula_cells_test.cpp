@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "byte_sum.h"
+#include "each_sum_path.h"
 #include "tabula_recta.h"
 
 namespace tessaro {
@@ -35,6 +36,30 @@ TEST(TabulaCells, VectorVersionGivesTheAlphabetsCharactersForEverySum) {
     GTEST_SKIP() << "no vector version on this processor";
 #endif
 }
+
+class TabulaCellsEachPath : public test::EachSumPath {};
+
+// Each path's cells against the alphabets, for sums a table build gives (below 2^24) and for
+// larger ones, which every path must take to the plain loop.
+TEST_P(TabulaCellsEachPath, GiveTheAlphabetsCharacters) {
+    std::vector<std::uint32_t> sums;
+    for (std::uint32_t s = 0; s < 20'000; ++s) sums.push_back(s);
+    for (std::uint32_t s = 0; sums.size() < 20'000 + 4'099; ++s)
+        sums.push_back(s * 4'093u % (1u << 24));
+    for (std::uint64_t maxSum :
+         {std::uint64_t{951} * 255, std::uint64_t{1} << 24, std::uint64_t{0xFFFFFFFF}}) {
+        std::vector<std::uint32_t> these = sums;
+        if (maxSum > 951 * 255) these.push_back(static_cast<std::uint32_t>(maxSum - 1));
+        std::string symbols(these.size(), '\0'), alnum(these.size(), '\0');
+        MakeCells(these.data(), these.size(), maxSum, symbols.data(), alnum.data());
+        for (std::size_t k = 0; k < these.size(); ++k) {
+            ASSERT_EQ(symbols[k], kSymbolsAlphabet[these[k] % 105]) << these[k];
+            ASSERT_EQ(alnum[k], kAlnumAlphabet[these[k] % 72]) << these[k];
+        }
+    }
+}
+
+TESSARO_FOR_EACH_SUM_PATH(TabulaCellsEachPath);
 
 TEST(TabulaCells, SumsFromTwoToThe24OnGoThroughThePlainLoop) {
     // More than one vector step of them, spread over the values floats do not hold exactly.
