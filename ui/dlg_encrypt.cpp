@@ -1,13 +1,17 @@
 #include "dlg_encrypt.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
 
 #include "keyfile_crypter.h"
+#include "program_info.h"
 #include "qt_text.h"
 #include "seal_password.h"
+#include "seal_report.h"
 #include "shell.h"
+#include "wait_cursor.h"
 
 namespace tessaro {
 
@@ -98,6 +102,7 @@ void CDlgEncrypt::OnBnClickedOk() {
             activateWindow();
             return;
         }
+        ShowSealed(destination);
     }
     // Emptied after a seal and after a cancelled host picker: the dialog starts afresh next time.
     m_strSource.clear();
@@ -105,6 +110,21 @@ void CDlgEncrypt::OnBnClickedOk() {
     EmptySecret(m_editSealRetype, m_strSealRetype);
     Push();
     ReturnToOwner();
+}
+
+// The one moment to write the fingerprint down: what was sealed onto what, and the fingerprint a
+// mount of the host shows (read back by mounting it).
+void CDlgEncrypt::ShowSealed(const QString& destination) {
+    std::optional<Fingerprint> fingerprint;
+    {
+        const WaitCursor wait;
+        fingerprint = SealedKeyfileFingerprint(U16View(m_strSealPassword), ToFsPath(destination));
+    }
+    std::string report = SealReport(QFileInfo(m_strSource).fileName().toStdString(),
+                                    QFileInfo(destination).fileName().toStdString(), fingerprint);
+    report[0] = 'S';  // "sealed ..." begins a sentence here
+    m_shell.ShowMessage(this, MessageIcon::Information, QString::fromLatin1(kProgramName),
+                        QString::fromStdString(report + "."));
 }
 
 }  // namespace tessaro

@@ -16,6 +16,7 @@ public:
 
 private:
     void OnBnClickedOk();
+    void ShowSealed(const QString& destination);
 
     QString m_strSource;
     QString m_strSealPassword;

@@ -10,14 +10,16 @@ namespace tessaro {
 namespace {
 
 template <class Work>
-CryptResult RunShowingFailure(Shell& shell, QWidget& owner, Work work) {
+CryptResult RunShowingFailure(Shell& shell, QWidget& owner, const QString& source, Work work) {
     CryptResult result;
     {
         const WaitCursor wait;
         result = work();
     }
-    if (!CryptSucceeded(result))
-        ShowFileFailure(shell, owner, CryptStatusMessage(result.status), result.error);
+    if (!CryptSucceeded(result)) {
+        ShowFileFailure(shell, owner, CryptStatusMessage(result.status), result.error,
+                        SizeDetailFor(result, CryptStatus::TooSmall, source));
+    }
     return result;
 }
 
@@ -25,21 +27,24 @@ CryptResult RunShowingFailure(Shell& shell, QWidget& owner, Work work) {
 
 CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                     const QString& destination) {
-    return RunShowingFailure(shell, owner, [&] {
+    return RunShowingFailure(shell, owner, source, [&] {
         return SealKeyfile(U16View(password), ToFsPath(source), ToFsPath(destination));
     });
 }
 
 CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                      Pool& pool) {
-    return RunShowingFailure(shell, owner, [&] {
+    return RunShowingFailure(shell, owner, source, [&] {
         return MountSealedKeyfile(U16View(password), ToFsPath(source), pool);
     });
 }
 
-void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error) {
+void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error,
+                     const std::string& more) {
+    std::string detail = SystemReason(error);
+    if (!more.empty()) detail += (detail.empty() ? "" : "\n") + more;
     shell.ShowMessage(&owner, MessageIcon::Critical, QStringLiteral("Error"),
-                      QString::fromUtf8(message), QString::fromStdString(SystemReason(error)));
+                      QString::fromUtf8(message), QString::fromStdString(detail));
 }
 
 }  // namespace tessaro

@@ -5,7 +5,11 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
+#include "file_result.h"
+#include "keyfile.h"
+#include "qt_text.h"
 #include "sealed_keyfile.h"
 
 class QWidget;
@@ -32,7 +36,16 @@ CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, cons
                      Pool& pool);
 
 // A failure on a file: the program's `message` exactly, caption "Error", the error icon, and the
-// system's reason for `error` (an errno value; none for 0) as the box's informative text.
-void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error);
+// system's reason for `error` (an errno value; none for 0) as the box's informative text, followed
+// by `more` (a keyfile's size and the minimum, for one that is too small).
+void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error,
+                     const std::string& more = {});
+
+// For a keyfile too small to use, its size and the minimum; empty otherwise.
+template <class Status>
+std::string SizeDetailFor(const FileResult<Status>& result, Status tooSmall, const QString& path) {
+    if (result.status != tooSmall || result.file != FileRole::Keyfile) return {};
+    return KeyfileSizeDetail(ToFsPath(path));
+}
 
 }  // namespace tessaro

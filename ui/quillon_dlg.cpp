@@ -202,7 +202,8 @@ void CQuillonDlg::LoadKeyfile() {
         loaded = tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
     }
     if (loaded != KeyfileStatus::Loaded) {
-        ShowFileFailure(m_shell, *this, KeyfileStatusMessage(loaded.status), loaded.error);
+        ShowFileFailure(m_shell, *this, KeyfileStatusMessage(loaded.status), loaded.error,
+                        SizeDetailFor(loaded, KeyfileStatus::TooSmall, m_strKeyfilePath));
         return;
     }
     AssessPool({PoolLoad::Keyfile, ToFsPath(m_strKeyfilePath)});

@@ -19,8 +19,10 @@ DesktopShell::DesktopShell() {
 
 void DesktopShell::ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
                                const QString& text, const QString& detail) {
-    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Warning,
-                    caption, text, QMessageBox::Ok, owner);
+    const QMessageBox::Icon shown = icon == MessageIcon::Critical  ? QMessageBox::Critical
+                                    : icon == MessageIcon::Warning ? QMessageBox::Warning
+                                                                   : QMessageBox::Information;
+    QMessageBox box(shown, caption, text, QMessageBox::Ok, owner);
     if (!detail.isEmpty()) box.setInformativeText(detail);
     box.exec();
 }

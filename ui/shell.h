@@ -8,7 +8,7 @@ class QWidget;
 
 namespace tessaro {
 
-enum class MessageIcon { Warning, Critical };
+enum class MessageIcon { Information, Warning, Critical };
 
 class Shell {
 public:

@@ -5,7 +5,8 @@
 # its own bytes in front of exactly one trailer, the mounted pool must give the keyfile's password
 # (and what `tessaro-cli derive --sealed` gives), and a wrong password must give another password
 # without any message. The program's home must be as it was after all this (Browse, Copy, the
-# pickers and a seal). A screenshot of each dialog is kept in the artefact directory.
+# pickers and a seal). After the seal a box must show (the fingerprint to write down). A screenshot
+# of each dialog and of that box is kept in the artefact directory.
 #
 # usage: seal_mount_e2e.sh TESSARO TESSARO_CLI ARTEFACT_DIR
 set -euo pipefail
@@ -95,7 +96,16 @@ xdotool type --delay 20 "$host"
 sleep 0.3
 settle_geometry "$picker"
 screenshot "encrypt-save-picker.png"
-confirm_picker 1
+# The picker goes, and a box over the Encrypt dialog gives the fingerprint to write down; Enter
+# closes it, and the dialog with it.
+confirm_picker 3
+box=$(visible_windows | grep -vx -e "$main" -e "$encrypt" | head -n1)
+[ -n "$box" ] || fail "no box after the seal"
+wait_for_focus "$box"
+settle_geometry "$box"
+screenshot "sealed-box.png"
+xdotool key Return
+wait_for_windows 1
 wait_for_focus "$main"
 
 # The host keeps its own bytes in front, followed by the sealed keyfile (16 bytes longer than the

@@ -333,7 +333,10 @@ TEST_F(FieldMarksTest, OpenKeyfileLoadsAsADropDoes) {
     const auto small = dir_.Write("small.bin", PatternBytes(1'000, 4));
     dialog_->OpenKeyfile(QPath(small));
     ASSERT_TRUE(WaitFor([&] { return !shell_.messages.empty(); }));
+    // The text exactly as ever; the figures below it.
     EXPECT_EQ(shell_.messages[0].text, "The File size is too small.");
+    EXPECT_EQ(shell_.messages[0].detail,
+              "The file holds 1,000 bytes; a keyfile needs at least 51,200.");
     EXPECT_EQ(shell_.messages[0].caption, "Error");
     EXPECT_EQ(Text("editKeyfile"), QPath(small));
 }

@@ -14,6 +14,8 @@
 #include "dialog_fixture.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
+#include "fingerprint.h"
+#include "keyfile.h"
 #include "keyfile_crypter.h"
 
 namespace tessaro::test {
@@ -309,7 +311,19 @@ TEST_F(KeyfileDialogTest, SealAppendsToTheChosenHostAndEmptiesTheFields) {
     bool cursorWasNormal = false;
     Click(encrypt_, "buttonOk");
     EXPECT_TRUE(owner_->calls.empty());  // sealing needs nothing of the owner
-    EXPECT_TRUE(shell_.messages.empty());
+    // The fingerprint to write down, read back from the host: the keyfile's own.
+    ASSERT_EQ(shell_.messages.size(), 1u);
+    Pool pool;
+    ASSERT_EQ(tessaro::LoadKeyfile(keyfile_, pool), KeyfileStatus::Loaded);
+    EXPECT_EQ(
+        shell_.messages[0].text,
+        QString::fromStdString("Sealed '" + keyfile_.filename().string() + "' onto '" +
+                               host_.filename().string() + "'; " +
+                               KeyfileFingerprint(pool)->Line() + ", check it at every mount."));
+    EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(shell_.messages[0].caption, "Tessaro Generator");
+    EXPECT_EQ(shell_.messages[0].owner, encrypt_);
+    shell_.messages.clear();
     // 60,000 sealed bytes and their 16-byte IV, the 66-byte sealed header and its length byte.
     EXPECT_EQ(std::filesystem::file_size(host_), hostBytes_.size() + 60'016 + 66 + 1);
     EXPECT_FALSE(encrypt_->isVisible());
@@ -339,10 +353,14 @@ TEST_F(KeyfileDialogTest, SealAppendsToTheChosenHostAndEmptiesTheFields) {
     EXPECT_EQ(Field(encrypt_, "editPassword")->text(), "secret-1");
     EXPECT_EQ(Field(encrypt_, "editRetype")->text(), "secret-1");
 
-    // Another host, and the same dialog seals and closes.
+    // Another host, and the same dialog seals and closes. The host's last seal is the one its
+    // mount reads, so the box shows the same fingerprint again.
     shell_.saveAnswers.push_back(QPath(host_));
     Click(encrypt_, "buttonOk");
-    EXPECT_EQ(shell_.messages.size(), 1u);
+    ASSERT_EQ(shell_.messages.size(), 2u);
+    EXPECT_EQ(shell_.messages[1].icon, MessageIcon::Information);
+    EXPECT_TRUE(
+        shell_.messages[1].text.contains(QString::fromStdString(KeyfileFingerprint(pool)->Line())));
     EXPECT_EQ(std::filesystem::file_size(host_), hostBytes_.size() + 2 * (60'016 + 66 + 1));
     EXPECT_FALSE(encrypt_->isVisible());
     EXPECT_TRUE(owner_->isEnabled());
@@ -433,7 +451,9 @@ TEST_F(KeyfileDialogTest, PathFieldsTakeLongPaths) {
     TypeInto(encrypt_, "editRetype", "secret-1");
     shell_.saveAnswers.push_back(QPath(host_));
     Click(encrypt_, "buttonOk");
-    EXPECT_TRUE(shell_.messages.empty());
+    ASSERT_EQ(shell_.messages.size(), 1u);
+    EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Information);  // sealed
+    shell_.messages.clear();
     const auto sealedSize = std::filesystem::file_size(host_);
     EXPECT_EQ(sealedSize, hostBytes_.size() + 60'016 + 66 + 1);  // sealed from the long path
 

@@ -95,7 +95,11 @@ TEST_F(SealMountTest, SealedKeyfileMountsToTheSamePasswords) {
     const QString plain = Text("editResult");
     ASSERT_EQ(plain, ExpectedQ("Facebook"));
     Seal(QStringLiteral("correct horse"));
-    EXPECT_TRUE(shell_.messages.empty());
+    ASSERT_EQ(shell_.messages.size(), 1u);
+    EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Information);  // the fingerprint to note
+    EXPECT_TRUE(shell_.messages[0].text.contains(
+        Find<QLabel>("markKeyfileFingerprint")->toolTip().section(QStringLiteral("; code "), 1)));
+    shell_.messages.clear();
     EXPECT_EQ(std::filesystem::file_size(host_), hostBytes_.size() + 60'000 + 16 + 66 + 1);
 
     SetUp();  // a new window: no pool, no keyfile path

@@ -26,7 +26,8 @@ TEST_F(WipeTest, EncryptDialogWipesItsPasswordCopies) {
     wiped.Watch("password, UTF-16", std::u16string_view(u"Ui-Seal-Pw\u00e9"));
     wiped.Watch("password, narrow", std::string("Ui-Seal-Pw\xe9"));
     Click(encrypt->findChild<QPushButton*>(QStringLiteral("buttonOk")));
-    EXPECT_TRUE(shell_.messages.empty());
+    ASSERT_EQ(shell_.messages.size(), 1u);
+    EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Information);  // sealed
     EXPECT_GT(std::filesystem::file_size(host), 3000u);
     EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
     // The password and the retyped password: two copies of the UTF-16 text.
