@@ -1,6 +1,7 @@
 #include "data_exchange.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -59,8 +60,10 @@ bool DataExchange::Pull() {
         }
     }
     if (!tooLong) return true;
-    shell_.ShowMessage(&owner_, MessageIcon::Warning, QString::fromLatin1(kProgramName),
-                       QStringLiteral("Enter no more than %1 characters.").arg(failedLimit));
+    shell_.ShowMessage(
+        &owner_, MessageIcon::Warning, QString::fromLatin1(kProgramName),
+        QCoreApplication::translate("tessaro::DataExchange", "Enter no more than %1 characters.")
+            .arg(failedLimit));
     failed->setFocus(Qt::OtherFocusReason);
     failed->selectAll();
     return false;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine_text.h"
 #include "fingerprint.h"
 #include "keyfile_strength.h"
 #include "qt_text.h"
@@ -22,7 +23,7 @@ FieldMark FromFingerprint(const std::optional<Fingerprint>& fingerprint) {
         mark.glyphs.push_back(
             {QString::fromUtf8(symbol.glyph), QColor(symbol.red, symbol.green, symbol.blue)});
     }
-    mark.text = QString::fromStdString(fingerprint->Description());
+    mark.text = FingerprintText(*fingerprint);
     return mark;
 }
 
@@ -46,18 +47,16 @@ FieldMark MasterFingerprintMark(const QString& masterPassword) {
 FieldMark KeyfileWarningMark(const Pool& pool, const QString& loadedFrom) {
     if (!pool.ready) return {};
     QStringList parts;
-    const QString strength =
-        QString::fromUtf8(KeyfileStrengthMessage(MeasureKeyfileStrength(pool).level));
+    const QString strength = EngineText(KeyfileStrengthMessage(MeasureKeyfileStrength(pool).level));
     if (!strength.isEmpty()) parts << strength;
     if (!loadedFrom.isEmpty() && IsPublicKeyfile(ToFsPath(loadedFrom))) {
-        parts << QString::fromUtf8(PublicKeyfileMessage());
+        parts << EngineText(PublicKeyfileMessage());
     }
     return Warning(parts.join(QLatin1Char('\n')));
 }
 
 FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind) {
-    std::string warning = AnsiConversionWarning(U16View(text), kind);
-    return Warning(QString::fromStdString(warning));
+    return Warning(AnsiWarningText(text, kind));
 }
 
 FieldMark UnlessHidden(FieldMark mark, bool hidden) {

@@ -1,5 +1,6 @@
 #include "keyfile_crypter.h"
 
+#include "engine_text.h"
 #include "qt_text.h"
 #include "shell.h"
 #include "wait_cursor.h"
@@ -16,8 +17,8 @@ CryptStatus RunShowingFailure(Shell& shell, QWidget& owner, Work work) {
         status = work();
     }
     if (!CryptSucceeded(status)) {
-        shell.ShowMessage(&owner, MessageIcon::Critical, QStringLiteral("Error"),
-                          QString::fromUtf8(CryptStatusMessage(status)));
+        shell.ShowMessage(&owner, MessageIcon::Critical, ErrorCaption(),
+                          EngineText(CryptStatusMessage(status)));
     }
     return status;
 }

@@ -16,6 +16,7 @@
 #include "dialog_key_filter.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
+#include "engine_text.h"
 #include "field_mark_view.h"
 #include "file_drop.h"
 #include "keyfile.h"
@@ -41,7 +42,9 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_shell(shell),
-      m_dx(*this, shell) {
+      m_dx(*this, shell),
+      m_strResultText(tr("The converted password will be shown here.")),
+      m_strKeyfileText(tr("Drag and drop the key file( any file larger than 50KB ) here.")) {
     setObjectName(QStringLiteral("mainDialog"));
     setWindowTitle(QString::fromLatin1(kProgramName));
     setWindowIcon(ProgramIcon());
@@ -51,6 +54,10 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
     ConnectHandlers();
     new DialogKeyFilter(*this);  // owned by this window
     OnInitDialog();
+}
+
+QString CQuillonDlg::PoolPrompt() {
+    return tr("Please initialize the pool with a keyfile large than 50KB first.");
 }
 
 CQuillonDlg::~CQuillonDlg() {
@@ -135,7 +142,7 @@ void CQuillonDlg::DeriveOrPrompt() {
     if (m_pool.ready) {
         GeneratePassword();
     } else {
-        ShowResult(kPoolPrompt);
+        ShowResult(PoolPrompt());
     }
     Push();
     ShowMarks();
@@ -199,8 +206,8 @@ void CQuillonDlg::LoadKeyfile() {
         status = tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
     }
     if (status != KeyfileStatus::Loaded) {
-        m_shell.ShowMessage(this, MessageIcon::Critical, QStringLiteral("Error"),
-                            QString::fromUtf8(KeyfileStatusMessage(status)));
+        m_shell.ShowMessage(this, MessageIcon::Critical, ErrorCaption(),
+                            EngineText(KeyfileStatusMessage(status)));
         return;
     }
     AssessPool(m_strKeyfilePath);
@@ -208,7 +215,7 @@ void CQuillonDlg::LoadKeyfile() {
 }
 
 void CQuillonDlg::OnBnClickedBrowse() {
-    const QString path = m_shell.GetOpenFileName(this, QStringLiteral("All Files (*)"));
+    const QString path = m_shell.GetOpenFileName(this, AllFilesFilter());
     if (!path.isEmpty()) ChooseKeyfile(path);
     activateWindow();
 }
@@ -294,7 +301,7 @@ void CQuillonDlg::OnOK() {
 
 void CQuillonDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    const QAction* about = menu.addAction(QStringLiteral("&About Tessaro Generator..."));
+    const QAction* about = menu.addAction(tr("&About Tessaro Generator..."));
     if (menu.exec(event->globalPos()) == about) OnAboutBox();
 }
 
