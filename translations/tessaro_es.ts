@@ -411,6 +411,18 @@ tessaro-cli hace el mismo trabajo desde una terminal.
     </message>
 </context>
 <context>
+    <name>tessaro::FieldMark</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds left</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Copied; the clipboard clears in %1 s</source>
+        <translation>Copiado; el portapapeles se vaciará en %1 s</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::Shell</name>
     <message>
         <source>Error</source>

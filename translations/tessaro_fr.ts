@@ -411,6 +411,18 @@ tessaro-cli fait le même travail depuis un terminal.
     </message>
 </context>
 <context>
+    <name>tessaro::FieldMark</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds left</comment>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Copied; the clipboard clears in %1 s</source>
+        <translation>Copié&#xa0;; le presse-papiers sera vidé dans %1&#xa0;s</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::Shell</name>
     <message>
         <source>Error</source>

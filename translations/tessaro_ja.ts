@@ -409,6 +409,18 @@ tessaro-cli は同じ処理をターミナルから行います。
     </message>
 </context>
 <context>
+    <name>tessaro::FieldMark</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds left</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Copied; the clipboard clears in %1 s</source>
+        <translation>コピーしました。クリップボードは %1 秒後に消去されます</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::Shell</name>
     <message>
         <source>Error</source>

@@ -413,6 +413,18 @@ tessaro-cli делает то же самое из терминала.
     </message>
 </context>
 <context>
+    <name>tessaro::FieldMark</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds left</comment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Copied; the clipboard clears in %1 s</source>
+        <translation>Скопировано; буфер обмена очистится через %1 с</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::Shell</name>
     <message>
         <source>Error</source>

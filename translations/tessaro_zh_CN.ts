@@ -409,6 +409,18 @@ tessaro-cli 可在终端中完成同样的工作。
     </message>
 </context>
 <context>
+    <name>tessaro::FieldMark</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds left</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Copied; the clipboard clears in %1 s</source>
+        <translation>已复制；剪贴板将在 %1 秒后清空</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::Shell</name>
     <message>
         <source>Error</source>

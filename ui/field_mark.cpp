@@ -1,5 +1,6 @@
 #include "field_mark.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ FieldMark FromFingerprint(const std::optional<Fingerprint>& fingerprint) {
         mark.glyphs.push_back(
             {QString::fromUtf8(symbol.glyph), QColor(symbol.red, symbol.green, symbol.blue)});
     }
+    mark.label = QString::fromStdString(fingerprint->code);
     mark.text = FingerprintText(*fingerprint);
     return mark;
 }
@@ -59,8 +61,21 @@ FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind) {
     return Warning(AnsiWarningText(text, kind));
 }
 
+FieldMark ClipboardMark(int secondsLeft) {
+    FieldMark mark;
+    mark.kind = MarkKind::Countdown;
+    if (secondsLeft <= 0) return mark;
+    mark.visible = true;
+    mark.label =
+        QCoreApplication::translate("tessaro::FieldMark", "%1 s", "seconds left").arg(secondsLeft);
+    mark.text =
+        QCoreApplication::translate("tessaro::FieldMark", "Copied; the clipboard clears in %1 s")
+            .arg(secondsLeft);
+    return mark;
+}
+
 FieldMark UnlessHidden(FieldMark mark, bool hidden) {
-    if (hidden) return {false, mark.kind, {}, {}};
+    if (hidden) return {false, mark.kind, {}, {}, {}};
     return mark;
 }
 

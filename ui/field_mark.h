@@ -20,12 +20,13 @@ struct MarkGlyph {
     bool operator==(const MarkGlyph&) const = default;
 };
 
-enum class MarkKind { Fingerprint, Warning };
+enum class MarkKind { Fingerprint, Warning, Countdown };
 
 struct FieldMark {
     bool visible = false;
     MarkKind kind = MarkKind::Warning;
     std::vector<MarkGlyph> glyphs;  // a fingerprint's coloured symbols; none for a warning
+    QString label;                  // shown as text: a fingerprint's code, the seconds left
     QString text;                   // the tooltip and what a screen reader says
 
     bool operator==(const FieldMark&) const = default;
@@ -45,6 +46,9 @@ FieldMark KeyfileWarningMark(const Pool& pool, const QString& loadedFrom);
 // Characters the code page replaces before the text is hashed. For a password (`Secret`) the text
 // counts them and never names one.
 FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind);
+
+// The seconds until the clipboard is cleared after Copy; nothing once it is (0).
+FieldMark ClipboardMark(int secondsLeft);
 
 // `mark`, or nothing while the field it belongs to is hidden.
 FieldMark UnlessHidden(FieldMark mark, bool hidden);

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "about_dlg.h"
+#include "clipboard_expiry.h"
 #include "color_edit.h"
 #include "derivation.h"
 #include "dialog_key_filter.h"
@@ -53,6 +54,9 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
     BindFields();
     ConnectHandlers();
     new DialogKeyFilter(*this);  // owned by this window
+    m_clipboardExpiry = new ClipboardExpiry(this);
+    connect(m_clipboardExpiry, &ClipboardExpiry::SecondsLeftChanged, this,
+            [this](int seconds) { m_marksResult->Show({ClipboardMark(seconds)}); });
     OnInitDialog();
 }
 
@@ -61,6 +65,7 @@ QString CQuillonDlg::PoolPrompt() {
 }
 
 CQuillonDlg::~CQuillonDlg() {
+    m_clipboardExpiry->ClearIfOurs();
     OnDestroy();
     WipeString(m_strPassword);
     WipeString(m_strResultText);

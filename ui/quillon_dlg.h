@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace tessaro {
 
+class ClipboardExpiry;
 class CColorEdit;
 class CDlgEncrypt;
 class CDlgMount;
@@ -138,7 +139,11 @@ private:
     QPushButton* m_buttonPasteSite = nullptr;
     QPushButton* m_buttonPasteUsername = nullptr;
 
+    // Clears what Copy put on the clipboard, later or at exit; owned by this window.
+    ClipboardExpiry* m_clipboardExpiry = nullptr;
+
     // Owned by their fields.
+    FieldMarkView* m_marksResult = nullptr;
     FieldMarkView* m_marksKeyfile = nullptr;
     FieldMarkView* m_marksSiteName = nullptr;
     FieldMarkView* m_marksUsername = nullptr;

@@ -2,14 +2,18 @@
 // the warnings about a weak or public keyfile and about text the code page changes, each shown,
 // hidden and named for a screen reader, against the engine's own answers for the same inputs.
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "ansi_text.h"
 #include "dialog_fixture.h"
 #include "field_mark.h"
 #include "fingerprint.h"
 #include "keyfile_strength.h"
+#include "mark_style.h"
 #include "startup.h"
 
 namespace tessaro::test {
@@ -252,6 +256,63 @@ TEST(KeyfileArgumentTest, TakesTheFirstFileArgument) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         EXPECT_EQ(KeyfileArgument(c.arguments), c.file);
+    }
+}
+
+// A dark desktop's colours, as a dark theme gives them to every field.
+QPalette DarkPalette() {
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    return dark;
+}
+
+// Every colour a fingerprint can show, on the field's real background in the light and the dark
+// palette, keeps body-text contrast, and every symbol is drawn at least as tall as a capital.
+TEST_F(FieldMarksTest, EverySymbolIsReadableOnLightAndDark) {
+    QLineEdit* field = Edit("editKeyfile");
+    for (const QPalette& palette : {QApplication::palette(), DarkPalette()}) {
+        field->setPalette(palette);
+        const QColor base = field->palette().color(QPalette::Base);
+        SCOPED_TRACE(base.name().toStdString());
+        const int capital = QFontMetrics(field->font()).capHeight();
+        for (const FingerprintSymbol& symbol : kFingerprintSymbols) {
+            SCOPED_TRACE(symbol.name);
+            const QColor shown = ReadableOn(QColor(symbol.red, symbol.green, symbol.blue), base);
+            EXPECT_GE(ContrastRatio(shown, base), kMinMarkContrast);
+            // Still the named colour: only its lightness moved.
+            EXPECT_NEAR(shown.hslHueF(), QColor(symbol.red, symbol.green, symbol.blue).hslHueF(),
+                        0.01);
+            const QString glyph = QString::fromUtf8(symbol.glyph);
+            QFont sized = field->font();
+            sized.setPixelSize(GlyphPixelSize(glyph, field->font(), field->height()));
+            EXPECT_GE(QFontMetrics(sized).tightBoundingRect(glyph).height(), capital);
+        }
+    }
+}
+
+// The mark itself: the code as text beside the symbols, and colours read back from what the label
+// draws, against the field's background, after the desktop turns dark.
+TEST_F(FieldMarksTest, FingerprintShowsItsCodeInReadableColours) {
+    LoadKeyfile();
+    const Fingerprint fingerprint = KeyfileFingerprint(PoolOf(keyfile_)).value();
+    QLabel* mark = Mark("markKeyfileFingerprint");
+    for (const QPalette& palette : {QApplication::palette(), DarkPalette()}) {
+        Edit("editKeyfile")->setPalette(palette);
+        const QColor base = Edit("editKeyfile")->palette().color(QPalette::Base);
+        const QString html = mark->text();
+        EXPECT_TRUE(html.contains(QString::fromStdString(fingerprint.code))) << html.toStdString();
+        const QRegularExpression colour(QStringLiteral("color:(#[0-9a-f]{6})"));
+        int colours = 0;
+        for (const QRegularExpressionMatch& m : colour.globalMatch(html)) {
+            EXPECT_GE(ContrastRatio(QColor(m.captured(1)), base), kMinMarkContrast)
+                << html.toStdString();
+            ++colours;
+        }
+        EXPECT_EQ(colours, 4);  // three symbols and the code
+        EXPECT_TRUE(Edit("editKeyfile")->rect().contains(mark->geometry()));
     }
 }
 
