@@ -1,6 +1,7 @@
 // The real application object started under the desktop's language (LANG set by the test's
 // environment, as a user's session sets it): the window's labels and buttons, an error message in
-// the program's own box, and Qt's standard texts come in that language.
+// the program's own box, and Qt's standard texts come in that language, and every text of the
+// window and its dialogs shows whole in the fonts that language gets.
 //
 // usage: ui_system_locale_test LANGUAGE   (de or ja: what QLocale::system() must be)
 #include <QCheckBox>
@@ -11,10 +12,14 @@
 #include <cstdio>
 #include <map>
 
+#include "about_dlg.h"
+#include "dlg_encrypt.h"
+#include "dlg_mount.h"
 #include "quillon_app.h"
 #include "quillon_dlg.h"
 #include "scripted_shell.h"
 #include "shell.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -87,6 +92,21 @@ int main(int argc, char** argv) {
                                   ? qobject_cast<QLabel*>(widget)->text()
                                   : qobject_cast<QAbstractButton*>(widget)->text();
         CheckEqual(shown, text, name);
+    }
+
+    // Every text whole in the fonts this desktop language gets.
+    tessaro::CDlgEncrypt encrypt(dialog, shell, &dialog, QString());
+    tessaro::CDlgMount mount(dialog, shell, &dialog);
+    tessaro::CAboutDlg about(shell, &dialog);
+    for (QWidget* window : std::initializer_list<QWidget*>{&dialog, &encrypt, &mount, &about}) {
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            const std::optional<tessaro::test::TextFit> fit = tessaro::test::FitOf(*child);
+            if (!fit) continue;
+            Check(fit->needed <= fit->room, QStringLiteral("%1 cuts \"%2\" (%3 of %4 pixels)")
+                                                .arg(child->objectName(), fit->text)
+                                                .arg(fit->needed)
+                                                .arg(fit->room));
+        }
     }
 
     // A refused keyfile: the program's message and caption.

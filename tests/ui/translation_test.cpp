@@ -35,6 +35,7 @@
 #include "scripted_shell.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
+#include "text_fit.h"
 #include "translations.h"
 
 namespace tessaro::test {
@@ -158,43 +159,6 @@ struct Dialogs {
 
     std::vector<QWidget*> All() { return {&main, &encrypt, &mount, &about}; }
 };
-
-// What a control's text needs across, in its own font, to be seen whole: QFontMetrics against
-// the room the control leaves its text. Nothing for controls whose text may scroll.
-struct TextFit {
-    QString text;
-    int needed;
-    int room;
-};
-
-std::optional<TextFit> FitOf(QWidget& widget) {
-    if (widget.inherits("tessaro::LinkButton")) return std::nullopt;  // shows the host name
-    const QFontMetrics metrics(widget.font());
-    if (auto* label = qobject_cast<QLabel*>(&widget)) {
-        // The marks in the fields show symbols and icons, not text.
-        if (qobject_cast<QLineEdit*>(label->parentWidget()) != nullptr) return std::nullopt;
-        return TextFit{label->text(), metrics.horizontalAdvance(label->text()),
-                       label->contentsRect().width()};
-    }
-    if (auto* box = qobject_cast<QCheckBox*>(&widget)) {
-        return TextFit{box->text(), box->sizeHint().width(), box->width()};
-    }
-    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
-        QString shown = button->text();
-        shown.remove(QLatin1Char('&'));
-        const int margin =
-            2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        return TextFit{button->text(), metrics.horizontalAdvance(shown) + margin, button->width()};
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
-        // The start texts and the prompt of the main window's fields, read in one glance.
-        if (edit->echoMode() != QLineEdit::Normal || edit->text().isEmpty()) return std::nullopt;
-        const QMargins margins = edit->textMargins();
-        return TextFit{edit->text(), metrics.horizontalAdvance(edit->text()),
-                       edit->contentsRect().width() - margins.left() - margins.right() - 4};
-    }
-    return std::nullopt;
-}
 
 // The prompt the result field shows once a site name is typed without a keyfile.
 void ShowPrompt(CQuillonDlg& main) {
