@@ -255,7 +255,7 @@ tessaro-cli hace el mismo trabajo desde una terminal.
     </message>
     <message>
         <source>Re-type password:</source>
-        <translation>Repítala:</translation>
+        <translation>Confirmar:</translation>
     </message>
     <message>
         <source>Encrypt the keyfile with AES-256 algorithm:</source>
