@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "clipboard_limits.h"
+#include "input_limits.h"
 
 namespace tessaro {
 

@@ -5,8 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
+
+#include "file_result.h"
 
 namespace tessaro {
 
@@ -20,13 +21,11 @@ enum class FileCheck {
 struct FileStatus {
     FileCheck check = FileCheck::DoesNotExist;
     std::uint64_t size = 0;  // valid for Regular
+    int error = 0;           // why the status could not be read (errno); 0 otherwise
 };
 
 // What is at `path` (following symbolic links) and, for a regular file, its size.
 FileStatus QueryFile(const std::filesystem::path& path);
-
-// The file's size, or nothing when its status cannot be queried (no such file, bad path).
-std::optional<std::uint64_t> QueryFileSize(const std::filesystem::path& path);
 
 // A regular file opened for reading; closed when it goes out of scope. Opening never blocks (a
 // pipe or device at the path is refused, not waited on).
@@ -42,10 +41,14 @@ public:
     FileCheck OpenCheck() const { return check_; }
     // Reads exactly out.size() bytes from `offset`; false on an error or an early end of file.
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
+    // Why opening or the last failed read failed (errno); 0 when the system gave no reason (a
+    // file that ended early, a folder or device refused here).
+    int Error() const { return error_; }
 
 private:
     int fd_ = -1;
     FileCheck check_ = FileCheck::DoesNotExist;
+    mutable int error_ = 0;
 };
 
 enum class AppendResult {
@@ -74,6 +77,8 @@ std::size_t WriteAll(int fd, const void* data, std::size_t size);
 // - Appended is reported only once the bytes are flushed to the device (fdatasync).
 // - SIGXFSZ from passing the file size limit is held off for the write, so the write fails with
 //   EFBIG and the cut-back runs instead of the process being killed.
-AppendResult AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// The result is about the host (FileRole::Host) and carries the errno of the call that failed.
+FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
+                                      std::span<const std::uint8_t> bytes);
 
 }  // namespace tessaro

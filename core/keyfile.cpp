@@ -22,10 +22,20 @@ const char* KeyfileStatusMessage(KeyfileStatus status) {
     return "";
 }
 
-KeyfileStatus KeyfileStatusFor(FileCheck check) {
-    switch (check) {
+namespace {
+
+// The system's reason goes only with a file that could not be read: the other refusals say why
+// themselves ("The file does not exist.").
+KeyfileResult ResultOf(KeyfileStatus status, int error) {
+    return {status, FileRole::Keyfile, status == KeyfileStatus::Unreadable ? error : 0};
+}
+
+}  // namespace
+
+KeyfileStatus KeyfileStatusFor(const FileStatus& found) {
+    switch (found.check) {
         case FileCheck::Regular:
-            return KeyfileStatus::Loaded;
+            return found.size < kMinKeyfileSize ? KeyfileStatus::TooSmall : KeyfileStatus::Loaded;
         case FileCheck::DoesNotExist:
             return KeyfileStatus::DoesNotExist;
         case FileCheck::Unreadable:
@@ -36,32 +46,32 @@ KeyfileStatus KeyfileStatusFor(FileCheck check) {
     return KeyfileStatus::Unreadable;
 }
 
-KeyfileStatus LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
+KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
     const FileStatus found = QueryFile(path);
-    if (found.check != FileCheck::Regular) return KeyfileStatusFor(found.check);
-    const std::optional<std::uint64_t> size = found.size;
-    if (*size < kMinKeyfileSize) return KeyfileStatus::TooSmall;
+    if (const KeyfileStatus status = KeyfileStatusFor(found); status != KeyfileStatus::Loaded)
+        return ResultOf(status, found.error);
 
     const ReadableFile file(path);
     if (!file.IsOpen()) {
         // Replaced by something else since the query: report what is there now.
-        return file.OpenCheck() == FileCheck::NotRegular ? KeyfileStatus::NotRegular
-                                                         : KeyfileStatus::Unreadable;
+        return ResultOf(file.OpenCheck() == FileCheck::NotRegular ? KeyfileStatus::NotRegular
+                                                                  : KeyfileStatus::Unreadable,
+                        file.Error());
     }
     // Summed piece by piece as it is read, so the keyfile is never in memory whole; the pool is
     // written only once every piece was read, so a failed read leaves the earlier pool as it was.
-    const std::uint64_t length = std::min(*size, kMaxKeyfileBytes);
+    const std::uint64_t length = std::min(found.size, kMaxKeyfileBytes);
     TabulaBuilder builder(length);
     SecretBytes piece(static_cast<std::size_t>(std::min<std::uint64_t>(length, kKeyfilePieceSize)));
     for (std::uint64_t offset = 0; offset < length; offset += piece.size()) {
         const auto n =
             static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), length - offset));
         const std::span<std::uint8_t> bytes = std::span(piece).first(n);
-        if (!file.ReadAt(offset, bytes)) return KeyfileStatus::Unreadable;
+        if (!file.ReadAt(offset, bytes)) return ResultOf(KeyfileStatus::Unreadable, file.Error());
         builder.Add(bytes);
     }
     builder.Finish(pool);
-    return KeyfileStatus::Loaded;
+    return ResultOf(KeyfileStatus::Loaded, 0);
 }
 
 }  // namespace tessaro

@@ -8,8 +8,7 @@
 //   AesNi     the x86-64 AES instructions (AESENC/AESDEC, one block per instruction), eight blocks
 //             at once when decrypting CBC. Constant-time, key expansion included.
 //   Vaes      as AesNi, and CBC decryption on 256-bit registers (two blocks per instruction,
-//   sixteen
-//             at once) where the processor has VAES. Constant-time.
+//             sixteen at once) where the processor has VAES. Constant-time.
 // The environment variable TESSARO_AES_IMPL (portable, aesni or vaes) or AesUseImpl picks another
 // one for tests and benchmarks; a name the processor cannot run is ignored.
 //

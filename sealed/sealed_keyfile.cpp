@@ -43,13 +43,14 @@ TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::strin
     const bool opened =
         DecryptWithPassword(std::span<const std::uint8_t>(sealedHeader.data(), headerLength),
                             header, headerPlainLength, password);
-    const std::optional<std::int64_t> sealedLength =
+    // -1 (never a length that fits) for a header that did not open or has no magic.
+    const std::int64_t sealedLength =
         opened ? ReadSealedHeader(std::span<const std::uint8_t>(header.data(), headerPlainLength))
-               : std::nullopt;
+                     .value_or(-1)
+               : -1;
     SecureWipe(header.data(), header.size());
-    if (!sealedLength || !TrailerFits(*sealedLength, headerLength, size))
-        return TrailerRead::Absent;
-    sealed.length = static_cast<std::uint64_t>(*sealedLength);
+    if (!TrailerFits(sealedLength, headerLength, size)) return TrailerRead::Absent;
+    sealed.length = static_cast<std::uint64_t>(sealedLength);
     sealed.offset = headerStart - sealed.length;
     return TrailerRead::Found;
 }
@@ -71,14 +72,17 @@ bool OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::string_view 
     return true;
 }
 
-CryptStatus StatusFor(FileCheck check) {
-    switch (check) {
-        case FileCheck::DoesNotExist:
+// A source refused as a keyfile loaded directly would be.
+CryptStatus StatusFor(KeyfileStatus refused) {
+    switch (refused) {
+        case KeyfileStatus::DoesNotExist:
             return CryptStatus::DoesNotExist;
-        case FileCheck::NotRegular:
+        case KeyfileStatus::TooSmall:
+            return CryptStatus::TooSmall;
+        case KeyfileStatus::NotRegular:
             return CryptStatus::SourceNotRegular;
-        case FileCheck::Regular:
-        case FileCheck::Unreadable:
+        case KeyfileStatus::Loaded:
+        case KeyfileStatus::Unreadable:
             break;
     }
     return CryptStatus::SourceUnreadable;
@@ -88,6 +92,42 @@ CryptStatus SourceOpenFailure(const ReadableFile& file) {
     // The source passed the size query, so a missing file now means it was taken away.
     return file.OpenCheck() == FileCheck::NotRegular ? CryptStatus::SourceNotRegular
                                                      : CryptStatus::SourceUnreadable;
+}
+
+// The system's reason goes only with a failure whose text does not say why itself ("The file does
+// not exist.", "The File size is too small.", a folder or device, the cipher's refusal).
+CryptResult ResultOf(CryptStatus status, FileRole role, int error) {
+    switch (status) {
+        case CryptStatus::SourceUnreadable:
+        case CryptStatus::DestinationUnopenable:
+        case CryptStatus::WriteFailed:
+        case CryptStatus::WriteFailedRemoved:
+        case CryptStatus::WriteFailedLeftEmpty:
+        case CryptStatus::WriteFailedUnrestored:
+            return {status, role, error};
+        default:
+            return {status, role, 0};
+    }
+}
+
+CryptStatus StatusFor(AppendResult appended) {
+    switch (appended) {
+        case AppendResult::Appended:
+            return CryptStatus::Sealed;
+        case AppendResult::OpenFailed:
+            return CryptStatus::DestinationUnopenable;
+        case AppendResult::NotRegular:
+            return CryptStatus::DestinationNotRegular;
+        case AppendResult::WriteFailed:
+            return CryptStatus::WriteFailed;
+        case AppendResult::WriteFailedRemoved:
+            return CryptStatus::WriteFailedRemoved;
+        case AppendResult::WriteFailedLeftEmpty:
+            return CryptStatus::WriteFailedLeftEmpty;
+        case AppendResult::WriteFailedUnrestored:
+            return CryptStatus::WriteFailedUnrestored;
+    }
+    return CryptStatus::WriteFailed;
 }
 
 }  // namespace
@@ -129,13 +169,17 @@ const char* CryptStatusMessage(CryptStatus status) {
         case CryptStatus::WriteFailedUnrestored:
             return "The sealed keyfile could not be written to the destination file, and the "
                    "partly written data could not be removed from it.";
+        case CryptStatus::CipherRefused:
+            return "The keyfile could not be encrypted. Nothing was written.";
     }
     return "";
 }
 
-CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, const std::filesystem::path& source,
+CryptResult SealKeyfileOfSize(std::string_view narrowPassword, const std::filesystem::path& source,
                               std::uint64_t sourceSize, const std::filesystem::path& destination) {
-    if (sourceSize < kMinKeyfileSize) return CryptStatus::TooSmall;
+    const auto aboutKeyfile = [](CryptStatus status, int error = 0) {
+        return ResultOf(status, FileRole::Keyfile, error);
+    };
     const auto k = static_cast<std::size_t>(std::min(sourceSize, kMaxKeyfileBytes));
     const std::size_t w = k + kSealOverhead;
 
@@ -147,7 +191,7 @@ CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, const std::filesy
     const std::span<std::uint8_t> trailer(storage.get(), w + kSealedHeaderSize + 1);
     {
         const ReadableFile file(source);
-        if (!file.IsOpen()) return SourceOpenFailure(file);
+        if (!file.IsOpen()) return aboutKeyfile(SourceOpenFailure(file), file.Error());
         SecretBytes work(kKeyfilePieceSize);
         std::size_t length = 0;
         switch (EncryptWithPasswordInPieces(
@@ -159,49 +203,37 @@ CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, const std::filesy
             case 0:
                 break;
             case 2:
-                return CryptStatus::SourceUnreadable;
+                return aboutKeyfile(CryptStatus::SourceUnreadable, file.Error());
             default:  // cannot be refused with these sizes; either way nothing was written yet
-                return CryptStatus::WriteFailed;
+                return aboutKeyfile(CryptStatus::CipherRefused);
         }
     }
     const auto header = FormatSealedHeader(static_cast<std::uint32_t>(w));
     std::size_t length = 0;
     if (!EncryptWithPassword(header, trailer.subspan(w, kSealedHeaderSize), length, narrowPassword))
-        return CryptStatus::WriteFailed;
+        return aboutKeyfile(CryptStatus::CipherRefused);
     trailer.back() = static_cast<std::uint8_t>(kSealedHeaderSize);
 
-    switch (AppendToFile(destination, trailer)) {
-        case AppendResult::Appended:
-            return CryptStatus::Sealed;
-        case AppendResult::OpenFailed:
-            return CryptStatus::DestinationUnopenable;
-        case AppendResult::NotRegular:
-            return CryptStatus::DestinationNotRegular;
-        case AppendResult::WriteFailed:
-            return CryptStatus::WriteFailed;
-        case AppendResult::WriteFailedRemoved:
-            return CryptStatus::WriteFailedRemoved;
-        case AppendResult::WriteFailedLeftEmpty:
-            return CryptStatus::WriteFailedLeftEmpty;
-        case AppendResult::WriteFailedUnrestored:
-            return CryptStatus::WriteFailedUnrestored;
-    }
-    return CryptStatus::WriteFailed;
+    const FileResult<AppendResult> appended = AppendToFile(destination, trailer);
+    return ResultOf(StatusFor(appended.status), FileRole::Host, appended.error);
 }
 
-CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const std::filesystem::path& source,
+CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const std::filesystem::path& source,
                                std::uint64_t sourceSize, Pool& pool) {
-    if (sourceSize < kMinKeyfileSize) return CryptStatus::TooSmall;
     const ReadableFile file(source);
-    if (!file.IsOpen()) return SourceOpenFailure(file);
+    const auto result = [&](CryptStatus status) {
+        return ResultOf(status, FileRole::SealedFile, file.Error());
+    };
+    if (!file.IsOpen()) return result(SourceOpenFailure(file));
 
     SealedSpan sealed;
     switch (ReadTrailer(file, sourceSize, narrowPassword, sealed)) {
         case TrailerRead::Found:
-            return OpenIntoPool(file, sealed, narrowPassword, pool) ? CryptStatus::MountedAppended
-                                                                    : CryptStatus::SourceUnreadable;
+            return result(OpenIntoPool(file, sealed, narrowPassword, pool)
+                              ? CryptStatus::MountedAppended
+                              : CryptStatus::SourceUnreadable);
         case TrailerRead::ReadFailed:
-            return CryptStatus::SourceUnreadable;
+            return result(CryptStatus::SourceUnreadable);
         case TrailerRead::Absent:
             break;
     }
@@ -209,8 +241,8 @@ CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const std::files
     // Standalone: the whole file (at most its first 10 MiB) is one sealed keyfile. It may just as
     // well be a keyfile that never was sealed, so its bytes are handled as secret.
     sealed = {0, std::min(sourceSize, kMaxKeyfileBytes)};
-    return OpenIntoPool(file, sealed, narrowPassword, pool) ? CryptStatus::MountedStandalone
-                                                            : CryptStatus::SourceUnreadable;
+    return result(OpenIntoPool(file, sealed, narrowPassword, pool) ? CryptStatus::MountedStandalone
+                                                                   : CryptStatus::SourceUnreadable);
 }
 
 namespace {
@@ -219,32 +251,39 @@ namespace {
 // minimum size. Then `step` runs with its size and the password as the code page's bytes, the
 // form it is hashed in.
 template <class Step>
-CryptStatus OnCheckedSource(std::u16string_view password, const std::filesystem::path& source,
-                            Step step) {
+CryptResult OnCheckedSource(std::u16string_view password, const std::filesystem::path& source,
+                            FileRole role, Step step) {
     const FileStatus found = QueryFile(source);
-    if (found.check != FileCheck::Regular) return StatusFor(found.check);
-    if (found.size < kMinKeyfileSize) return CryptStatus::TooSmall;
+    if (const KeyfileStatus status = KeyfileStatusFor(found); status != KeyfileStatus::Loaded)
+        return ResultOf(StatusFor(status), role, found.error);
     const SecretString narrow = KeepSecret(NarrowToAnsi(password));
     return step(narrow.view(), found.size);
 }
 
 }  // namespace
 
-CryptStatus SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
+CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
                         const std::filesystem::path& destination) {
-    return OnCheckedSource(password, source, [&](std::string_view narrow, std::uint64_t size) {
-        return SealKeyfileOfSize(narrow, source, size, destination);
-    });
+    return OnCheckedSource(password, source, FileRole::Keyfile,
+                           [&](std::string_view narrow, std::uint64_t size) {
+                               return SealKeyfileOfSize(narrow, source, size, destination);
+                           });
 }
 
-CryptStatus MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
+CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
                                Pool& pool) {
-    return OnCheckedSource(password, source, [&](std::string_view narrow, std::uint64_t size) {
-        return MountKeyfileOfSize(narrow, source, size, pool);
-    });
+    return OnCheckedSource(password, source, FileRole::SealedFile,
+                           [&](std::string_view narrow, std::uint64_t size) {
+                               return MountKeyfileOfSize(narrow, source, size, pool);
+                           });
 }
 
-CryptStatus CryptKeyfile(CryptMode mode, std::u16string_view password,
+PoolLoad MountedPoolLoad(CryptStatus mounted) {
+    return mounted == CryptStatus::MountedStandalone ? PoolLoad::MountedStandalone
+                                                     : PoolLoad::MountedAppended;
+}
+
+CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
                          const std::filesystem::path& source,
                          const std::filesystem::path& destination, Pool& pool) {
     if (mode == CryptMode::Seal) return SealKeyfile(password, source, destination);

@@ -186,6 +186,14 @@
         <source>This text hashes like &quot;%1&quot;, so it gives the same passwords as that text.</source>
         <translation>Dieser Text ergibt denselben Hash wie „%1“ und daher dieselben Passwörter wie jener Text.</translation>
     </message>
+    <message>
+        <source>The keyfile could not be encrypted. Nothing was written.</source>
+        <translation>Die Schlüsseldatei konnte nicht verschlüsselt werden. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Enter no more than %1 characters.</source>
+        <translation>Geben Sie höchstens %1 Zeichen ein.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -401,13 +409,6 @@ tessaro-cli erledigt dieselbe Arbeit im Terminal.
     <message>
         <source>Paste the username</source>
         <translation>Benutzernamen einfügen</translation>
-    </message>
-</context>
-<context>
-    <name>tessaro::DataExchange</name>
-    <message>
-        <source>Enter no more than %1 characters.</source>
-        <translation>Geben Sie höchstens %1 Zeichen ein.</translation>
     </message>
 </context>
 <context>

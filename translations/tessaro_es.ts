@@ -186,6 +186,14 @@
         <source>This text hashes like &quot;%1&quot;, so it gives the same passwords as that text.</source>
         <translation>Este texto da el mismo hash que «%1», así que genera las mismas contraseñas que ese texto.</translation>
     </message>
+    <message>
+        <source>The keyfile could not be encrypted. Nothing was written.</source>
+        <translation>No se pudo cifrar el archivo clave. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Enter no more than %1 characters.</source>
+        <translation>Escriba como máximo %1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -401,13 +409,6 @@ tessaro-cli hace el mismo trabajo desde una terminal.
     <message>
         <source>Paste the username</source>
         <translation>Pegar el nombre de usuario</translation>
-    </message>
-</context>
-<context>
-    <name>tessaro::DataExchange</name>
-    <message>
-        <source>Enter no more than %1 characters.</source>
-        <translation>Escriba como máximo %1 caracteres.</translation>
     </message>
 </context>
 <context>

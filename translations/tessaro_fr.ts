@@ -186,6 +186,14 @@
         <source>This text hashes like &quot;%1&quot;, so it gives the same passwords as that text.</source>
         <translation>Ce texte donne le même hachage que «&#xa0;%1&#xa0;» et donc les mêmes mots de passe que ce texte.</translation>
     </message>
+    <message>
+        <source>The keyfile could not be encrypted. Nothing was written.</source>
+        <translation>Impossible de chiffrer le fichier clé. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Enter no more than %1 characters.</source>
+        <translation>Saisissez au plus %1 caractères.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -401,13 +409,6 @@ tessaro-cli fait le même travail depuis un terminal.
     <message>
         <source>Paste the username</source>
         <translation>Coller le nom d&apos;utilisateur</translation>
-    </message>
-</context>
-<context>
-    <name>tessaro::DataExchange</name>
-    <message>
-        <source>Enter no more than %1 characters.</source>
-        <translation>Saisissez au plus %1 caractères.</translation>
     </message>
 </context>
 <context>

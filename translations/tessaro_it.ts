@@ -186,6 +186,14 @@
         <source>This text hashes like &quot;%1&quot;, so it gives the same passwords as that text.</source>
         <translation>Questo testo ha lo stesso hash di «%1», quindi dà le stesse password di quel testo.</translation>
     </message>
+    <message>
+        <source>The keyfile could not be encrypted. Nothing was written.</source>
+        <translation>Impossibile cifrare il file chiave. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Enter no more than %1 characters.</source>
+        <translation>Inserisci al massimo %1 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -401,13 +409,6 @@ tessaro-cli fa lo stesso lavoro da un terminale.
     <message>
         <source>Paste the username</source>
         <translation>Incolla il nome utente</translation>
-    </message>
-</context>
-<context>
-    <name>tessaro::DataExchange</name>
-    <message>
-        <source>Enter no more than %1 characters.</source>
-        <translation>Inserisci al massimo %1 caratteri.</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,14 @@
         <source>This text hashes like &quot;%1&quot;, so it gives the same passwords as that text.</source>
         <translation>このテキストは「%1」と同じハッシュになるため、そのテキストと同じパスワードになります。</translation>
     </message>
+    <message>
+        <source>The keyfile could not be encrypted. Nothing was written.</source>
+        <translation>キーファイルを暗号化できませんでした。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Enter no more than %1 characters.</source>
+        <translation>%1 文字以内で入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -399,13 +407,6 @@ tessaro-cli は同じ処理をターミナルから行います。
     <message>
         <source>Paste the username</source>
         <translation>ユーザー名を貼り付け</translation>
-    </message>
-</context>
-<context>
-    <name>tessaro::DataExchange</name>
-    <message>
-        <source>Enter no more than %1 characters.</source>
-        <translation>%1 文字以内で入力してください。</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,14 @@
         <source>This text hashes like &quot;%1&quot;, so it gives the same passwords as that text.</source>
         <translation>Este texto gera o mesmo hash que &quot;%1&quot; e, portanto, as mesmas senhas que esse texto.</translation>
     </message>
+    <message>
+        <source>The keyfile could not be encrypted. Nothing was written.</source>
+        <translation>Não foi possível criptografar o arquivo-chave. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Enter no more than %1 characters.</source>
+        <translation>Digite no máximo %1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -401,13 +409,6 @@ tessaro-cli faz o mesmo trabalho a partir de um terminal.
     <message>
         <source>Paste the username</source>
         <translation>Colar o nome de usuário</translation>
-    </message>
-</context>
-<context>
-    <name>tessaro::DataExchange</name>
-    <message>
-        <source>Enter no more than %1 characters.</source>
-        <translation>Digite no máximo %1 caracteres.</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,14 @@
         <source>This text hashes like &quot;%1&quot;, so it gives the same passwords as that text.</source>
         <translation>Хеш этого текста такой же, как у «%1», поэтому он даёт те же пароли, что и тот текст.</translation>
     </message>
+    <message>
+        <source>The keyfile could not be encrypted. Nothing was written.</source>
+        <translation>Не удалось зашифровать файл-ключ. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Enter no more than %1 characters.</source>
+        <translation>Введите не более %1 символов.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -403,13 +411,6 @@ tessaro-cli делает то же самое из терминала.
     <message>
         <source>Paste the username</source>
         <translation>Вставить имя пользователя</translation>
-    </message>
-</context>
-<context>
-    <name>tessaro::DataExchange</name>
-    <message>
-        <source>Enter no more than %1 characters.</source>
-        <translation>Введите не более %1 символов.</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,14 @@
         <source>This text hashes like &quot;%1&quot;, so it gives the same passwords as that text.</source>
         <translation>此文本的哈希与“%1”相同，因此生成的密码也与该文本相同。</translation>
     </message>
+    <message>
+        <source>The keyfile could not be encrypted. Nothing was written.</source>
+        <translation>无法加密密钥文件。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Enter no more than %1 characters.</source>
+        <translation>最多输入 %1 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -399,13 +407,6 @@ tessaro-cli 可在终端中完成同样的工作。
     <message>
         <source>Paste the username</source>
         <translation>粘贴用户名</translation>
-    </message>
-</context>
-<context>
-    <name>tessaro::DataExchange</name>
-    <message>
-        <source>Enter no more than %1 characters.</source>
-        <translation>最多输入 %1 个字符。</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "clipboard_limits.h"
+#include "input_limits.h"
 #include "qt_text.h"
 
 namespace tessaro {

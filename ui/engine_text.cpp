@@ -31,6 +31,7 @@ constexpr std::array kEngineTexts = {
     QT_TRANSLATE_NOOP("EngineText", "The sealed keyfile could not be written to the destination file. The new destination file was removed again."),
     QT_TRANSLATE_NOOP("EngineText", "The sealed keyfile could not be written to the destination file. The new destination file could not be removed and is left empty."),
     QT_TRANSLATE_NOOP("EngineText", "The sealed keyfile could not be written to the destination file, and the partly written data could not be removed from it."),
+    QT_TRANSLATE_NOOP("EngineText", "The keyfile could not be encrypted. Nothing was written."),
     // The seal password.
     QT_TRANSLATE_NOOP("EngineText", "The passwords you entered do not match."),
     QT_TRANSLATE_NOOP("EngineText", "Your password must be at least 6 characters long."),
@@ -85,6 +86,10 @@ QString EngineText(const char* english) {
 
 std::span<const char* const> EngineTexts() {
     return kEngineTexts;
+}
+
+QString TooLongText(int limit) {
+    return Words::tr("Enter no more than %1 characters.").arg(limit);
 }
 
 QString FingerprintText(const Fingerprint& fingerprint) {

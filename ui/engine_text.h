@@ -19,6 +19,9 @@ QString EngineText(const char* english);
 // Every fixed engine message this file knows, for the tests that hold it to the engine.
 std::span<const char* const> EngineTexts();
 
+// "Enter no more than 128 characters.", as TooLongMessage() says it in English.
+QString TooLongText(int limit);
+
 // "Keyfile fingerprint: red star, orange circle, yellow triangle; code 7K3Q", as
 // Fingerprint::Description() says it in English.
 QString FingerprintText(const Fingerprint& fingerprint);

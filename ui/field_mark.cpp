@@ -7,7 +7,6 @@
 
 #include "engine_text.h"
 #include "fingerprint.h"
-#include "keyfile_strength.h"
 #include "qt_text.h"
 
 namespace tessaro {
@@ -46,15 +45,10 @@ FieldMark MasterFingerprintMark(const QString& masterPassword) {
     return FromFingerprint(MasterPasswordFingerprint(U16View(masterPassword)));
 }
 
-FieldMark KeyfileWarningMark(const Pool& pool, const QString& loadedFrom) {
-    if (!pool.ready) return {};
-    QStringList parts;
-    const QString strength = EngineText(KeyfileStrengthMessage(MeasureKeyfileStrength(pool).level));
-    if (!strength.isEmpty()) parts << strength;
-    if (!loadedFrom.isEmpty() && IsPublicKeyfile(ToFsPath(loadedFrom))) {
-        parts << EngineText(PublicKeyfileMessage());
-    }
-    return Warning(parts.join(QLatin1Char('\n')));
+FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings) {
+    QStringList lines;
+    for (const std::string& warning : warnings) lines << EngineText(warning.c_str());
+    return Warning(lines.join(QLatin1Char('\n')));
 }
 
 FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind) {

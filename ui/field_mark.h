@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "ansi_text.h"
@@ -38,10 +39,8 @@ FieldMark KeyfileFingerprintMark(const Pool& pool);
 // The fingerprint of the master password as it is hashed; nothing for an empty one.
 FieldMark MasterFingerprintMark(const QString& masterPassword);
 
-// A weak or fair pool, and a keyfile that came with the system. `loadedFrom` is the file a pool
-// was loaded from as it is; empty for a pool mounted from a sealed file, whose host being a
-// common file says nothing about the keyfile sealed in it.
-FieldMark KeyfileWarningMark(const Pool& pool, const QString& loadedFrom);
+// The warnings KeyfileWarnings gives for the pool, one to a line; nothing to show without any.
+FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings);
 
 // Characters the code page replaces before the text is hashed. For a password (`Secret`) the text
 // counts them and never names one.

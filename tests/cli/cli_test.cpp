@@ -517,12 +517,12 @@ TEST_F(CliTest, SecretLinesAndTextLimits) {
         {"master of 128", derive({"--site", "a", "--master"}), u128 + "\n", 0,
          Expected(u"a", std::u16string(128, u'u'), u""), ""},
         {"master of 129", derive({"--site", "a", "--master"}), u129 + "\n", 1, "",
-         "tessaro-cli: the master password is longer than 128"},
+         "tessaro-cli: master password: Enter no more than 128 characters."},
         {"master line at the cap", derive({"--site", "a", "--master"}),
-         std::string(kMaxSecretLineBytes, 'm') + "\r\n", 1, "",
-         "tessaro-cli: the master password is longer than 128"},
+         std::string(kMaxSecretBytes, 'm') + "\r\n", 1, "",
+         "tessaro-cli: master password: Enter no more than 128 characters."},
         {"master line past the cap", derive({"--site", "a", "--master"}),
-         std::string(kMaxSecretLineBytes + 1, 'm') + "\n", 1, "",
+         std::string(kMaxSecretBytes + 1, 'm') + "\n", 1, "",
          "tessaro-cli: the master password line is longer than 4096 bytes"},
         {"sealed: NUL password",
          {"derive", "--sealed", sealedHost, "--site", "a"},
@@ -541,9 +541,9 @@ TEST_F(CliTest, SecretLinesAndTextLimits) {
         {"site of 128 accented", derive({"--site", e128}), "", 0,
          Expected(std::u16string(128, u'\u00e9'), u"", u""), ""},
         {"site of 129", derive({"--site", u129}), "", 2, "",
-         "tessaro-cli: derive: --site is longer than 128 characters"},
+         "tessaro-cli: derive: --site: Enter no more than 128 characters."},
         {"username of 129", derive({"--site", "a", "--username", u129}), "", 2, "",
-         "tessaro-cli: derive: --username is longer than 128"},
+         "tessaro-cli: derive: --username: Enter no more than 128 characters."},
     };
     for (const auto& c : cases) {
         const CliResult r = RunTool(c.args, c.stdinText);

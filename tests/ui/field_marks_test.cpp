@@ -187,18 +187,13 @@ TEST_F(FieldMarksTest, KeyfileWarningNamesWeakAndPublicFiles) {
     }
 }
 
-// A pool that is weak and from a public file names both.
-TEST(FieldMarkTest, WeakPublicKeyfileNamesBoth) {
-    TempDir dir;
-    const Pool pool = PoolOf(dir.Write("zeros.bin", std::vector<std::uint8_t>(60'000, 0)));
-    const FieldMark mark = KeyfileWarningMark(pool, QStringLiteral("/bin/ls"));
+// The warning mark shows the engine's keyfile warnings one to a line, and nothing without any.
+TEST(FieldMarkTest, KeyfileWarningMarkShowsEachWarning) {
+    const FieldMark mark = KeyfileWarningMark({"Weak keyfile.", "Public keyfile."});
     EXPECT_TRUE(mark.visible);
-    EXPECT_EQ(mark.text, QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)) +
-                             "\n" + QString::fromUtf8(PublicKeyfileMessage()));
-    // Mounted (no file it was loaded from): the strength alone.
-    EXPECT_EQ(KeyfileWarningMark(pool, {}).text,
-              QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)));
-    EXPECT_FALSE(KeyfileWarningMark(Pool{}, QStringLiteral("/bin/ls")).visible);
+    EXPECT_EQ(mark.kind, MarkKind::Warning);
+    EXPECT_EQ(mark.text, "Weak keyfile.\nPublic keyfile.");
+    EXPECT_FALSE(KeyfileWarningMark({}).visible);
 }
 
 // Text the code page changes is named in its field; the password is still the engine's for the

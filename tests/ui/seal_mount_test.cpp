@@ -191,7 +191,7 @@ TEST_F(SealMountTest, ReopeningShowsTheKeyfilePathAndTheStoredFields) {
     Press(mount, "buttonCancel");
 }
 
-// A mount refused by the engine is reported on the main window; the result field then shows the
+// A mount refused by the engine is reported over the Mount dialog; the result field then shows the
 // password derived again from the pool that was ready before, or the prompt without one.
 TEST_F(SealMountTest, RefusedMountDerivesFromTheEarlierPoolOrPrompts) {
     const QString missing = QPath(dir_.path() / "missing.bin");
@@ -200,7 +200,7 @@ TEST_F(SealMountTest, RefusedMountDerivesFromTheEarlierPoolOrPrompts) {
     EXPECT_EQ(shell_.messages[0].text, "The file does not exist.");
     EXPECT_EQ(shell_.messages[0].caption, "Error");
     EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(shell_.messages[0].owner, dialog_.get());
+    EXPECT_EQ(shell_.messages[0].owner, dialog_->findChild<CDlgMount*>());
     EXPECT_EQ(Text("editResult"), kPrompt);
     EXPECT_FALSE(dialog_->PoolReady());
 
@@ -209,7 +209,7 @@ TEST_F(SealMountTest, RefusedMountDerivesFromTheEarlierPoolOrPrompts) {
     Mount(QPath(host_), QStringLiteral("123456"));  // the host alone is too small to be a keyfile
     ASSERT_EQ(shell_.messages.size(), 2u);
     EXPECT_EQ(shell_.messages[1].text, "The File size is too small.");
-    EXPECT_EQ(shell_.messages[1].owner, dialog_.get());
+    EXPECT_EQ(shell_.messages[1].owner, dialog_->findChild<CDlgMount*>());
     EXPECT_EQ(Text("editResult"), ExpectedQ("Facebook"));
     EXPECT_EQ(Text("editKeyfile"), QPath(keyfile_));
 }

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     }
 
     // Every text whole in the fonts this desktop language gets.
-    tessaro::CDlgEncrypt encrypt(dialog, shell, &dialog, QString());
+    tessaro::CDlgEncrypt encrypt(shell, &dialog, QString());
     tessaro::CDlgMount mount(dialog, shell, &dialog);
     tessaro::CAboutDlg about(shell, &dialog);
     for (QWidget* window : std::initializer_list<QWidget*>{&dialog, &encrypt, &mount, &about}) {

@@ -27,6 +27,7 @@
 #include "dlg_mount.h"
 #include "engine_text.h"
 #include "fingerprint.h"
+#include "input_limits.h"
 #include "keyfile.h"
 #include "keyfile_crypter.h"
 #include "keyfile_strength.h"
@@ -140,12 +141,7 @@ TEST_P(LanguageTest, EveryTextTranslatedWithItsPlaceholdersAndMnemonic) {
 
 class NoCrypter final : public KeyfileCrypter {
 public:
-    CryptStatus Seal(const QString&, const QString&, const QString&) override {
-        return CryptStatus::Sealed;
-    }
-    CryptStatus Mount(const QString&, const QString&) override {
-        return CryptStatus::MountedStandalone;
-    }
+    CryptResult Mount(QWidget&, const QString&, const QString&) override { return {}; }
 };
 
 // The window and its three dialogs, made in the language installed at the time.
@@ -153,7 +149,7 @@ struct Dialogs {
     ScriptedShell shell;
     NoCrypter crypter;
     CQuillonDlg main{shell};
-    CDlgEncrypt encrypt{crypter, shell, nullptr, QString()};
+    CDlgEncrypt encrypt{shell, nullptr, QString()};
     CDlgMount mount{crypter, shell, nullptr};
     CAboutDlg about{shell, nullptr};
 
@@ -248,6 +244,11 @@ TEST(EngineTextTest, EnglishAsTheEngineSaysIt) {
     }
 }
 
+TEST(EngineTextTest, LimitInTheEnginesWords) {
+    for (const int limit : {kMaxSealPasswordLength, kMaxTextLength, kMaxPathLength})
+        EXPECT_EQ(TooLongText(limit).toStdString(), TooLongMessage(limit));
+}
+
 // Each fixed message the engine can give has its place in the translations.
 TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
     std::vector<const char*> said;
@@ -259,7 +260,7 @@ TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
           CryptStatus::SourceNotRegular, CryptStatus::DestinationUnopenable,
           CryptStatus::DestinationNotRegular, CryptStatus::WriteFailed,
           CryptStatus::WriteFailedRemoved, CryptStatus::WriteFailedLeftEmpty,
-          CryptStatus::WriteFailedUnrestored})
+          CryptStatus::WriteFailedUnrestored, CryptStatus::CipherRefused})
         said.push_back(CryptStatusMessage(s));
     for (const SealPasswordStatus s :
          {SealPasswordStatus::Mismatch, SealPasswordStatus::TooShort, SealPasswordStatus::TooLong,
