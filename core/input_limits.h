@@ -28,7 +28,7 @@ inline constexpr int kMaxPathLength = 4096;
 inline constexpr std::size_t kMaxSecretBytes = 4096;
 
 // How long a copied password stays on the desktop clipboard, in seconds, for the window's Copy
-// and `tessaro-cli derive --clip` alike. Left there indefinitely, any program (or a clipboard
+// and for `tessaro-cli derive --clip` alike. Left there indefinitely, any program (or a clipboard
 // manager's history) could read it long after it was pasted.
 inline constexpr int kDefaultClipSeconds = 45;
 inline constexpr int kMaxClipSeconds = 86'400;
