@@ -108,12 +108,17 @@ bool AnsiConversionChanges(std::u16string_view text) {
     return replaced || truncated;
 }
 
+AnsiCount CountAnsiConversion(std::u16string_view text) {
+    AnsiCount result;
+    result.truncated = WalkAnsiConversion(
+        text, nullptr,
+        [&result](std::u16string_view, std::u16string_view) { ++result.replacedCount; });
+    return result;
+}
+
 std::string AnsiConversionWarning(std::u16string_view text, AnsiTextKind kind) {
     if (kind == AnsiTextKind::Secret) {
-        // Counted without keeping any piece of the password.
-        std::size_t count = 0;
-        const bool truncated = WalkAnsiConversion(
-            text, nullptr, [&count](std::u16string_view, std::u16string_view) { ++count; });
+        const auto [count, truncated] = CountAnsiConversion(text);
         std::string out;
         if (count > 0) {
             out =

@@ -40,6 +40,14 @@ struct AnsiConversion {
 
 AnsiConversion DescribeAnsiConversion(std::u16string_view text);
 
+// What NarrowToAnsi does to a password, counted without keeping any piece of it.
+struct AnsiCount {
+    std::size_t replacedCount = 0;  // characters replaced, repeats included
+    bool truncated = false;         // a U+0000 ends the hashed text
+};
+
+AnsiCount CountAnsiConversion(std::u16string_view text);
+
 // Whether the conversion hashes anything other than the text as typed: a character outside
 // Windows-1252 or one that best fit changes, or a U+0000 that cuts the text short.
 bool AnsiConversionChanges(std::u16string_view text);

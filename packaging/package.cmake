@@ -59,6 +59,8 @@ endif()
 if(TESSARO_BUILD_UI)
   # The Wayland platform plugin; the X11 one ships in libqt6gui6, which dpkg-shlibdeps names.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
+  # Qt's own texts (standard buttons, file pickers) in the languages the window speaks.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 endif()
 
 include(CPack)

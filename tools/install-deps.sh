@@ -12,6 +12,9 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   qt6-wayland
+  # The window's translations: lupdate/lrelease at build time, Qt's own texts (standard buttons,
+  # file pickers) in the user's language at run time.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # tessaro-clip, which holds derive --clip's password on the X11 or Wayland clipboard.
   libx11-dev libwayland-dev libwayland-bin libx11-6 libwayland-client0
 )
@@ -22,6 +25,9 @@ test_packages=(
   python3-cryptography-vectors
   clang-14 libclang-rt-14-dev
   xvfb xdotool xclip x11-utils imagemagick fonts-dejavu-core
+  # Chinese and Japanese glyphs, for the translated window's width checks and screenshots, and
+  # the locale data its tests start it under.
+  fonts-noto-cjk locales
   # A headless Wayland compositor with a seat, keys, clipboard and screenshots.
   sway wtype wl-clipboard grim
   clang-format-14
@@ -51,6 +57,14 @@ done
 if [ "${#missing[@]}" -gt 0 ]; then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The window's tests start it under a German and a Japanese desktop, which glibc accepts only once
+# those locales are generated.
+if [ "${1:-}" != "--run" ]; then
+  for locale in de_DE ja_JP; do
+    locale -a 2>/dev/null | grep -qix "$locale.utf8" || $SUDO localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+  done
 fi
 
 # The VAES path of the AES code is checked under QEMU's user-mode emulator, which emulates VAES

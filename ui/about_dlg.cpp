@@ -18,9 +18,9 @@ constexpr int kIdLink = 1007;
 
 // clang-format off
 constexpr std::array<DialogControl, 3> kAboutTemplate = {{
-    {-1, ControlKind::Static, "Tessaro Generator, Version 1.0", 42, 14, 114, 8, "labelVersion"},
+    {-1, ControlKind::Static, QT_TRANSLATE_NOOP("tessaro::CAboutDlg", "Tessaro Generator, Version 1.0"), 42, 14, 114, 8, "labelVersion"},
     {kIdLink, ControlKind::Link, "", 108, 25, 153, 14, "linkHome"},
-    {kIdOk, ControlKind::DefaultButton, "OK", 179, 42, 50, 14, "buttonOk"},
+    {kIdOk, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("tessaro::CAboutDlg", "OK"), 179, 42, 50, 14, "buttonOk"},
 }};
 // clang-format on
 
@@ -30,7 +30,7 @@ CAboutDlg::CAboutDlg(Shell& shell, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About %1").arg(QString::fromLatin1(kProgramName)));
+    setWindowTitle(tr("About %1").arg(QString::fromLatin1(kProgramName)));
     const BuiltControls built = BuildDialogControls(*this, kAboutTemplate, shell);
     const ControlMap& controls = built.controls;
     // Here the link shows the whole address: the box has room for it.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,8 +31,8 @@ QLineEdit* MakeEdit(ControlKind kind, QWidget* parent) {
     return edit;
 }
 
-QWidget* MakeControl(const DialogControl& control, QWidget* parent, Shell& shell) {
-    const QString text = QString::fromUtf8(control.text);
+QWidget* MakeControl(const DialogControl& control, const QString& text, QWidget* parent,
+                     Shell& shell) {
     switch (control.kind) {
         case ControlKind::Edit:
         case ControlKind::PasswordEdit:
@@ -65,10 +66,10 @@ QWidget* MakeControl(const DialogControl& control, QWidget* parent, Shell& shell
 }
 
 // The pixels a control's text needs across, or 0 when its width does not depend on its text.
-int TextWidthNeeded(const DialogControl& control, const QWidget& widget) {
+int TextWidthNeeded(ControlKind kind, QString text, const QWidget& widget) {
     const QFontMetrics metrics(widget.font());
-    const QString text = QString::fromUtf8(control.text).remove(QLatin1Char('&'));
-    switch (control.kind) {
+    text.remove(QLatin1Char('&'));
+    switch (kind) {
         case ControlKind::Static:
             return metrics.horizontalAdvance(text) + 1;
         case ControlKind::CheckBox:
@@ -89,12 +90,15 @@ BuiltControls BuildDialogControls(QWidget& dialog, std::span<const DialogControl
     BuiltControls built{{}, DialogUnits(dialog.font())};
     std::vector<QWidget*> widgets;
     double baseX = built.units.BaseX();
+    const char* context = dialog.metaObject()->className();
     for (const DialogControl& control : controls) {
-        QWidget* widget = MakeControl(control, &dialog, shell);
+        const QString text =
+            *control.text == '\0' ? QString() : QCoreApplication::translate(context, control.text);
+        QWidget* widget = MakeControl(control, text, &dialog, shell);
         widget->setObjectName(QString::fromLatin1(control.name));
         widgets.push_back(widget);
         if (control.id != -1) built.controls[control.id] = widget;
-        baseX = std::max(baseX, TextWidthNeeded(control, *widget) * 4.0 / control.width);
+        baseX = std::max(baseX, TextWidthNeeded(control.kind, text, *widget) * 4.0 / control.width);
     }
     built.units = built.units.WidenedTo(baseX);
     for (std::size_t i = 0; i < controls.size(); ++i) {

@@ -28,6 +28,8 @@ enum class ControlKind {
 struct DialogControl {
     int id;  // -1 for texts no code refers to
     ControlKind kind;
+    // English, marked with QT_TRANSLATE_NOOP in the context of the dialog's class, and shown
+    // translated for the user's language.
     const char* text;
     int x, y, width, height;  // dialog units
     const char* name;         // object name, so tests and tools can find the widget
@@ -58,9 +60,10 @@ T* ControlAs(const ControlMap& controls, int id) {
     return control;
 }
 
-// Makes the controls and places them in the dialog font's units, widened where needed so that
-// every text fits its box (a desktop font may be wider for these texts than its letters' average
-// says). The whole layout grows alike, so it keeps its proportions.
+// Makes the controls, with their texts translated in the context of the dialog's class, and places
+// them in the dialog font's units, widened where needed so that every text fits its box (a desktop
+// font may be wider for these texts than its letters' average says). The whole layout grows alike,
+// so it keeps its proportions.
 BuiltControls BuildDialogControls(QWidget& dialog, std::span<const DialogControl> controls,
                                   Shell& shell);
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "engine_text.h"
 #include "keyfile_crypter.h"
 #include "program_info.h"
 #include "qt_text.h"
@@ -35,13 +36,21 @@ constexpr std::array<DialogControl, 10> kEncryptTemplate = {{
     {kIdSource, K::Edit, "", 88, 33, 141, 14, "editSource"},
     {kIdSealPassword, K::PasswordEdit, "", 88, 49, 141, 14, "editPassword"},
     {kIdSealRetype, K::PasswordEdit, "", 88, 65, 141, 14, "editRetype"},
-    {kIdOk, K::DefaultButton, "OK", 134, 88, 74, 14, "buttonOk"},
-    {kIdCancel, K::PushButton, "Cancel", 212, 88, 74, 14, "buttonCancel"},
-    {kIdBrowse, K::PushButton, "Browse...", 233, 33, 50, 14, "buttonBrowse"},
-    {-1, K::Static, "Source file:", 17, 34, 39, 8, "labelSource"},
-    {-1, K::Static, "Password:", 17, 52, 35, 8, "labelPassword"},
-    {-1, K::Static, "Re-type password:", 17, 69, 63, 8, "labelRetype"},
-    {-1, K::Static, "Encrypt the keyfile with AES-256 algorithm:", 17, 16, 154, 8, "labelIntro"},
+    {kIdOk, K::DefaultButton, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "OK"), 134, 88, 74, 14,
+     "buttonOk"},
+    {kIdCancel, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Cancel"), 212, 88, 74, 14,
+     "buttonCancel"},
+    {kIdBrowse, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Browse..."), 233, 33, 50,
+     14, "buttonBrowse"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Source file:"), 17, 34, 69, 8,
+     "labelSource"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Password:"), 17, 52, 69, 8,
+     "labelPassword"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Re-type password:"), 17, 69, 69, 8,
+     "labelRetype"},
+    {-1, K::Static,
+     QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Encrypt the keyfile with AES-256 algorithm:"), 17,
+     16, 276, 8, "labelIntro"},
 }};
 
 constexpr std::array<FieldLabel, 3> kEncryptLabels = {{
@@ -55,7 +64,7 @@ constexpr std::array<FieldLabel, 3> kEncryptLabels = {{
 CDlgEncrypt::CDlgEncrypt(Shell& shell, QWidget* owner, const QString& path)
     : CDlgKeyfile(shell, owner), m_strSource(path) {
     setObjectName(QStringLiteral("encryptDialog"));
-    setWindowTitle(QStringLiteral("Create an encrypted keyfile"));
+    setWindowTitle(tr("Create an encrypted keyfile"));
     const ControlMap c = BuildControls(kEncryptTemplate, kDialogWidth, kDialogHeight);
     LabelFields(*this, kEncryptLabels);
     m_editSource = ControlAs<QLineEdit>(c, kIdSource);
@@ -83,16 +92,16 @@ void CDlgEncrypt::OnBnClickedOk() {
     const SealPasswordStatus checked =
         CheckSealPassword(U16View(m_strSealPassword), U16View(m_strSealRetype));
     if (checked != SealPasswordStatus::Accepted) {
-        ShowError(QString::fromUtf8(SealPasswordMessage(checked)));
+        ShowError(EngineText(SealPasswordMessage(checked)));
         return;
     }
     if (m_strSource.isEmpty()) {
-        ShowError(QStringLiteral("No input file specified."));
+        ShowError(NoInputFileMessage());
         return;
     }
     // The host is appended to, so an existing file is as good as a new one and nothing asks
     // whether to replace it.
-    const QString destination = m_shell.GetSaveFileName(this, QStringLiteral("All Files (*)"));
+    const QString destination = m_shell.GetSaveFileName(this, AllFilesFilter());
     if (!destination.isEmpty()) {
         const CryptResult sealed =
             RunSeal(m_shell, *this, m_strSealPassword, m_strSource, destination);

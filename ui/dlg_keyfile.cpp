@@ -70,7 +70,11 @@ void CDlgKeyfile::ReturnToOwner() {
 }
 
 void CDlgKeyfile::ShowError(const QString& text) {
-    m_shell.ShowMessage(this, MessageIcon::Critical, QStringLiteral("Error"), text);
+    m_shell.ShowMessage(this, MessageIcon::Critical, ErrorCaption(), text);
+}
+
+QString CDlgKeyfile::NoInputFileMessage() {
+    return tr("No input file specified.");
 }
 
 void CDlgKeyfile::EmptySecret(QLineEdit* field, QString& member) {
@@ -89,7 +93,7 @@ void CDlgKeyfile::reject() {
 }
 
 void CDlgKeyfile::OnBnClickedBrowse() {
-    const QString path = m_shell.GetOpenFileName(this, QStringLiteral("All Files (*)"));
+    const QString path = m_shell.GetOpenFileName(this, AllFilesFilter());
     if (!path.isEmpty()) ReplacePath(path);
     activateWindow();
 }

@@ -45,6 +45,8 @@ protected:
     void ShowError(const QString& text);
     // Hides the dialog and gives the owner back its input, its place on top and its focus.
     void ReturnToOwner();
+    // The refusal of OK with an empty path field.
+    static QString NoInputFileMessage();
     // Empties a password field and wipes the text it held.
     static void EmptySecret(QLineEdit* field, QString& member);
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "engine_text.h"
 #include "keyfile_crypter.h"
 #include "qt_text.h"
 #include "seal_password.h"
@@ -27,14 +28,20 @@ using K = ControlKind;
 
 // The password comes before the file name in the tab order: the file is usually filled in already.
 constexpr std::array<DialogControl, 8> kMountTemplate = {{
-    {kIdSealPassword, K::PasswordEdit, "", 57, 48, 142, 14, "editPassword"},
-    {kIdFileName, K::Edit, "", 57, 32, 142, 14, "editFileName"},
-    {kIdOk, K::DefaultButton, "OK", 112, 70, 68, 14, "buttonOk"},
-    {kIdCancel, K::PushButton, "Cancel", 186, 70, 68, 14, "buttonCancel"},
-    {kIdBrowse, K::PushButton, "Browse...", 201, 32, 50, 14, "buttonBrowse"},
-    {-1, K::Static, "Password:", 20, 51, 35, 8, "labelPassword"},
-    {-1, K::Static, "Filename:", 20, 34, 34, 8, "labelFileName"},
-    {-1, K::Static, "Decrypt an existing key file:", 20, 17, 91, 8, "labelIntro"},
+    {kIdSealPassword, K::PasswordEdit, "", 72, 48, 127, 14, "editPassword"},
+    {kIdFileName, K::Edit, "", 72, 32, 127, 14, "editFileName"},
+    {kIdOk, K::DefaultButton, QT_TRANSLATE_NOOP("tessaro::CDlgMount", "OK"), 112, 70, 68, 14,
+     "buttonOk"},
+    {kIdCancel, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CDlgMount", "Cancel"), 186, 70, 68, 14,
+     "buttonCancel"},
+    {kIdBrowse, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CDlgMount", "Browse..."), 201, 32, 50,
+     14, "buttonBrowse"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CDlgMount", "Password:"), 20, 51, 51, 8,
+     "labelPassword"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CDlgMount", "Filename:"), 20, 34, 51, 8,
+     "labelFileName"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CDlgMount", "Decrypt an existing key file:"), 20,
+     17, 245, 8, "labelIntro"},
 }};
 
 constexpr std::array<FieldLabel, 2> kMountLabels = {{
@@ -47,7 +54,7 @@ constexpr std::array<FieldLabel, 2> kMountLabels = {{
 CDlgMount::CDlgMount(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
     : CDlgKeyfile(shell, owner), m_crypter(crypter) {
     setObjectName(QStringLiteral("mountDialog"));
-    setWindowTitle(QStringLiteral("Mount the keyfile"));
+    setWindowTitle(tr("Mount the keyfile"));
     const ControlMap c = BuildControls(kMountTemplate, kDialogWidth, kDialogHeight);
     LabelFields(*this, kMountLabels);
     m_editFileName = ControlAs<QLineEdit>(c, kIdFileName);
@@ -69,12 +76,12 @@ void CDlgMount::OnBnClickedOk() {
     // A field over its limit has been reported; going on would mount with stale fields.
     if (!Pull()) return;
     if (m_strFileName.isEmpty()) {
-        ShowError(QStringLiteral("No input file specified."));
+        ShowError(NoInputFileMessage());
         return;
     }
     const SealPasswordStatus checked = CheckSealPassword(U16View(m_strSealPassword));
     if (checked != SealPasswordStatus::Accepted) {
-        ShowError(QString::fromUtf8(SealPasswordMessage(checked)));
+        ShowError(EngineText(SealPasswordMessage(checked)));
         return;
     }
     // A refused file has been reported over this dialog; either way the dialog is done.

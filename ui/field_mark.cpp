@@ -1,9 +1,11 @@
 #include "field_mark.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <optional>
 #include <string>
 
+#include "engine_text.h"
 #include "fingerprint.h"
 #include "qt_text.h"
 
@@ -22,7 +24,7 @@ FieldMark FromFingerprint(const std::optional<Fingerprint>& fingerprint) {
             {QString::fromUtf8(symbol.glyph), QColor(symbol.red, symbol.green, symbol.blue)});
     }
     mark.label = QString::fromStdString(fingerprint->code);
-    mark.text = QString::fromStdString(fingerprint->Description());
+    mark.text = FingerprintText(*fingerprint);
     return mark;
 }
 
@@ -45,13 +47,12 @@ FieldMark MasterFingerprintMark(const Pool& pool, const QString& masterPassword)
 
 FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings) {
     QStringList lines;
-    for (const std::string& warning : warnings) lines << QString::fromStdString(warning);
+    for (const std::string& warning : warnings) lines << EngineText(warning.c_str());
     return Warning(lines.join(QLatin1Char('\n')));
 }
 
 FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind) {
-    std::string warning = AnsiConversionWarning(U16View(text), kind);
-    return Warning(QString::fromStdString(warning));
+    return Warning(AnsiWarningText(text, kind));
 }
 
 FieldMark ClipboardMark(int secondsLeft) {
@@ -59,8 +60,11 @@ FieldMark ClipboardMark(int secondsLeft) {
     mark.kind = MarkKind::Countdown;
     if (secondsLeft <= 0) return mark;
     mark.visible = true;
-    mark.label = QStringLiteral("%1 s").arg(secondsLeft);
-    mark.text = QStringLiteral("Copied; the clipboard clears in %1 s").arg(secondsLeft);
+    mark.label =
+        QCoreApplication::translate("tessaro::FieldMark", "%1 s", "seconds left").arg(secondsLeft);
+    mark.text =
+        QCoreApplication::translate("tessaro::FieldMark", "Copied; the clipboard clears in %1 s")
+            .arg(secondsLeft);
     return mark;
 }
 

@@ -1,5 +1,6 @@
 #include "keyfile_crypter.h"
 
+#include "engine_text.h"
 #include "file_result.h"
 #include "qt_text.h"
 #include "shell.h"
@@ -42,9 +43,10 @@ CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, cons
 void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error,
                      const std::string& more) {
     std::string detail = SystemReason(error);
-    if (!more.empty()) detail += (detail.empty() ? "" : "\n") + more;
-    shell.ShowMessage(&owner, MessageIcon::Critical, QStringLiteral("Error"),
-                      QString::fromUtf8(message), QString::fromStdString(detail));
+    if (!more.empty()) detail += (detail.empty() ? "" : "
+") + more;
+    shell.ShowMessage(&owner, MessageIcon::Critical, ErrorCaption(), EngineText(message),
+                      QString::fromStdString(detail));
 }
 
 }  // namespace tessaro

@@ -4,6 +4,7 @@
 #include "quillon_dlg.h"
 #include "shell.h"
 #include "startup.h"
+#include "translations.h"
 
 namespace tessaro {
 
@@ -13,7 +14,10 @@ CQuillonApp::CQuillonApp(int& argc, char** argv) : QApplication(argc, argv) {
     // Lets the desktop match the window to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral(TESSARO_APP_ID));
     setWindowIcon(ProgramIcon());
+    m_translations = std::make_unique<Translations>(QLocale::system());
 }
+
+CQuillonApp::~CQuillonApp() = default;
 
 bool CQuillonApp::InitInstance() {
     DesktopShell shell;

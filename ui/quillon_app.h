@@ -3,18 +3,25 @@
 #pragma once
 
 #include <QApplication>
+#include <memory>
 
 namespace tessaro {
+
+class Translations;
 
 class CQuillonApp : public QApplication {
     Q_OBJECT
 
 public:
     CQuillonApp(int& argc, char** argv);
+    ~CQuillonApp() override;
 
     // Runs the main window until it closes, with the keyfile named on the command line chosen
     // once it is up. Always false: there is nothing to run afterwards.
     bool InitInstance();
+
+private:
+    std::unique_ptr<Translations> m_translations;  // the desktop's language, while the app runs
 };
 
 }  // namespace tessaro

@@ -17,6 +17,7 @@
 #include "dialog_key_filter.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
+#include "engine_text.h"
 #include "field_mark_view.h"
 #include "file_drop.h"
 #include "input_limits.h"
@@ -40,7 +41,9 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_shell(shell),
-      m_dx(*this, shell) {
+      m_dx(*this, shell),
+      m_strResultText(tr("The converted password will be shown here.")),
+      m_strKeyfileText(tr("Drag and drop the key file( any file larger than 50KB ) here.")) {
     setObjectName(QStringLiteral("mainDialog"));
     setWindowTitle(QString::fromLatin1(kProgramName));
     setWindowIcon(ProgramIcon());
@@ -53,6 +56,10 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
     connect(m_clipboardExpiry, &ClipboardExpiry::SecondsLeftChanged, this,
             [this](int seconds) { m_marksResult->Show({ClipboardMark(seconds)}); });
     OnInitDialog();
+}
+
+QString CQuillonDlg::PoolPrompt() {
+    return tr("Please initialize the pool with a keyfile large than 50KB first.");
 }
 
 CQuillonDlg::~CQuillonDlg() {
@@ -138,7 +145,7 @@ void CQuillonDlg::DeriveOrPrompt() {
     if (m_pool.ready) {
         GeneratePassword();
     } else {
-        ShowResult(kPoolPrompt);
+        ShowResult(PoolPrompt());
     }
     Push();
     ShowMarks();
@@ -211,7 +218,7 @@ void CQuillonDlg::LoadKeyfile() {
 }
 
 void CQuillonDlg::OnBnClickedBrowse() {
-    const QString path = m_shell.GetOpenFileName(this, QStringLiteral("All Files (*)"));
+    const QString path = m_shell.GetOpenFileName(this, AllFilesFilter());
     if (!path.isEmpty()) ChooseKeyfile(path);
     activateWindow();
 }
@@ -292,7 +299,7 @@ void CQuillonDlg::OnOK() {
 
 void CQuillonDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    const QAction* about = menu.addAction(QStringLiteral("&About Tessaro Generator..."));
+    const QAction* about = menu.addAction(tr("&About Tessaro Generator..."));
     if (menu.exec(event->globalPos()) == about) OnAboutBox();
 }
 

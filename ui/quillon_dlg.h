@@ -32,8 +32,8 @@ class CQuillonDlg : public QDialog, public KeyfileCrypter {
 
 public:
     static inline const QString kMask = QStringLiteral("********");
-    static inline const QString kPoolPrompt =
-        QStringLiteral("Please initialize the pool with a keyfile large than 50KB first.");
+    // Shown in the result field while there is no pool to derive from.
+    static QString PoolPrompt();
 
     explicit CQuillonDlg(Shell& shell, QWidget* parent = nullptr);
     ~CQuillonDlg() override;
@@ -104,10 +104,9 @@ private:
 
     QString m_strSiteName = QStringLiteral("Facebook");
     QString m_strUsername;
-    QString m_strResultText = QStringLiteral("The converted password will be shown here.");
+    QString m_strResultText;  // the start texts of these two are set by the constructor
     QString m_strPassword;
-    QString m_strKeyfileText =
-        QStringLiteral("Drag and drop the key file( any file larger than 50KB ) here.");
+    QString m_strKeyfileText;
     QString m_strKeyfilePath;  // the last chosen keyfile, what the loader reads
     QString m_strMasterPassword;
     int m_bSymbols = 1;

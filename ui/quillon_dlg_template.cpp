@@ -47,27 +47,27 @@ constexpr std::array<DialogControl, 25> kMainTemplate = {{
     {kIdMasterPassword, K::PasswordEdit, "", 141, 78, 232, 14, "editMasterPassword"},
     {kIdResult, K::ColorEdit, "", 141, 94, 232, 14, "editResult"},
     {kIdLength, K::DropList, "", 141, 111, 97, 30, "comboLength"},
-    {kIdSymbols, K::CheckBox, "&Include symbols( e.g. @#$! )", 141, 125, 113, 14, "checkSymbols"},
-    {kIdHide, K::CheckBox, "&Hide Keyfile and password field", 258, 125, 113, 14, "checkHide"},
-    {kIdMount, K::PushButton, "&Mount...", 212, 156, 77, 19, "buttonMount"},
-    {kIdEncrypt, K::PushButton, "&Encrypt Keyfile...", 132, 156, 77, 19, "buttonEncrypt"},
-    {kIdEmptyClipboard, K::PushButton, "Empty &Clipboard", 292, 156, 77, 19, "buttonEmptyClipboard"},
+    {kIdSymbols, K::CheckBox, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Include symbols( e.g. @#$! )"), 141, 125, 113, 14, "checkSymbols"},
+    {kIdHide, K::CheckBox, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Hide Keyfile and password field"), 258, 125, 113, 14, "checkHide"},
+    {kIdMount, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Mount..."), 212, 156, 77, 19, "buttonMount"},
+    {kIdEncrypt, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Encrypt Keyfile..."), 132, 156, 77, 19, "buttonEncrypt"},
+    {kIdEmptyClipboard, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Empty &Clipboard"), 292, 156, 77, 19, "buttonEmptyClipboard"},
     {kIdLink, K::Link, "", 7, 161, 109, 14, "linkHome"},
-    {kIdExit, K::DefaultButton, "E&xit", 372, 156, 77, 19, "buttonExit"},
-    {kIdCopy, K::PushButton, "&Copy", 377, 94, 50, 14, "buttonCopy"},
-    {kIdBrowse, K::PushButton, "&Browse...", 377, 30, 50, 14, "buttonBrowse"},
-    {kIdPasteSite, K::PushButton, "&Paste", 377, 46, 50, 14, "buttonPasteSite"},
-    {kIdPasteUsername, K::PushButton, "Pa&ste", 377, 62, 50, 14, "buttonPasteUsername"},
-    {-1, K::Static, "Application/Website's name:", 35, 49, 94, 8, "labelSiteName"},
-    {-1, K::Static, "Your new password:", 35, 97, 68, 8, "labelResult"},
+    {kIdExit, K::DefaultButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "E&xit"), 372, 156, 77, 19, "buttonExit"},
+    {kIdCopy, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Copy"), 377, 94, 50, 14, "buttonCopy"},
+    {kIdBrowse, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Browse..."), 377, 30, 50, 14, "buttonBrowse"},
+    {kIdPasteSite, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Paste"), 377, 46, 50, 14, "buttonPasteSite"},
+    {kIdPasteUsername, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Pa&ste"), 377, 62, 50, 14, "buttonPasteUsername"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Application/Website's name:"), 35, 49, 104, 8, "labelSiteName"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Your new password:"), 35, 97, 104, 8, "labelResult"},
     {-1, K::Static,
-     "Create the password for a website or application using its name and the keyfile you selected:",
-     35, 17, 310, 8, "labelIntro"},
-    {-1, K::Static, "Keyfile to build the tabula recta:", 35, 33, 105, 8, "labelKeyfile"},
-    {-1, K::Static, "Password length( 6 - 64 ):", 35, 113, 87, 8, "labelLength"},
-    {-1, K::Static, "Master password( optional ):", 35, 81, 96, 8, "labelMasterPassword"},
-    {-1, K::Static, "Miscellaneous:", 35, 128, 49, 8, "labelMiscellaneous"},
-    {-1, K::Static, "Username( optional ):", 35, 65, 73, 8, "labelUsername"},
+     QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Create the password for a website or application using its name and the keyfile you selected:"),
+     35, 17, 412, 8, "labelIntro"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Keyfile to build the tabula recta:"), 35, 33, 105, 8, "labelKeyfile"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Password length( 6 - 64 ):"), 35, 113, 104, 8, "labelLength"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Master password( optional ):"), 35, 81, 104, 8, "labelMasterPassword"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Miscellaneous:"), 35, 128, 104, 8, "labelMiscellaneous"},
+    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Username( optional ):"), 35, 65, 104, 8, "labelUsername"},
 }};
 // clang-format on
 
@@ -103,8 +103,8 @@ void CQuillonDlg::BuildControls() {
     m_buttonPasteUsername = ControlAs<QPushButton>(c, kIdPasteUsername);
     LabelFields(*this, kMainLabels);
     // Both show "Paste"; a screen reader says what each pastes into.
-    m_buttonPasteSite->setAccessibleName(QStringLiteral("Paste the application or website's name"));
-    m_buttonPasteUsername->setAccessibleName(QStringLiteral("Paste the username"));
+    m_buttonPasteSite->setAccessibleName(tr("Paste the application or website's name"));
+    m_buttonPasteUsername->setAccessibleName(tr("Paste the username"));
     setFixedSize(built.units.Size(kDialogWidth, kDialogHeight));
     // Marks at the trailing end of the fields, from the text inwards to the field's end.
     m_marksResult = new FieldMarkView(*m_editResult, {QStringLiteral("markClipboard")});

@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -7,6 +8,14 @@
 #include <QUrl>
 
 namespace tessaro {
+
+QString ErrorCaption() {
+    return QCoreApplication::translate("tessaro::Shell", "Error");
+}
+
+QString AllFilesFilter() {
+    return QCoreApplication::translate("tessaro::Shell", "All Files (*)");
+}
 
 DesktopShell::DesktopShell() {
 #if defined(Q_OS_UNIX)

@@ -10,6 +10,11 @@ namespace tessaro {
 
 enum class MessageIcon { Information, Warning, Critical };
 
+// The caption of every failure message ("Error") and the file pickers' one filter
+// ("All Files (*)"), in the user's language.
+QString ErrorCaption();
+QString AllFilesFilter();
+
 class Shell {
 public:
     virtual ~Shell() = default;

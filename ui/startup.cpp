@@ -2,14 +2,19 @@
 
 #include <QDir>
 #include <QString>
+#include <QTranslator>
 #include <cstdlib>
 #include <cstring>
+
+#include "translations.h"
 
 namespace tessaro {
 
 namespace {
 
-constexpr char kHelpText[] =
+// Printed in the user's language, like the window.
+const char* const kHelpText = QT_TRANSLATE_NOOP(
+    "Startup",
     "Usage: tessaro [--help | --version | FILE]\n"
     "\n"
     "Tessaro Generator: derives the password for a site from a keyfile you pick, the site's\n"
@@ -20,7 +25,7 @@ constexpr char kHelpText[] =
     "  --version  print the version and exit\n"
     "\n"
     "Qt's own options (for example -platform wayland) are accepted as well.\n"
-    "tessaro-cli does the same work from a terminal.\n";
+    "tessaro-cli does the same work from a terminal.\n");
 
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
@@ -58,7 +63,11 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 std::optional<int> AnswerWithoutWindow(int argc, char** argv, std::FILE* out) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kHelpText, out);
+            const std::unique_ptr<QTranslator> translator =
+                LoadProgramTranslator(QLocale::system());
+            const QString help =
+                translator ? translator->translate("Startup", kHelpText) : QString();
+            std::fputs(help.isEmpty() ? kHelpText : help.toUtf8().constData(), out);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {

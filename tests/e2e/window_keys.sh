@@ -31,7 +31,7 @@ tab_to() {
 
 # The centre of the control $1 in the window's dialog units, "X Y", from the same table.
 control_centre() {
-  sed -n "s/^ *{kId[A-Za-z]*, K::[A-Za-z]*, \"[^\"]*\", \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\), \"$1\"},\$/\1 \2 \3 \4/p" "$main_template" |
+  sed -n "s/^ *{kId[A-Za-z]*, K::[A-Za-z]*, .*, \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\), \"$1\"},\$/\1 \2 \3 \4/p" "$main_template" |
     { read -r x y w h && echo "$((x + w / 2)) $((y + h / 2))"; }
 }
 # The window's size in dialog units, "WIDTH HEIGHT".

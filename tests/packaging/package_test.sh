@@ -36,6 +36,12 @@ for path in ./usr/bin/tessaro ./usr/bin/tessaro-cli ./usr/libexec/tessaro/tessar
   ./usr/share/doc/tessaro-generator/copyright ./usr/share/doc/tessaro-generator/changelog.gz; do
   grep -qx "$path" <<<"$contents" || fail "$path is not in the package"
 done
+# The window's eight languages.
+for language in de fr es it pt_BR ru zh_CN ja; do
+  path=./usr/share/tessaro/translations/tessaro_$language.qm
+  grep -qx "$path" <<<"$contents" || fail "$path is not in the package"
+done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] || fail "Recommends is not qt6-translations-l10n"
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
@@ -113,4 +119,7 @@ done
 # No display in the root: --help must answer before the window system is touched.
 help=$(in_root tessaro --help) || fail "installed tessaro --help failed"
 grep -q tessaro <<<"$help" || fail "tessaro --help printed no usage"
+# ... and in the desktop's language, from the installed translations.
+help=$(in_root env LANG=de_DE.UTF-8 tessaro --help) || fail "installed tessaro --help under German failed"
+grep -q '^Aufruf: tessaro' <<<"$help" || fail "tessaro --help under LANG=de_DE.UTF-8 is not German: $help"
 echo "package test: $(basename "$deb") installs in a clean Debian 12 root; tessaro-cli and tessaro run there"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real program before its window: --help and --version answer without any display, and a
-# start without a display that can be opened ends with one clear line and status 1, never with
-# Qt's abort.
+# The real program before its window: --help and --version answer without any display, --help in
+# the desktop's language, and a start without a display that can be opened ends with one clear
+# line and status 1, never with Qt's abort.
 #
 # usage: startup_test.sh TESSARO VERSION
 set -uo pipefail
@@ -11,9 +11,10 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# No display of any kind, and no platform chosen for the program.
+# No display of any kind, no platform chosen for the program, and English unless a run says
+# otherwise.
 run() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >"$out/stdout" 2>"$out/stderr"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C LANGUAGE= "$@" >"$out/stdout" 2>"$out/stderr"
 }
 
 for option in --help -h; do
@@ -23,6 +24,18 @@ for option in --help -h; do
   grep -q -- '--version' "$out/stdout" || fail "$option does not name --version"
   grep -q "FILE" "$out/stdout" || fail "$option does not name FILE"
   [ ! -s "$out/stderr" ] || fail "$option wrote to standard error: $(cat "$out/stderr")"
+done
+
+# The desktop's language: LANG, and LANGUAGE before it; a language without a translation
+# (Portugal's Portuguese) stays English.
+for case in "de_DE.UTF-8||^Aufruf: tessaro" "de_DE.UTF-8|ja|^使い方: tessaro" \
+  "fr_FR.UTF-8||^Utilisation : tessaro" "pt_PT.UTF-8||^Usage: tessaro"; do
+  IFS='|' read -r lang language expected <<<"$case"
+  run env LC_ALL= LANG="$lang" LANGUAGE="$language" "$tessaro" --help; status=$?
+  [ "$status" -eq 0 ] || fail "--help under LANG=$lang LANGUAGE=$language: status $status"
+  head -n1 "$out/stdout" | grep -q "$expected" ||
+    fail "--help under LANG=$lang LANGUAGE=$language: $(head -n1 "$out/stdout")"
+  grep -q -- '--version' "$out/stdout" || fail "--help under LANG=$lang does not name --version"
 done
 
 run "$tessaro" --version; status=$?
@@ -47,4 +60,4 @@ for display in "" ":4711"; do
   [ "$(wc -l <"$out/stderr")" -eq 1 ] || fail "no display '$display': not one line: $(cat "$out/stderr")"
   grep -q '^tessaro: cannot open a display' "$out/stderr" || fail "no display '$display': $(cat "$out/stderr")"
 done
-echo "PASS: --help, --version and the missing display"
+echo "PASS: --help (in English, German, Japanese and French), --version and the missing display"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The Linguist files are up to date with the window's sources: lupdate, run as the
+# update_translations target runs it, finds no text to add or drop in any of them.
+# usage: translations_current.sh LUPDATE SOURCE_DIR
+set -euo pipefail
+lupdate=$1
+src=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for ts in "$src"/translations/*.ts; do
+  cp "$ts" "$work/"
+  copy="$work/$(basename "$ts")"
+  "$lupdate" -silent -no-obsolete -locations none "$src"/ui/*.cpp -ts "$copy" >/dev/null
+  if ! cmp -s "$ts" "$copy"; then
+    echo "FAIL: $(basename "$ts") is out of date with ui/; run: cmake --build build --target update_translations" >&2
+    diff -u "$ts" "$copy" | head -40 >&2 || true
+    status=1
+  fi
+done
+[ "$status" -eq 0 ] && echo "PASS: every Linguist file holds the sources' texts"
+exit "$status"

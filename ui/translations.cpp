@@ -1,0 +1,56 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace tessaro {
+
+namespace {
+
+// The program's own path without an application object: the link the kernel keeps for it.
+QString ProgramFolder() {
+    if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+}
+
+}  // namespace
+
+QStringList TranslationFolders() {
+    const QString bin = ProgramFolder();
+    if (bin.isEmpty()) return {};
+    return {QDir::cleanPath(bin + QStringLiteral("/../share/tessaro/translations")),
+            QDir::cleanPath(bin + QStringLiteral("/../translations"))};
+}
+
+std::unique_ptr<QTranslator> LoadProgramTranslator(const QLocale& locale) {
+    auto translator = std::make_unique<QTranslator>();
+    for (const QString& folder : TranslationFolders()) {
+        if (translator->load(locale, QStringLiteral("tessaro"), QStringLiteral("_"), folder))
+            return translator;
+    }
+    return nullptr;
+}
+
+Translations::Translations(const QLocale& locale) : program_(LoadProgramTranslator(locale)) {
+    // Qt's own texts only where the program's are translated too, so a window never mixes
+    // English labels with buttons and pickers in another language.
+    if (program_ == nullptr) return;
+    QCoreApplication::installTranslator(program_.get());
+    qt_ = std::make_unique<QTranslator>();
+    if (qt_->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt_.get());
+    } else {
+        qt_.reset();
+    }
+}
+
+Translations::~Translations() {
+    if (qt_) QCoreApplication::removeTranslator(qt_.get());
+    if (program_) QCoreApplication::removeTranslator(program_.get());
+}
+
+}  // namespace tessaro

@@ -1,0 +1,42 @@
+// The window in the user's language: the program's own texts and Qt's (standard buttons, file
+// pickers), from the .qm files for the desktop's locale. Without them, or for a locale with none,
+// the window speaks English, the language its texts are written in.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QTranslator;
+
+namespace tessaro {
+
+// The folders searched for the program's .qm files, first match wins: the installed place
+// (share/tessaro/translations beside the program's bin folder), then the build tree's.
+QStringList TranslationFolders();
+
+// The program's translator for `locale`, or nothing when no .qm file fits it (English, or a
+// language the program does not speak). Needs no application object.
+std::unique_ptr<QTranslator> LoadProgramTranslator(const QLocale& locale);
+
+// Installs the program's and Qt's translators for `locale` into the running application, and
+// removes them again when it goes. Tests make one for a chosen locale; the program for the
+// system's (QLocale::system(), which follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
+class Translations {
+public:
+    explicit Translations(const QLocale& locale);
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // Whether the program's own texts are translated (not only Qt's).
+    bool ProgramTranslated() const { return program_ != nullptr; }
+
+private:
+    std::unique_ptr<QTranslator> program_;
+    std::unique_ptr<QTranslator> qt_;
+};
+
+}  // namespace tessaro
