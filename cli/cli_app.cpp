@@ -301,7 +301,8 @@ int FailAbout(CliStreams& io, std::string_view role, const std::string& path,
 // Whether a seal's failure is about its keyfile (else it is about the host).
 bool IsAboutSource(CryptStatus status) {
     return status == CryptStatus::DoesNotExist || status == CryptStatus::TooSmall ||
-           status == CryptStatus::SourceUnreadable || status == CryptStatus::SourceNotRegular;
+           status == CryptStatus::SourceUnreadable || status == CryptStatus::SourceNotRegular ||
+           status == CryptStatus::SourceChanged || status == CryptStatus::Degenerate;
 }
 
 // ---- Secrets ---------------------------------------------------------------------------------
@@ -353,15 +354,6 @@ int ReadSealPassword(CliStreams& io, bool sealing, SecretU16String& password) {
 }
 
 // ---- The pool --------------------------------------------------------------------------------
-
-// The tables, wiped when the command ends whichever way it ends.
-struct WipedPool {
-    Pool pool;
-    WipedPool() = default;
-    WipedPool(const WipedPool&) = delete;
-    WipedPool& operator=(const WipedPool&) = delete;
-    ~WipedPool() { SecureWipe(&pool, sizeof pool); }
-};
 
 // --keyfile FILE or --sealed FILE, exactly one.
 int CheckPoolSource(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
@@ -502,8 +494,8 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     if (site.empty() && master.empty() && username.empty()) {
         return UsageError(io, &command, "a site name, a master password or a username is needed");
     }
-    WipedPool pool;
-    if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
         return status;
     WarnAboutCodePage(io, "site name", site, AnsiTextKind::Shown);
     WarnAboutCodePage(io, "username", username, AnsiTextKind::Shown);
@@ -511,11 +503,11 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     // On a terminal the fingerprints catch a wrong keyfile, mount password or master password
     // before the password is used; in a pipe they would only be noise.
     if (io.errIsTerminal) {
-        WriteKeyfileFingerprint(io.err, pool.pool);
+        WriteKeyfileFingerprint(io.err, *pool);
         if (options.Has("--master")) WriteMasterFingerprint(io.err, master.view());
     }
     std::optional<std::string> password = GeneratePassword(
-        pool.pool, {site, master.view(), username, length, !options.Has("--no-symbols")});
+        *pool, {site, master.view(), username, length, !options.Has("--no-symbols")});
     if (clipSeconds > 0) {
         const bool handedOff = HandOffToClipboard(*password, clipSeconds, io.err);
         SecureWipe(*password);
@@ -531,10 +523,10 @@ int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStream
     SecretU16String sealPassword;
     if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
         return status;
-    WipedPool pool;
-    if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
         return status;
-    const auto& table = options.Has("--alnum") ? pool.pool.alnum : pool.pool.symbols;
+    const auto& table = options.Has("--alnum") ? pool->alnum : pool->symbols;
     for (std::size_t row = 0; row < kTabulaSide; ++row) {
         io.out.write(table.data() + row * kTabulaSide, kTabulaSide);
         io.out << '\n';
@@ -549,10 +541,10 @@ int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliS
         return status;
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
-    WipedPool pool;
-    if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
         return status;
-    WriteKeyfileFingerprint(io.out, pool.pool);
+    WriteKeyfileFingerprint(io.out, *pool);
     if (options.Has("--master")) {
         WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
         WriteMasterFingerprint(io.out, master.view());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "file_io.h"
+#include "keyfile_strength.h"
 #include "secure_wipe.h"
 
 namespace tessaro {
@@ -18,6 +19,11 @@ const char* KeyfileStatusMessage(KeyfileStatus status) {
             return "The file could not be read.";
         case KeyfileStatus::NotRegular:
             return "The path is not a regular file (it is a folder, device or pipe).";
+        case KeyfileStatus::Changed:
+            return "The file changed while it was read (another program is writing it). Try "
+                   "again once it is saved.";
+        case KeyfileStatus::Degenerate:
+            return DegenerateKeyfileMessage();
     }
     return "";
 }
@@ -37,20 +43,14 @@ KeyfileStatus KeyfileStatusFor(FileCheck check) {
 }
 
 KeyfileStatus LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
-    const FileStatus found = QueryFile(path);
-    if (found.check != FileCheck::Regular) return KeyfileStatusFor(found.check);
-    const std::optional<std::uint64_t> size = found.size;
-    if (*size < kMinKeyfileSize) return KeyfileStatus::TooSmall;
-
     const ReadableFile file(path);
-    if (!file.IsOpen()) {
-        // Replaced by something else since the query: report what is there now.
-        return file.OpenCheck() == FileCheck::NotRegular ? KeyfileStatus::NotRegular
-                                                         : KeyfileStatus::Unreadable;
-    }
+    if (!file.IsOpen()) return KeyfileStatusFor(file.OpenCheck());
+    if (file.Size() < kMinKeyfileSize) return KeyfileStatus::TooSmall;
+
     // Summed piece by piece as it is read, so the keyfile is never in memory whole; the pool is
-    // written only once every piece was read, so a failed read leaves the earlier pool as it was.
-    const std::uint64_t length = std::min(*size, kMaxKeyfileBytes);
+    // written only once every piece was read and the tables passed, so a failed read or a
+    // refused keyfile leaves the earlier pool as it was.
+    const std::uint64_t length = std::min(file.Size(), kMaxKeyfileBytes);
     TabulaBuilder builder(length);
     SecretBytes piece(static_cast<std::size_t>(std::min<std::uint64_t>(length, kKeyfilePieceSize)));
     for (std::uint64_t offset = 0; offset < length; offset += piece.size()) {
@@ -60,7 +60,11 @@ KeyfileStatus LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
         if (!file.ReadAt(offset, bytes)) return KeyfileStatus::Unreadable;
         builder.Add(bytes);
     }
-    builder.Finish(pool);
+    if (!file.Unchanged()) return KeyfileStatus::Changed;
+    const SecretPool built;
+    builder.Finish(*built);
+    if (IsDegenerateKeyfile(*built)) return KeyfileStatus::Degenerate;
+    pool = *built;
     return KeyfileStatus::Loaded;
 }
 

@@ -23,16 +23,19 @@ enum class KeyfileStatus {
     Unreadable,    // cannot be reached (a folder on the path may not be searched), opened or
                    // read in full
     NotRegular,    // a folder, device, pipe or socket: never opened, so never waited on
+    Changed,       // something wrote to the file while it was read
+    Degenerate,    // its tables are so uniform that passwords would repeat (IsDegenerateKeyfile)
 };
 
 // The message shown for a failed load ("The file does not exist.", ...); empty for Loaded.
 const char* KeyfileStatusMessage(KeyfileStatus status);
 
-// The status for a file that did not pass QueryFile (Loaded for a regular file).
+// The status for a file that could not be opened (Loaded for a regular file).
 KeyfileStatus KeyfileStatusFor(FileCheck check);
 
-// Checks the file, reads at most its first 10 MiB and rebuilds the pool from them. The pool is
-// left exactly as it was unless the result is Loaded.
+// Opens the file, checks it and reads at most its first 10 MiB through that one descriptor (see
+// ReadableFile), and rebuilds the pool from them. The pool is left exactly as it was unless the
+// result is Loaded: a degenerate keyfile is refused.
 KeyfileStatus LoadKeyfile(const std::filesystem::path& path, Pool& pool);
 
 }  // namespace tessaro

@@ -63,9 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   static_cast<std::streamsize>(file.size()));
     }
     Pool pool;
-    const CryptStatus status = MountKeyfileOfSize(password, ScratchFile(), file.size(), pool);
+    const ReadableFile opened(ScratchFile());
+    const CryptStatus status = MountKeyfileOfSize(password, opened, file.size(), pool);
     if (file.size() < kMinKeyfileSize) {
         if (status != CryptStatus::TooSmall || pool.ready) abort();
+    } else if (status == CryptStatus::Degenerate) {
+        if (pool.ready) abort();  // a sealed file of zeros or a short pattern: refused untouched
     } else if (!CryptSucceeded(status) || !pool.ready) {
         abort();
     }

@@ -14,12 +14,16 @@ enum class CryptMode { Seal, Mount };
 
 enum class CryptStatus {
     Sealed,
+    SealedOntoItself,   // sealed, and the destination is the source itself (by any name): from
+                        // now on it must be mounted, as loading it gives other tables
     MountedAppended,    // the trailer at the end of the file was found and used
     MountedStandalone,  // no trailer: the file was read as one sealed buffer
     DoesNotExist,       // no such source file
     TooSmall,           // the source has fewer than 51,200 bytes
     SourceUnreadable,   // the source cannot be reached or opened, or is shorter than its size said
     SourceNotRegular,   // the source is a folder, device, pipe or socket
+    SourceChanged,      // something wrote to the source while it was read
+    Degenerate,         // the keyfile's tables are degenerate (IsDegenerateKeyfile): refused
     DestinationUnopenable,
     DestinationNotRegular,  // the destination is a folder, device, pipe or socket
     WriteFailed,            // the destination was cut back and is exactly as before
@@ -35,13 +39,19 @@ const char* CryptStatusMessage(CryptStatus status);
 
 // Seal: appends the sealed first min(size, 10 MiB) bytes of `source`, the sealed header and the
 // length byte to `destination`, which is created when missing. Source and destination may be
-// the same file. Nothing is appended unless all of it is, and Sealed means the trailer is on the
-// device (see AppendToFile for the locking and the cut-back).
+// the same file (SealedOntoItself). Nothing is appended unless all of it is, and Sealed means
+// the trailer is on the device (see AppendToFile for the locking, the cut-back and signals). A
+// degenerate keyfile is refused.
 //
 // Mount: finds the trailer at the end of `source` (reading only the trailer, never the host) or
 // else takes the file as one sealed buffer, and rebuilds `pool` from the unsealed keyfile. A
-// wrong password is not an error: it gives a pool built from other bytes. The pool is changed
-// only when everything the mount needs was read.
+// wrong password is not an error: the trailer's header does not open, so the whole file is read
+// as a standalone sealed keyfile (MountedStandalone), which gives a pool built from other bytes;
+// that result is worth a warning. The pool is changed only when everything the mount needs was
+// read, unchanged, and its tables are not degenerate.
+//
+// Both open the source once and check and read it through that descriptor; a mount waits for a
+// seal that is appending to the file (ReadableFile).
 //
 // The UTF-16 password is narrowed to the code page first, as typed text is everywhere else.
 CryptStatus CryptKeyfile(CryptMode mode, std::u16string_view password,

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
+#include <optional>
 
 namespace tessaro {
 
@@ -12,9 +14,9 @@ class CQuillonApp : public QApplication {
 public:
     CQuillonApp(int& argc, char** argv);
 
-    // Runs the main window until it closes, with the keyfile named on the command line chosen
-    // once it is up. Always false: there is nothing to run afterwards.
-    bool InitInstance();
+    // Runs the main window until it closes, with `keyfile` (the one the command line named)
+    // chosen once it is up. Always false: there is nothing to run afterwards.
+    bool InitInstance(const std::optional<QString>& keyfile);
 };
 
 }  // namespace tessaro

@@ -9,6 +9,7 @@
 #include "data_exchange.h"
 #include "field_mark.h"
 #include "keyfile_crypter.h"
+#include "secure_wipe.h"
 #include "tabula_recta.h"
 
 class QAbstractButton;
@@ -102,6 +103,7 @@ private:
     DataExchange m_dx;
 
     Pool m_pool;
+    LockedSecret m_poolLocked{&m_pool, sizeof m_pool};  // out of swap, wiped when the window goes
 
     QString m_strSiteName = QStringLiteral("Facebook");
     QString m_strUsername;

@@ -416,9 +416,9 @@ TEST_F(CliTest, FingerprintsFollowThePool) {
 // Warnings go to standard error only: the output and the exit status are what they would be
 // without them.
 TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
-    const std::string zeros = dir_.Write("zeros", std::vector<std::uint8_t>(60'000, 0)).string();
-    Pool zeroPool;
-    ASSERT_EQ(LoadKeyfile(zeros, zeroPool), KeyfileStatus::Loaded);
+    const std::string weakFile = dir_.Write("weak", test::WeakBytes(60'000)).string();
+    Pool weakPool;
+    ASSERT_EQ(LoadKeyfile(weakFile, weakPool), KeyfileStatus::Loaded);
     Pool lsPool;
     ASSERT_EQ(LoadKeyfile("/bin/ls", lsPool), KeyfileStatus::Loaded);
     const std::string weak =
@@ -437,8 +437,8 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
     };
     const std::string lsCopy = (dir_.path() / "ls-copy").string();
     std::filesystem::copy_file("/bin/ls", lsCopy);
-    const std::string zerosHost = (dir_.path() / "zeros-host").string();
-    ASSERT_EQ(SealKeyfile(u"abcdef", zeros, zerosHost), CryptStatus::Sealed);
+    const std::string weakHost = (dir_.path() / "weakFile-host").string();
+    ASSERT_EQ(SealKeyfile(u"abcdef", weakFile, weakHost), CryptStatus::Sealed);
     const std::string site2 = "\xe4\xbe\x8b\xe3\x81\x88.jp";  // 例え.jp
     const struct {
         std::vector<std::string> args;
@@ -446,11 +446,11 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
         std::string out;
         std::string err;
     } cases[] = {
-        {{"derive", "-k", zeros, "-s", "x"}, "", site(zeroPool, u"x"), weak},
-        {{"tabula", "-k", zeros}, "", rows(zeroPool), weak},
-        {{"fingerprint", "-k", zeros}, "", KeyfileFingerprint(zeroPool)->Line() + "\n", weak},
+        {{"derive", "-k", weakFile, "-s", "x"}, "", site(weakPool, u"x"), weak},
+        {{"tabula", "-k", weakFile}, "", rows(weakPool), weak},
+        {{"fingerprint", "-k", weakFile}, "", KeyfileFingerprint(weakPool)->Line() + "\n", weak},
         // A sealed keyfile is measured once mounted; only a plain keyfile has a path to judge.
-        {{"derive", "--sealed", zerosHost, "-s", "x"}, "abcdef\n", site(zeroPool, u"x"), weak},
+        {{"derive", "--sealed", weakHost, "-s", "x"}, "abcdef\n", site(weakPool, u"x"), weak},
         {{"derive", "-k", "/bin/ls", "-s", "x"}, "", site(lsPool, u"x"), isPublic},
         {{"tabula", "-k", "/bin/ls"}, "", rows(lsPool), isPublic},
         {{"fingerprint", "-k", "/bin/ls"}, "", KeyfileFingerprint(lsPool)->Line() + "\n", isPublic},

@@ -145,9 +145,9 @@ TEST_F(SealMountTest, MountShowsTheMountedPoolsMarks) {
     EXPECT_EQ(fingerprint->toolTip(), plain);
 
     // A weak keyfile is named after a mount as after a load.
-    const auto zeros = dir_.Write("zeros.bin", std::vector<std::uint8_t>(60'000, 0));
+    const auto weakFile = dir_.Write("weak.bin", test::WeakBytes(60'000));
     const auto weakHost = dir_.Write("weak-host.jpg", PatternBytes(20'000, 5));
-    ASSERT_TRUE(CryptSucceeded(SealKeyfile(u"correct horse", zeros, weakHost)));
+    ASSERT_TRUE(CryptSucceeded(SealKeyfile(u"correct horse", weakFile, weakHost)));
     Mount(QPath(weakHost), QStringLiteral("correct horse"));
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(warning->toolTip(),
