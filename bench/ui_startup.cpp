@@ -57,7 +57,8 @@ double Median(std::vector<double> values) {
 class QuietShell final : public tessaro::Shell {
 public:
     explicit QuietShell(QString file) : file_(std::move(file)) {}
-    void ShowMessage(QWidget*, tessaro::MessageIcon, const QString&, const QString& text) override {
+    void ShowMessage(QWidget*, tessaro::MessageIcon, const QString&, const QString& text,
+                     const QString& = QString()) override {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     QString GetOpenFileName(QWidget*, const QString&) override { return file_; }

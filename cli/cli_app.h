@@ -21,8 +21,9 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitError = 1;  // an error of the program's own; the message is on err
 inline constexpr int kExitUsage = 2;  // bad usage; a short usage text is on err
 
-// The window's field limit for the site name, username and master password, in UTF-16 units.
-inline constexpr std::size_t kMaxTextLength = 128;
+// "the output could not be written", with the system's reason when there is one: the one text for
+// every way writing the output can fail.
+std::string OutputFailureMessage(int error);
 
 // Runs one command. A failed write of `out` is an error (exit status 1) too.
 int RunCli(const std::vector<std::string>& args, CliStreams io);

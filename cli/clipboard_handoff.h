@@ -6,10 +6,9 @@
 #include <ostream>
 #include <string_view>
 
-namespace tessaro {
+#include "input_limits.h"
 
-inline constexpr int kDefaultClipSeconds = 45;
-inline constexpr int kMaxClipSeconds = 86'400;
+namespace tessaro {
 
 // Hands `password` to tessaro-clip, which clears the clipboard after `seconds` unless another
 // program has put something there meanwhile. Says on `err` that it is done, or why it failed

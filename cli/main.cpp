@@ -1,7 +1,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <streambuf>
 
@@ -62,15 +61,14 @@ int main(int argc, char** argv) {
             ::isatty(STDIN_FILENO) ? static_cast<tessaro::SecretSource&>(terminal) : piped;
         status = tessaro::RunCli(args, {out, std::cerr, secrets, ::isatty(STDERR_FILENO) == 1});
         if (status != tessaro::kExitError && outBuffer.error() != 0) {
-            std::cerr << "tessaro-cli: the output could not be written: "
-                      << std::strerror(outBuffer.error()) << '\n';
+            std::cerr << "tessaro-cli: " << tessaro::OutputFailureMessage(outBuffer.error())
+                      << '\n';
             status = tessaro::kExitError;
         }
     }
     // A write the file system delays can still fail at close.
     if (::close(STDOUT_FILENO) != 0 && errno != EBADF && status == tessaro::kExitDone) {
-        std::cerr << "tessaro-cli: the output could not be written: " << std::strerror(errno)
-                  << '\n';
+        std::cerr << "tessaro-cli: " << tessaro::OutputFailureMessage(errno) << '\n';
         status = tessaro::kExitError;
     }
     std::cerr.flush();

@@ -14,12 +14,12 @@ constexpr int kEnd = -1;
 constexpr int kError = -2;
 
 // Reads one line a byte at a time from `next` (a byte, kEnd or kError) into `secret`, keeping
-// at most kMaxSecretLineBytes of it (and the line ending).
+// at most kMaxSecretBytes of it (and the line ending).
 template <class NextByte>
 SecretRead ReadLine(NextByte next, SecretString& secret) {
     secret.Wipe();
     // Reserved once, so that the line never regrows (each regrowth is wiped, but why copy).
-    secret.str().reserve(kMaxSecretLineBytes + 2);
+    secret.str().reserve(kMaxSecretBytes + 2);
     bool nul = false;
     for (;;) {
         const int c = next();
@@ -35,13 +35,13 @@ SecretRead ReadLine(NextByte next, SecretString& secret) {
         if (c == '\0') nul = true;
         secret.str().push_back(static_cast<char>(c));
         // One byte over for a "\r" that may end the line.
-        if (secret.size() > kMaxSecretLineBytes + 1) {
+        if (secret.size() > kMaxSecretBytes + 1) {
             secret.Wipe();
             return SecretRead::TooLong;
         }
     }
     if (!secret.empty() && secret.str().back() == '\r') secret.str().pop_back();
-    if (secret.size() > kMaxSecretLineBytes) {
+    if (secret.size() > kMaxSecretBytes) {
         secret.Wipe();
         return SecretRead::TooLong;
     }

@@ -6,19 +6,15 @@
 #include <istream>
 #include <string_view>
 
+#include "input_limits.h"
 #include "secure_wipe.h"
 
 namespace tessaro {
 
-// The longest secret line taken, in bytes without its line ending. Longer than any secret the
-// window takes (64 or 128 characters of up to 3 UTF-8 bytes each), and small enough that input
-// that never ends (a device, a runaway pipe) is refused after a few KiB.
-inline constexpr std::size_t kMaxSecretLineBytes = 4096;
-
 enum class SecretRead {
     Read,         // one line was read
     Ended,        // the input ended (or was closed) before a line began
-    TooLong,      // the line is longer than kMaxSecretLineBytes
+    TooLong,      // the line is longer than kMaxSecretBytes
     ContainsNul,  // the line holds a zero byte, which would end the secret early when hashed
     Failed,       // reading failed
 };

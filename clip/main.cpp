@@ -23,6 +23,7 @@
 
 #include "clipboard_owner.h"
 #include "file_io.h"
+#include "input_limits.h"
 #include "secure_wipe.h"
 
 namespace tessaro {
@@ -37,12 +38,9 @@ int MillisecondsUntil(ClipboardOwner::Deadline deadline) {
 
 namespace {
 
-constexpr int kMaxSeconds = 86'400;
-constexpr std::size_t kMaxTextBytes = 4096;
-
 // One page, locked in memory where the limit allows so the password never reaches swap, and
 // wiped before the program ends.
-alignas(4096) char g_text[kMaxTextBytes];
+alignas(4096) char g_text[tessaro::kMaxSecretBytes];
 
 void Answer(std::string_view line) {
     std::string text(line);
@@ -60,7 +58,7 @@ void Answer(std::string_view line) {
 std::size_t ReadText() {
     std::size_t length = 0;
     for (;;) {
-        if (length == sizeof g_text) Fail("the password is too long for the clipboard helper.");
+        if (length == sizeof g_text) Fail(tessaro::SecretTooLongMessage("password") + ".");
         const ssize_t got = read(STDIN_FILENO, g_text + length, sizeof g_text - length);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) Fail("the clipboard helper could not read the password.");
@@ -99,10 +97,9 @@ int main(int argc, char** argv) {
     const std::string_view arg = argc == 2 ? argv[1] : "";
     const auto parsed = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
     if (argc != 2 || parsed.ec != std::errc() || parsed.ptr != arg.data() + arg.size() ||
-        seconds < 1 || seconds > kMaxSeconds || isatty(STDIN_FILENO)) {
-        Fail(
-            "usage: tessaro-clip SECONDS (1 to 86400), the password on standard input; "
-            "tessaro-cli derive --clip runs it.");
+        seconds < 1 || seconds > tessaro::kMaxClipSeconds || isatty(STDIN_FILENO)) {
+        Fail("usage: tessaro-clip SECONDS (" + tessaro::ClipSecondsRange() +
+             "), the password on standard input; tessaro-cli derive --clip runs it.");
     }
     const std::string_view text(g_text, ReadText());
     PointAtNull({STDIN_FILENO});

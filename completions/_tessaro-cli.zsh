@@ -38,6 +38,7 @@ case $state in
           '--no-symbols[letters and digits only]' \
           '(-c --clip)-c[put the password on the clipboard instead of printing it]' \
           '(-c --clip)--clip=-[put the password on the clipboard, cleared after some seconds]::seconds: ' \
+          '--expect=[fail unless the keyfile fingerprint code is CODE]:code: ' \
           '--help[print a summary of the command line]' && ret=0
         ;;
       seal)
@@ -49,11 +50,13 @@ case $state in
       tabula)
         _arguments $source_opts \
           '--alnum[the letters-and-digits table instead of the symbols table]' \
+          '--expect=[fail unless the keyfile fingerprint code is CODE]:code: ' \
           '--help[print a summary of the command line]' && ret=0
         ;;
       fingerprint)
         _arguments $source_opts \
           '(-m --master)'{-m,--master}'[ask for a master password]' \
+          '--expect=[fail unless the keyfile fingerprint code is CODE]:code: ' \
           '--help[print a summary of the command line]' && ret=0
         ;;
     esac

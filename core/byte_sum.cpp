@@ -15,24 +15,6 @@ void SumBlocksPortable(const std::uint8_t* p, std::size_t block, std::size_t cou
     }
 }
 
-bool CpuHasAvx2() {
-#if defined(__x86_64__)
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-#else
-    return false;
-#endif
-}
-
-bool CpuHasAvx512Bw() {
-#if defined(__x86_64__)
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    return has;
-#else
-    return false;
-#endif
-}
-
 #if defined(__x86_64__)
 namespace {
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "cpu_features.h"
+
 namespace tessaro {
 
 using SumBlocksFunction = void (*)(const std::uint8_t* p, std::size_t block, std::size_t count,
@@ -29,7 +31,5 @@ void SumBlocksAvx2(const std::uint8_t* p, std::size_t block, std::size_t count,
 void SumBlocksAvx512(const std::uint8_t* p, std::size_t block, std::size_t count,
                      std::uint32_t* sums);
 #endif
-bool CpuHasAvx2();
-bool CpuHasAvx512Bw();
 
 }  // namespace tessaro

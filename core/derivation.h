@@ -7,13 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "input_limits.h"
 #include "tabula_recta.h"
 
 namespace tessaro {
-
-inline constexpr int kMinPasswordLength = 6;
-inline constexpr int kMaxPasswordLength = 64;
-inline constexpr int kDefaultPasswordLength = 15;
 
 // Folds the 128 lowercase hex characters of a SHA-512 digest pairwise into 64 bytes:
 // (a mod b + b div a + a*b + b + a) mod 256 over the character codes a, b.

@@ -5,8 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
+
+#include "file_result.h"
 
 namespace tessaro {
 
@@ -24,9 +25,6 @@ struct FileId {
     std::uint64_t inode = 0;
     bool operator==(const FileId&) const = default;
 };
-
-// The file `path` leads to (following symbolic links), or nothing when it cannot be reached.
-std::optional<FileId> QueryFileId(const std::filesystem::path& path);
 
 // A regular file opened for reading; closed when it goes out of scope. The file is opened first
 // and then checked (type, size) and read through that one descriptor, so a file replaced under
@@ -50,11 +48,13 @@ public:
     FileId Id() const;
     // Reads exactly out.size() bytes from `offset`; false on an error or an early end of file.
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
-    // Whether nothing wrote to the file since it was opened (same size, same modification
-    // time): a
-    // program that rewrites a file in place while it is read would otherwise give a mix of its
+    // Whether nothing wrote to the file since it was opened (same size, same modification time):
+    // a program that rewrites a file in place while it is read would otherwise give a mix of its
     // old and new bytes.
     bool Unchanged() const;
+    // Why opening or the last failed read failed (errno); 0 when the system gave no reason (a
+    // file that ended early, a folder or device refused here).
+    int Error() const { return error_; }
 
 private:
     int fd_ = -1;
@@ -64,6 +64,7 @@ private:
     FileId id_;
     std::uint64_t size_ = 0;
     std::int64_t modified_[2] = {};
+    mutable int error_ = 0;
 };
 
 enum class AppendResult {
@@ -93,11 +94,14 @@ std::size_t WriteAll(int fd, const void* data, std::size_t size);
 // - SIGXFSZ from passing the file size limit is held off for the write, so the write fails with
 //   EFBIG and the cut-back runs instead of the process being killed.
 // - SIGINT, SIGTERM, SIGHUP and SIGQUIT are caught during the write: one that comes stops it,
-//   the file is cut back as after a failed write (WriteFailed...), and the signal is raised
-//   again before this returns, so it takes effect as it would have (mostly ending the program).
+//   the file is cut back as after a failed write (WriteFailed..., error EINTR), and the signal is
+//   raised again before this returns, so it takes effect as it would have (mostly ending the
+//   program).
+// The result is about the host (FileRole::Host) and carries the errno of the call that failed.
 // `appendedTo` (when given) is set to the file that was opened, for telling whether it is one
 // that was read before.
-AppendResult AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                          FileId* appendedTo = nullptr);
+FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
+                                      std::span<const std::uint8_t> bytes,
+                                      FileId* appendedTo = nullptr);
 
 }  // namespace tessaro

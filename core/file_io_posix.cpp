@@ -110,7 +110,8 @@ constexpr std::size_t kAppendChunk = 256 * 1024;
 
 // Opens the file for appending without blocking on a pipe, creating it when missing. Sets
 // `created` when this call made the file.
-int OpenForAppend(const std::filesystem::path& path, bool& created, AppendResult& failure) {
+int OpenForAppend(const std::filesystem::path& path, bool& created,
+                  FileResult<AppendResult>& failure) {
     constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     for (int attempt = 0; attempt < 100; ++attempt) {
         int fd = ::open(path.c_str(), kFlags);
@@ -120,7 +121,7 @@ int OpenForAppend(const std::filesystem::path& path, bool& created, AppendResult
         }
         // A pipe without a reader, or a device without its driver: not a file to append to.
         if (errno == ENXIO || errno == ENODEV || errno == EISDIR) {
-            failure = AppendResult::NotRegular;
+            failure = {AppendResult::NotRegular, FileRole::Host, 0};
             return -1;
         }
         if (errno == EINTR) continue;
@@ -132,7 +133,7 @@ int OpenForAppend(const std::filesystem::path& path, bool& created, AppendResult
         }
         if (errno != EEXIST && errno != EINTR) break;  // else someone made it meanwhile: open it
     }
-    failure = AppendResult::OpenFailed;
+    failure = {AppendResult::OpenFailed, FileRole::Host, errno};
     return -1;
 }
 
@@ -153,10 +154,6 @@ bool PathNames(const std::filesystem::path& path, const struct stat& st) {
     return ::stat(path.c_str(), &named) == 0 && SameFile(named, st);
 }
 
-}  // namespace
-
-namespace {
-
 // When the file's bytes last changed, to the nanosecond: any write or truncation moves it. (The
 // status change time would move too when a new file is renamed over this one, which leaves its
 // bytes as they were.)
@@ -171,12 +168,6 @@ FileId IdOf(const struct stat& st) {
 
 }  // namespace
 
-std::optional<FileId> QueryFileId(const std::filesystem::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return IdOf(st);
-}
-
 ReadableFile::ReadableFile(const std::filesystem::path& path) {
     // O_NONBLOCK so that a pipe at the path is refused below rather than waited on; it has no
     // effect on reading a regular file.
@@ -185,6 +176,7 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
         fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
+        error_ = errno;
         check_ = CheckFromErrno(errno);
         return;
     }
@@ -200,6 +192,7 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
     // is read all the same.
     (void)RetryOnInterrupt([&] { return ::flock(fd, LOCK_SH); });
     if (::fstat(fd, &st) != 0) {
+        error_ = errno;
         check_ = FileCheck::Unreadable;
         ::close(fd);
         return;
@@ -244,7 +237,10 @@ bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) con
         const ssize_t got =
             ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;  // an error, or the file ended early (it shrank)
+        if (got <= 0) {  // an error, or the file ended early (it shrank)
+            error_ = got < 0 ? errno : 0;
+            return false;
+        }
         done += static_cast<std::size_t>(got);
     }
     return true;
@@ -265,25 +261,29 @@ std::size_t WriteAll(int fd, const void* data, std::size_t size) {
     return done;
 }
 
-AppendResult AppendToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                          FileId* appendedTo) {
+FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
+                                      std::span<const std::uint8_t> bytes, FileId* appendedTo) {
+    const auto result = [](AppendResult status, int error) {
+        return FileResult<AppendResult>{status, FileRole::Host, error};
+    };
     int fd = -1;
     bool created = false;
     struct stat st {};
     for (;;) {
-        AppendResult failure = AppendResult::OpenFailed;
+        FileResult<AppendResult> failure = result(AppendResult::OpenFailed, 0);
         fd = OpenForAppend(path, created, failure);
         if (fd < 0) return failure;
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
-            return AppendResult::NotRegular;
+            return result(AppendResult::NotRegular, 0);
         }
         ClearNonBlocking(fd);
         // The lock is released by close(). Held from here, the length and every byte up to the
         // end of the append or the cut-back are this writer's alone.
         if (RetryOnInterrupt([&] { return ::flock(fd, LOCK_EX); }) != 0 || ::fstat(fd, &st) != 0) {
+            const int error = errno;
             ::close(fd);
-            return AppendResult::OpenFailed;
+            return result(AppendResult::OpenFailed, error);
         }
         // A writer that failed on a file it had created removes it, and a program that saves by
         // renaming a new file over the old one replaces it: one that opened the file while
@@ -311,9 +311,16 @@ AppendResult AppendToFile(const std::filesystem::path& path, std::span<const std
             }
         }
     }
+    int error = failed ? errno : 0;
     // Success means the bytes are on the device, not only in the page cache.
-    if (!failed && RetryOnInterrupt([&] { return ::fdatasync(fd); }) != 0) failed = true;
-    if (InterruptCatch::Interrupted()) failed = true;
+    if (!failed && RetryOnInterrupt([&] { return ::fdatasync(fd); }) != 0) {
+        failed = true;
+        error = errno;
+    }
+    if (InterruptCatch::Interrupted()) {
+        failed = true;
+        error = EINTR;
+    }
     if (!failed) {
         if (created) {
             // The new name must be durable too; a folder that cannot be synced is no failure.
@@ -325,26 +332,27 @@ AppendResult AppendToFile(const std::filesystem::path& path, std::span<const std
             }
         }
         ::close(fd);
-        return AppendResult::Appended;
+        return result(AppendResult::Appended, 0);
     }
 
     // Cut back only when the file holds exactly its old bytes and ours: a program that does not
     // take the lock may have appended meanwhile, and its bytes are not ours to remove.
-    AppendResult result = AppendResult::WriteFailedUnrestored;
+    AppendResult outcome = AppendResult::WriteFailedUnrestored;
     struct stat now {};
     if (::fstat(fd, &now) == 0 && now.st_size == originalSize + static_cast<off_t>(done) &&
         RetryOnInterrupt([&] { return ::ftruncate(fd, originalSize); }) == 0) {
         ::fdatasync(fd);
-        result = AppendResult::WriteFailed;
+        outcome = AppendResult::WriteFailed;
         if (created) {
             // Still under the lock, and only when the name still points at this file.
-            result = AppendResult::WriteFailedLeftEmpty;
+            outcome = AppendResult::WriteFailedLeftEmpty;
             if (PathNames(path, now) && ::unlink(path.c_str()) == 0)
-                result = AppendResult::WriteFailedRemoved;
+                outcome = AppendResult::WriteFailedRemoved;
         }
     }
     ::close(fd);
-    return result;
+    // The reason the write failed, not one from the cut-back.
+    return result(outcome, error);
 }
 
 }  // namespace tessaro

@@ -28,10 +28,20 @@ const char* KeyfileStatusMessage(KeyfileStatus status) {
     return "";
 }
 
-KeyfileStatus KeyfileStatusFor(FileCheck check) {
-    switch (check) {
+namespace {
+
+// The system's reason goes only with a file that could not be read: the other refusals say why
+// themselves ("The file does not exist.").
+KeyfileResult ResultOf(KeyfileStatus status, int error) {
+    return {status, FileRole::Keyfile, status == KeyfileStatus::Unreadable ? error : 0};
+}
+
+}  // namespace
+
+KeyfileStatus KeyfileStatusFor(const ReadableFile& file) {
+    switch (file.OpenCheck()) {
         case FileCheck::Regular:
-            return KeyfileStatus::Loaded;
+            return file.Size() < kMinKeyfileSize ? KeyfileStatus::TooSmall : KeyfileStatus::Loaded;
         case FileCheck::DoesNotExist:
             return KeyfileStatus::DoesNotExist;
         case FileCheck::Unreadable:
@@ -42,10 +52,10 @@ KeyfileStatus KeyfileStatusFor(FileCheck check) {
     return KeyfileStatus::Unreadable;
 }
 
-KeyfileStatus LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
+KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
     const ReadableFile file(path);
-    if (!file.IsOpen()) return KeyfileStatusFor(file.OpenCheck());
-    if (file.Size() < kMinKeyfileSize) return KeyfileStatus::TooSmall;
+    if (const KeyfileStatus status = KeyfileStatusFor(file); status != KeyfileStatus::Loaded)
+        return ResultOf(status, file.Error());
 
     // Summed piece by piece as it is read, so the keyfile is never in memory whole; the pool is
     // written only once every piece was read and the tables passed, so a failed read or a
@@ -57,15 +67,15 @@ KeyfileStatus LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
         const auto n =
             static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), length - offset));
         const std::span<std::uint8_t> bytes = std::span(piece).first(n);
-        if (!file.ReadAt(offset, bytes)) return KeyfileStatus::Unreadable;
+        if (!file.ReadAt(offset, bytes)) return ResultOf(KeyfileStatus::Unreadable, file.Error());
         builder.Add(bytes);
     }
-    if (!file.Unchanged()) return KeyfileStatus::Changed;
+    if (!file.Unchanged()) return ResultOf(KeyfileStatus::Changed, 0);
     const SecretPool built;
     builder.Finish(*built);
-    if (IsDegenerateKeyfile(*built)) return KeyfileStatus::Degenerate;
+    if (IsDegenerateKeyfile(*built)) return ResultOf(KeyfileStatus::Degenerate, 0);
     pool = *built;
-    return KeyfileStatus::Loaded;
+    return ResultOf(KeyfileStatus::Loaded, 0);
 }
 
 }  // namespace tessaro

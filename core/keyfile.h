@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "file_io.h"
+#include "file_result.h"
+#include "input_limits.h"
 #include "tabula_recta.h"
 
 namespace tessaro {
 
-inline constexpr std::uint64_t kMinKeyfileSize = 51'200;
-inline constexpr std::uint64_t kMaxKeyfileBytes = 10'485'760;  // only this much is ever read
 // Keyfiles are read (and sealed or opened) this much at a time: large enough that the reads cost
 // little, small enough to stay in the processor's second-level cache from the read to the sum.
 inline constexpr std::size_t kKeyfilePieceSize = 256 * 1024;
@@ -19,7 +19,7 @@ inline constexpr std::size_t kKeyfilePieceSize = 256 * 1024;
 enum class KeyfileStatus {
     Loaded,
     DoesNotExist,  // no such file, or a part of the path is not a folder
-    TooSmall,      // fewer than 51,200 bytes
+    TooSmall,      // fewer than kMinKeyfileSize bytes
     Unreadable,    // cannot be reached (a folder on the path may not be searched), opened or
                    // read in full
     NotRegular,    // a folder, device, pipe or socket: never opened, so never waited on
@@ -30,12 +30,16 @@ enum class KeyfileStatus {
 // The message shown for a failed load ("The file does not exist.", ...); empty for Loaded.
 const char* KeyfileStatusMessage(KeyfileStatus status);
 
-// The status for a file that could not be opened (Loaded for a regular file).
-KeyfileStatus KeyfileStatusFor(FileCheck check);
+// Whether an open file may be a keyfile: a regular file of at least kMinKeyfileSize bytes
+// (Loaded), or why not. Files that hold a sealed keyfile are held to the same rule.
+KeyfileStatus KeyfileStatusFor(const ReadableFile& file);
+
+// A load's status and the system's reason; always about the keyfile.
+using KeyfileResult = FileResult<KeyfileStatus>;
 
 // Opens the file, checks it and reads at most its first 10 MiB through that one descriptor (see
 // ReadableFile), and rebuilds the pool from them. The pool is left exactly as it was unless the
 // result is Loaded: a degenerate keyfile is refused.
-KeyfileStatus LoadKeyfile(const std::filesystem::path& path, Pool& pool);
+KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool);
 
 }  // namespace tessaro

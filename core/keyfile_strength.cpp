@@ -89,15 +89,13 @@ const char* KeyfileStrengthMessage(KeyfileStrengthLevel level) {
     switch (level) {
         case KeyfileStrengthLevel::Weak:
             return "Weak keyfile: this file is mostly the same bytes over and over (zeros, an "
-                   "empty "
-                   "or sparse file, a repeated pattern), so its tables hold only a few different "
-                   "characters and the passwords it makes are easy to guess. Choose a file of your "
-                   "own with varied content instead, such as a photo you took or a compressed "
-                   "archive of your own files.";
+                   "empty or sparse file, a repeated pattern), so its tables hold only a few "
+                   "different characters and the passwords it makes are easy to guess. Choose a "
+                   "file of your own with varied content instead, such as a photo you took or a "
+                   "compressed archive of your own files.";
         case KeyfileStrengthLevel::Fair:
             return "Fair keyfile: large parts of this file repeat the same bytes, so its tables "
-                   "are "
-                   "less varied than those of an ordinary photo or archive and some password "
+                   "are less varied than those of an ordinary photo or archive and some password "
                    "characters are easier to guess. A photo you took or a compressed archive of "
                    "your own files makes a stronger keyfile.";
         case KeyfileStrengthLevel::Good:

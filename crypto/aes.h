@@ -1,17 +1,21 @@
 // AES block cipher (FIPS-197) for 128-, 192- and 256-bit keys, and CBC over whole blocks.
 //
-// Three implementations of the same cipher; the fastest the processor runs is picked once, at the
-// first use:
-//   Portable  table-driven C++, runs anywhere. NOT constant-time: the table lookups are indexed by
-//             secret bytes and leak through the cache. Also the key expansion on every
-//             processor without AES instructions.
-//   AesNi     the x86-64 AES instructions (AESENC/AESDEC, one block per instruction), eight blocks
-//             at once when decrypting CBC. Constant-time, key expansion included.
-//   Vaes      as AesNi, and CBC decryption on 256-bit registers (two blocks per instruction,
-//   sixteen
-//             at once) where the processor has VAES. Constant-time.
-// The environment variable TESSARO_AES_IMPL (portable, aesni or vaes) or AesUseImpl picks another
-// one for tests and benchmarks; a name the processor cannot run is ignored.
+// Five implementations of the same cipher, one file each, all run over the same vectors:
+//   table  aes_table.cpp. Table-driven C++, the reference path. NOT constant-time: its lookups
+//          are indexed by key and data bytes and leak through the cache. Used only when asked for.
+//   ct     aes_ct.cpp. Portable and constant-time: bitsliced over 64-bit words, four blocks at
+//          once, no lookup or branch that depends on a secret. The default on processors without
+//          AES instructions.
+//   aesni  aes_aesni.cpp. The x86-64 AES instructions, eight blocks at once when decrypting CBC.
+//          Constant-time.
+//   vaes   aes_vaes.cpp. As aesni, and CBC decryption on 256-bit registers (two blocks per
+//          instruction, sixteen at once) where the processor has VAES. Constant-time.
+//   armv8  aes_armv8.cpp. The ARMv8 Cryptography Extensions (AESE/AESD), eight blocks at once
+//          when decrypting CBC. Constant-time.
+// Each path does its own key expansion too, so the constant-time ones never touch the tables.
+// The first use picks the best the processor runs: vaes, then aesni, then armv8, then ct. The
+// environment variable TESSARO_AES_IMPL (one of the names above) or AesUseImpl picks another one
+// for tests and benchmarks; a name the processor cannot run is ignored.
 //
 // Every operation that takes a schedule refuses one that was never set up or has been wiped
 // (result 1, nothing written).
@@ -31,9 +35,13 @@ struct AesKeySchedule {
     uint8_t tag = 0;
 };
 
-enum class AesImpl { Portable, AesNi, Vaes };
+enum class AesImpl { Table, Ct, AesNi, Vaes, ArmV8 };
 
-// Whether this processor runs `impl` (Portable always).
+// Every implementation, in the order above.
+inline constexpr AesImpl kAesImpls[] = {AesImpl::Table, AesImpl::Ct, AesImpl::AesNi, AesImpl::Vaes,
+                                        AesImpl::ArmV8};
+
+// Whether this processor runs `impl` (Table and Ct always).
 bool AesImplAvailable(AesImpl impl);
 // The implementation in use.
 AesImpl AesCurrentImpl();
@@ -41,6 +49,8 @@ AesImpl AesCurrentImpl();
 // cannot run it.
 [[nodiscard]] bool AesUseImpl(AesImpl impl);
 const char* AesImplName(AesImpl impl);
+// Whether `impl` runs in time independent of key and data (all but Table).
+bool AesImplIsConstantTime(AesImpl impl);
 
 // Whether the record holds a schedule (its tag is 160, 192 or 224).
 bool AesScheduleIsSet(const AesKeySchedule& ks);

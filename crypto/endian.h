@@ -38,4 +38,13 @@ inline void store32_le(uint8_t* p, uint32_t v) {
     p[3] = uint8_t(v >> 24);
 }
 
+inline uint64_t load64_le(const uint8_t* p) {
+    return uint64_t(load32_le(p)) | (uint64_t(load32_le(p + 4)) << 32);
+}
+
+inline void store64_le(uint8_t* p, uint64_t v) {
+    store32_le(p, uint32_t(v));
+    store32_le(p + 4, uint32_t(v >> 32));
+}
+
 }  // namespace tessaro

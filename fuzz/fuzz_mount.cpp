@@ -62,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(file.data()),
                   static_cast<std::streamsize>(file.size()));
     }
+    // The size rule is checked before this step, on the file's status.
+    if (file.size() < kMinKeyfileSize) return 0;
     Pool pool;
     const ReadableFile opened(ScratchFile());
-    const CryptStatus status = MountKeyfileOfSize(password, opened, file.size(), pool);
-    if (file.size() < kMinKeyfileSize) {
-        if (status != CryptStatus::TooSmall || pool.ready) abort();
-    } else if (status == CryptStatus::Degenerate) {
+    const CryptResult mounted = MountKeyfileOfSize(password, opened, file.size(), pool);
+    if (mounted == CryptStatus::Degenerate) {
         if (pool.ready) abort();  // a sealed file of zeros or a short pattern: refused untouched
-    } else if (!CryptSucceeded(status) || !pool.ready) {
+    } else if (!CryptSucceeded(mounted) || !pool.ready) {
         abort();
     }
     return 0;

@@ -4,12 +4,9 @@
 
 #include <string_view>
 
-namespace tessaro {
+#include "input_limits.h"
 
-// In UTF-16 units, as typed. The Mount dialog's field takes at most 64, so a longer password
-// would seal a file that the window could never open.
-inline constexpr int kMinSealPasswordLength = 6;
-inline constexpr int kMaxSealPasswordLength = 64;
+namespace tessaro {
 
 enum class SealPasswordStatus {
     Accepted,

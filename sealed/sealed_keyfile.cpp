@@ -45,13 +45,14 @@ TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::strin
     const bool opened =
         DecryptWithPassword(std::span<const std::uint8_t>(sealedHeader.data(), headerLength),
                             header, headerPlainLength, password);
-    const std::optional<std::int64_t> sealedLength =
+    // -1 (never a length that fits) for a header that did not open or has no magic.
+    const std::int64_t sealedLength =
         opened ? ReadSealedHeader(std::span<const std::uint8_t>(header.data(), headerPlainLength))
-               : std::nullopt;
+                     .value_or(-1)
+               : -1;
     SecureWipe(header.data(), header.size());
-    if (!sealedLength || !TrailerFits(*sealedLength, headerLength, size))
-        return TrailerRead::Absent;
-    sealed.length = static_cast<std::uint64_t>(*sealedLength);
+    if (!TrailerFits(sealedLength, headerLength, size)) return TrailerRead::Absent;
+    sealed.length = static_cast<std::uint64_t>(sealedLength);
     sealed.offset = headerStart - sealed.length;
     return TrailerRead::Found;
 }
@@ -85,17 +86,60 @@ CryptStatus OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::strin
     return FinishTables(builder, file, pool).value_or(mounted);
 }
 
-CryptStatus StatusFor(FileCheck check) {
-    switch (check) {
-        case FileCheck::DoesNotExist:
+// A source refused as a keyfile loaded directly would be.
+CryptStatus StatusFor(KeyfileStatus refused) {
+    switch (refused) {
+        case KeyfileStatus::DoesNotExist:
             return CryptStatus::DoesNotExist;
-        case FileCheck::NotRegular:
+        case KeyfileStatus::TooSmall:
+            return CryptStatus::TooSmall;
+        case KeyfileStatus::NotRegular:
             return CryptStatus::SourceNotRegular;
-        case FileCheck::Regular:
-        case FileCheck::Unreadable:
+        case KeyfileStatus::Changed:
+            return CryptStatus::SourceChanged;
+        case KeyfileStatus::Degenerate:
+            return CryptStatus::Degenerate;
+        case KeyfileStatus::Loaded:
+        case KeyfileStatus::Unreadable:
             break;
     }
     return CryptStatus::SourceUnreadable;
+}
+
+// The system's reason goes only with a failure whose text does not say why itself ("The file does
+// not exist.", "The File size is too small.", a folder or device, the cipher's refusal).
+CryptResult ResultOf(CryptStatus status, FileRole role, int error) {
+    switch (status) {
+        case CryptStatus::SourceUnreadable:
+        case CryptStatus::DestinationUnopenable:
+        case CryptStatus::WriteFailed:
+        case CryptStatus::WriteFailedRemoved:
+        case CryptStatus::WriteFailedLeftEmpty:
+        case CryptStatus::WriteFailedUnrestored:
+            return {status, role, error};
+        default:
+            return {status, role, 0};
+    }
+}
+
+CryptStatus StatusFor(AppendResult appended) {
+    switch (appended) {
+        case AppendResult::Appended:
+            return CryptStatus::Sealed;
+        case AppendResult::OpenFailed:
+            return CryptStatus::DestinationUnopenable;
+        case AppendResult::NotRegular:
+            return CryptStatus::DestinationNotRegular;
+        case AppendResult::WriteFailed:
+            return CryptStatus::WriteFailed;
+        case AppendResult::WriteFailedRemoved:
+            return CryptStatus::WriteFailedRemoved;
+        case AppendResult::WriteFailedLeftEmpty:
+            return CryptStatus::WriteFailedLeftEmpty;
+        case AppendResult::WriteFailedUnrestored:
+            return CryptStatus::WriteFailedUnrestored;
+    }
+    return CryptStatus::WriteFailed;
 }
 
 }  // namespace
@@ -142,13 +186,19 @@ const char* CryptStatusMessage(CryptStatus status) {
         case CryptStatus::WriteFailedUnrestored:
             return "The sealed keyfile could not be written to the destination file, and the "
                    "partly written data could not be removed from it.";
+        case CryptStatus::CipherRefused:
+            return "The keyfile could not be encrypted. Nothing was written.";
     }
     return "";
 }
 
-CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& source,
-                              std::uint64_t sourceSize, const std::filesystem::path& destination) {
-    if (sourceSize < kMinKeyfileSize) return CryptStatus::TooSmall;
+CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& source,
+                              std::uint64_t sourceSize, const std::filesystem::path& destination,
+                              Pool* tables) {
+    const auto aboutKeyfile = [&](CryptStatus status) {
+        return ResultOf(status, FileRole::Keyfile, source.Error());
+    };
+    if (sourceSize < kMinKeyfileSize) return aboutKeyfile(CryptStatus::TooSmall);
     const auto k = static_cast<std::size_t>(std::min(sourceSize, kMaxKeyfileBytes));
     const std::size_t w = k + kSealOverhead;
 
@@ -174,51 +224,45 @@ CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& sou
             case 0:
                 break;
             case 2:
-                return CryptStatus::SourceUnreadable;
+                return aboutKeyfile(CryptStatus::SourceUnreadable);
             default:  // cannot be refused with these sizes; either way nothing was written yet
-                return CryptStatus::WriteFailed;
+                return aboutKeyfile(CryptStatus::CipherRefused);
         }
-        const SecretPool tables;
-        if (const std::optional<CryptStatus> refused = FinishTables(builder, source, *tables))
-            return *refused;
+        const SecretPool built;
+        if (const std::optional<CryptStatus> refused = FinishTables(builder, source, *built))
+            return aboutKeyfile(*refused);
+        if (tables != nullptr) *tables = *built;
     }
     // The source's lock goes before the destination's is taken: they may be the same file.
     source.Close();
     const auto header = FormatSealedHeader(static_cast<std::uint32_t>(w));
     std::size_t length = 0;
     if (!EncryptWithPassword(header, trailer.subspan(w, kSealedHeaderSize), length, narrowPassword))
-        return CryptStatus::WriteFailed;
+        return aboutKeyfile(CryptStatus::CipherRefused);
     trailer.back() = static_cast<std::uint8_t>(kSealedHeaderSize);
 
     FileId written;
-    switch (AppendToFile(destination, trailer, &written)) {
-        case AppendResult::Appended:
-            return written == source.Id() ? CryptStatus::SealedOntoItself : CryptStatus::Sealed;
-        case AppendResult::OpenFailed:
-            return CryptStatus::DestinationUnopenable;
-        case AppendResult::NotRegular:
-            return CryptStatus::DestinationNotRegular;
-        case AppendResult::WriteFailed:
-            return CryptStatus::WriteFailed;
-        case AppendResult::WriteFailedRemoved:
-            return CryptStatus::WriteFailedRemoved;
-        case AppendResult::WriteFailedLeftEmpty:
-            return CryptStatus::WriteFailedLeftEmpty;
-        case AppendResult::WriteFailedUnrestored:
-            return CryptStatus::WriteFailedUnrestored;
-    }
-    return CryptStatus::WriteFailed;
+    const FileResult<AppendResult> appended = AppendToFile(destination, trailer, &written);
+    CryptStatus status = StatusFor(appended.status);
+    if (status == CryptStatus::Sealed && written == source.Id())
+        status = CryptStatus::SealedOntoItself;
+    return ResultOf(status, FileRole::Host, appended.error);
 }
 
-CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFile& file,
+CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFile& file,
                                std::uint64_t sourceSize, Pool& pool) {
-    if (sourceSize < kMinKeyfileSize) return CryptStatus::TooSmall;
+    const auto result = [&](CryptStatus status) {
+        return ResultOf(status, FileRole::SealedFile, file.Error());
+    };
+    if (sourceSize < kMinKeyfileSize) return result(CryptStatus::TooSmall);
+
     SealedSpan sealed;
     switch (ReadTrailer(file, sourceSize, narrowPassword, sealed)) {
         case TrailerRead::Found:
-            return OpenIntoPool(file, sealed, narrowPassword, pool, CryptStatus::MountedAppended);
+            return result(
+                OpenIntoPool(file, sealed, narrowPassword, pool, CryptStatus::MountedAppended));
         case TrailerRead::ReadFailed:
-            return CryptStatus::SourceUnreadable;
+            return result(CryptStatus::SourceUnreadable);
         case TrailerRead::Absent:
             break;
     }
@@ -226,40 +270,53 @@ CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFi
     // Standalone: the whole file (at most its first 10 MiB) is one sealed keyfile. It may just as
     // well be a keyfile that never was sealed, so its bytes are handled as secret.
     sealed = {0, std::min(sourceSize, kMaxKeyfileBytes)};
-    return OpenIntoPool(file, sealed, narrowPassword, pool, CryptStatus::MountedStandalone);
+    return result(OpenIntoPool(file, sealed, narrowPassword, pool, CryptStatus::MountedStandalone));
 }
 
 namespace {
 
-// What sealing and mounting both do first: open the source, which must be a regular file. Then
-// `step` runs with the open file and the password as the code page's bytes, the form it is
-// hashed in.
+// What sealing and mounting both do first: open the source, which must be a regular file of at
+// least the minimum size. Then `step` runs with the open file and the password as the code
+// page's bytes, the form it is hashed in.
 template <class Step>
-CryptStatus OnOpenedSource(std::u16string_view password, const std::filesystem::path& source,
-                           Step step) {
+CryptResult OnOpenedSource(std::u16string_view password, const std::filesystem::path& source,
+                           FileRole role, Step step) {
     ReadableFile file(source);
-    if (!file.IsOpen()) return StatusFor(file.OpenCheck());
+    if (const KeyfileStatus status = KeyfileStatusFor(file); status != KeyfileStatus::Loaded)
+        return ResultOf(StatusFor(status), role, file.Error());
     const SecretString narrow = KeepSecret(NarrowToAnsi(password));
     return step(narrow.view(), file);
 }
 
 }  // namespace
 
-CryptStatus SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
-                        const std::filesystem::path& destination) {
-    return OnOpenedSource(password, source, [&](std::string_view narrow, ReadableFile& file) {
-        return SealKeyfileOfSize(narrow, file, file.Size(), destination);
-    });
+CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
+                        const std::filesystem::path& destination, Pool* tables) {
+    return OnOpenedSource(
+        password, source, FileRole::Keyfile, [&](std::string_view narrow, ReadableFile& file) {
+            return SealKeyfileOfSize(narrow, file, file.Size(), destination, tables);
+        });
 }
 
-CryptStatus MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
+const char* SealedOntoItselfMessage() {
+    return "The keyfile was sealed onto itself. From now on this file must be mounted with its "
+           "password: loaded as a plain keyfile, it now gives other passwords than before.";
+}
+
+CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
                                Pool& pool) {
-    return OnOpenedSource(password, source, [&](std::string_view narrow, ReadableFile& file) {
-        return MountKeyfileOfSize(narrow, file, file.Size(), pool);
-    });
+    return OnOpenedSource(password, source, FileRole::SealedFile,
+                          [&](std::string_view narrow, ReadableFile& file) {
+                              return MountKeyfileOfSize(narrow, file, file.Size(), pool);
+                          });
 }
 
-CryptStatus CryptKeyfile(CryptMode mode, std::u16string_view password,
+PoolLoad MountedPoolLoad(CryptStatus mounted) {
+    return mounted == CryptStatus::MountedStandalone ? PoolLoad::MountedStandalone
+                                                     : PoolLoad::MountedAppended;
+}
+
+CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
                          const std::filesystem::path& source,
                          const std::filesystem::path& destination, Pool& pool) {
     if (mode == CryptMode::Seal) return SealKeyfile(password, source, destination);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "file_result.h"
+#include "keyfile_warnings.h"
 #include "tabula_recta.h"
 
 namespace tessaro {
@@ -19,7 +21,7 @@ enum class CryptStatus {
     MountedAppended,    // the trailer at the end of the file was found and used
     MountedStandalone,  // no trailer: the file was read as one sealed buffer
     DoesNotExist,       // no such source file
-    TooSmall,           // the source has fewer than 51,200 bytes
+    TooSmall,           // the source has fewer than kMinKeyfileSize bytes
     SourceUnreadable,   // the source cannot be reached or opened, or is shorter than its size said
     SourceNotRegular,   // the source is a folder, device, pipe or socket
     SourceChanged,      // something wrote to the source while it was read
@@ -30,37 +32,54 @@ enum class CryptStatus {
     WriteFailedRemoved,     // the destination was new, and was removed again
     WriteFailedLeftEmpty,   // the destination was new, and is left behind empty
     WriteFailedUnrestored,  // and cutting it back failed: part of the trailer remains on it
+    CipherRefused,          // the cipher refused the keyfile's bytes: nothing was written
 };
 
+// A status, the file it is about (keyfile, host or sealed file) and the system's reason.
+using CryptResult = FileResult<CryptStatus>;
+
 bool CryptSucceeded(CryptStatus status);
+inline bool CryptSucceeded(const CryptResult& result) {
+    return CryptSucceeded(result.status);
+}
 
 // The text to show for a failure (caption "Error"); empty for a success.
 const char* CryptStatusMessage(CryptStatus status);
 
-// Seal: appends the sealed first min(size, 10 MiB) bytes of `source`, the sealed header and the
-// length byte to `destination`, which is created when missing. Source and destination may be
-// the same file (SealedOntoItself). Nothing is appended unless all of it is, and Sealed means
+// Appends the sealed first min(size, 10 MiB) bytes of `source`, the sealed header and the length
+// byte to `destination`, which is created when missing. Source and destination may be the same
+// file, by any name (SealedOntoItself). Nothing is appended unless all of it is, and Sealed means
 // the trailer is on the device (see AppendToFile for the locking, the cut-back and signals). A
-// degenerate keyfile is refused.
+// degenerate keyfile is refused. A failure names the file it is about: the keyfile (`source`) or
+// the host (`destination`).
 //
-// Mount: finds the trailer at the end of `source` (reading only the trailer, never the host) or
-// else takes the file as one sealed buffer, and rebuilds `pool` from the unsealed keyfile. A
-// wrong password is not an error: the trailer's header does not open, so the whole file is read
-// as a standalone sealed keyfile (MountedStandalone), which gives a pool built from other bytes;
-// that result is worth a warning. The pool is changed only when everything the mount needs was
-// read, unchanged, and its tables are not degenerate.
+// The UTF-16 password is narrowed to the code page first, as typed text is everywhere else.
+// `tables` (when given) receives the keyfile's tables, for its warnings.
+CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
+                        const std::filesystem::path& destination, Pool* tables = nullptr);
+
+// What to say after sealing a keyfile onto itself (SealedOntoItself).
+const char* SealedOntoItselfMessage();
+
+// Finds the trailer at the end of `source` (reading only the trailer, never the host) or else
+// takes the file as one sealed buffer, and rebuilds `pool` from the unsealed keyfile. A wrong
+// password is not an error: the trailer's header does not open, so the whole file is read as a
+// standalone sealed keyfile (MountedStandalone), which gives a pool built from other bytes and is
+// worth a warning. The pool is changed only when everything the mount needs was read, unchanged,
+// and its tables are not degenerate. A failure is about the sealed file.
 //
 // Both open the source once and check and read it through that descriptor; a mount waits for a
 // seal that is appending to the file (ReadableFile).
-//
-// The UTF-16 password is narrowed to the code page first, as typed text is everywhere else.
-CryptStatus CryptKeyfile(CryptMode mode, std::u16string_view password,
+CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
+                               Pool& pool);
+
+// How a successful mount (MountedAppended or MountedStandalone) loaded the pool, for
+// KeyfileWarnings.
+PoolLoad MountedPoolLoad(CryptStatus mounted);
+
+// SealKeyfile or MountSealedKeyfile by `mode`; `destination` is used only to seal.
+CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
                          const std::filesystem::path& source,
                          const std::filesystem::path& destination, Pool& pool);
-
-CryptStatus SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
-                        const std::filesystem::path& destination);
-CryptStatus MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
-                               Pool& pool);
 
 }  // namespace tessaro

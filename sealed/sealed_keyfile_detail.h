@@ -13,9 +13,10 @@
 namespace tessaro {
 
 // Closes `source` once it is read, before appending (the destination may be the same file).
-CryptStatus SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& source,
-                              std::uint64_t sourceSize, const std::filesystem::path& destination);
-CryptStatus MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFile& source,
+CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& source,
+                              std::uint64_t sourceSize, const std::filesystem::path& destination,
+                              Pool* tables = nullptr);
+CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFile& source,
                                std::uint64_t sourceSize, Pool& pool);
 
 }  // namespace tessaro

@@ -8,4 +8,6 @@ for b in build-release/bench/*_bench; do
   echo "== $(basename "$b")"
   "$b"
 done
+echo "== leak_check"
+build-release/bench/leak_check
 if [ -x tools/ui-bench.sh ]; then bash tools/ui-bench.sh build-release; fi

@@ -29,10 +29,19 @@ test_packages=(
   mandoc desktop-file-utils appstream
   zsh fish
   procps
+  # The arm64 build and its run under QEMU (tools/build-arm64.sh, tools/test-arm64.sh).
+  g++-aarch64-linux-gnu
+  libgtest-dev:arm64 libssl-dev:arm64 libx11-dev:arm64 libwayland-dev:arm64
 )
 
 packages=("${run_packages[@]}")
-if [ "${1:-}" != "--run" ]; then packages+=("${test_packages[@]}"); fi
+if [ "${1:-}" != "--run" ]; then
+  packages+=("${test_packages[@]}")
+  # The arm64 libraries install beside the native ones.
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $SUDO dpkg --add-architecture arm64
+  fi
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

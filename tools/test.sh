@@ -7,7 +7,9 @@
 #  4. builds the Debian package, checks it with lintian, and installs it into a clean Debian 12
 #     root (made once with debootstrap and cached) to run the programs there;
 #  5. runs the whole suite, the end-to-end tests under Xvfb and Wayland included, in an ordinary
-#     build.
+#     build, and the AES, seal and mount tests again on the constant-time AES code;
+#  6. cross-builds the engine and tessaro-cli for arm64 and runs their tests under QEMU, with and
+#     without the AES instructions, and checks that both builds agree (docs/ARM64.md).
 # Warnings are errors. A formatting drift fails the run, after the tests have run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +37,12 @@ elif [ "$package_status" -ne 0 ]; then
 fi
 
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The constant-time AES is the default only where the processor has no AES instructions.
+TESSARO_AES_IMPL=ct build/tests/crypto/crypto_tests --gtest_brief=1
+TESSARO_AES_IMPL=ct build/tests/sealed/sealed_tests --gtest_brief=1
+
+bash tools/build-arm64.sh -DTESSARO_WERROR=ON
+bash tools/test-arm64.sh build-arm64 build
 
 if [ "$format_status" -ne 0 ]; then
   echo "FAILED: C++ files drift from .clang-format (listed above); run clang-format-14 -i on them." >&2

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "input_limits.h"
 #include "program_info.h"
 #include "shell.h"
 
@@ -15,6 +16,10 @@ namespace {
 constexpr qsizetype kAlwaysWrittenLength = 256;
 
 }  // namespace
+
+void ShowWhole(QLineEdit* field, const QString& text, int limit) {
+    field->setMaxLength(std::max<int>(limit, static_cast<int>(text.size())));
+}
 
 class DataExchange::RunningScope {
 public:
@@ -60,7 +65,7 @@ bool DataExchange::Pull() {
     }
     if (!tooLong) return true;
     shell_.ShowMessage(&owner_, MessageIcon::Warning, QString::fromLatin1(kProgramName),
-                       QStringLiteral("Enter no more than %1 characters.").arg(failedLimit));
+                       QString::fromStdString(TooLongMessage(failedLimit)));
     failed->setFocus(Qt::OtherFocusReason);
     failed->selectAll();
     return false;
@@ -73,11 +78,7 @@ void DataExchange::Push() {
             row.box->setChecked(*row.flag != 0);
             continue;
         }
-        if (row.limit > 0) {
-            // A text set from code may be longer than what can be typed; the field must show it
-            // whole (QLineEdit cuts its text to its maximum length).
-            row.field->setMaxLength(std::max<int>(row.limit, static_cast<int>(row.text->size())));
-        }
+        if (row.limit > 0) ShowWhole(row.field, *row.text, row.limit);
         if (row.field->text() != *row.text || row.text->size() >= kAlwaysWrittenLength) {
             row.field->setText(*row.text);
         }

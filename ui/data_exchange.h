@@ -15,6 +15,11 @@ namespace tessaro {
 
 class Shell;
 
+// Makes `limit` the field's typing limit, but never less than `text` is long: a text set from code
+// may be longer than what can be typed, and must be shown whole (a field cuts its text to its
+// maximum length).
+void ShowWhole(QLineEdit* field, const QString& text, int limit);
+
 class DataExchange {
 public:
     // `owner` owns the limit message; `shell` shows it.

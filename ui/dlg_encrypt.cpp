@@ -48,8 +48,8 @@ constexpr std::array<FieldLabel, 3> kEncryptLabels = {{
 
 }  // namespace
 
-CDlgEncrypt::CDlgEncrypt(KeyfileCrypter& crypter, Shell& shell, QWidget* owner, const QString& path)
-    : CDlgKeyfile(crypter, shell, owner), m_strSource(path) {
+CDlgEncrypt::CDlgEncrypt(Shell& shell, QWidget* owner, const QString& path)
+    : CDlgKeyfile(shell, owner), m_strSource(path) {
     setObjectName(QStringLiteral("encryptDialog"));
     setWindowTitle(QStringLiteral("Create an encrypted keyfile"));
     const ControlMap c = BuildControls(kEncryptTemplate, kDialogWidth, kDialogHeight);
@@ -58,7 +58,7 @@ CDlgEncrypt::CDlgEncrypt(KeyfileCrypter& crypter, Shell& shell, QWidget* owner, 
     m_editSealPassword = ControlAs<QLineEdit>(c, kIdSealPassword);
     m_editSealRetype = ControlAs<QLineEdit>(c, kIdSealRetype);
     // The destination is picked at OK and has no field.
-    m_dx.BindText(m_editSource, &m_strSource, kPathLimit);
+    m_dx.BindText(m_editSource, &m_strSource, kMaxPathLength);
     m_dx.BindText(m_editSealPassword, &m_strSealPassword, kMaxSealPasswordLength);
     m_dx.BindText(m_editSealRetype, &m_strSealRetype, kMaxSealPasswordLength);
     auto* ok = ControlAs<QPushButton>(c, kIdOk);
@@ -89,10 +89,22 @@ void CDlgEncrypt::OnBnClickedOk() {
     // The host is appended to, so an existing file is as good as a new one and nothing asks
     // whether to replace it.
     const QString destination = m_shell.GetSaveFileName(this, QStringLiteral("All Files (*)"));
-    if (!destination.isEmpty() && parentWidget() != nullptr) {
-        m_crypter.Seal(m_strSealPassword, m_strSource, destination);
+    if (!destination.isEmpty()) {
+        const CryptResult sealed =
+            RunSeal(m_shell, *this, m_strSealPassword, m_strSource, destination);
+        if (!CryptSucceeded(sealed)) {
+            // Said above; the dialog stays with what was typed, so that another host or keyfile
+            // can be tried without typing the password twice again.
+            activateWindow();
+            return;
+        }
+        // Allowed, but loading the file plainly no longer gives the passwords it gave.
+        if (sealed == CryptStatus::SealedOntoItself) {
+            m_shell.ShowMessage(this, MessageIcon::Warning, QStringLiteral("Warning"),
+                                QString::fromUtf8(SealedOntoItselfMessage()));
+        }
     }
-    // Emptied whether or not a host was picked: the dialog starts afresh next time.
+    // Emptied after a seal and after a cancelled host picker: the dialog starts afresh next time.
     m_strSource.clear();
     EmptySecret(m_editSealPassword, m_strSealPassword);
     EmptySecret(m_editSealRetype, m_strSealRetype);

@@ -1,5 +1,5 @@
 // "Create an encrypted keyfile": a keyfile and a password typed twice; OK asks for the host file
-// and seals the keyfile onto its end.
+// and seals the keyfile onto its end. The dialog seals by itself: it needs no pool.
 #pragma once
 
 #include "dlg_keyfile.h"
@@ -11,7 +11,7 @@ class CDlgEncrypt : public CDlgKeyfile {
 
 public:
     // `path` is the keyfile offered at first; `owner` is the main window.
-    CDlgEncrypt(KeyfileCrypter& crypter, Shell& shell, QWidget* owner, const QString& path);
+    CDlgEncrypt(Shell& shell, QWidget* owner, const QString& path);
     ~CDlgEncrypt() override;
 
 private:

@@ -4,18 +4,17 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 #include "file_drop.h"
+#include "input_limits.h"
 #include "qt_text.h"
 #include "shell.h"
 
 namespace tessaro {
 
-CDlgKeyfile::CDlgKeyfile(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
+CDlgKeyfile::CDlgKeyfile(Shell& shell, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_crypter(crypter),
       m_shell(shell),
       m_dx(*this, shell) {
     setAcceptDrops(true);
@@ -97,8 +96,7 @@ void CDlgKeyfile::OnBnClickedBrowse() {
 
 void CDlgKeyfile::ReplacePath(const QString& path) {
     *m_pPath = path;
-    // A field cuts its text to its maximum length; the path must be shown whole.
-    m_editPath->setMaxLength(std::max<int>(kPathLimit, static_cast<int>(path.size())));
+    ShowWhole(m_editPath, path, kMaxPathLength);
     m_editPath->setText(path);
 }
 

@@ -16,16 +16,12 @@ class QPushButton;
 
 namespace tessaro {
 
-class KeyfileCrypter;
 class Shell;
 
 class CDlgKeyfile : public QDialog {
     Q_OBJECT
 
 public:
-    // Any path the platform allows; a shorter limit would stop every pull at the path field.
-    static constexpr int kPathLimit = 4096;
-
     // Shows the dialog centred over its owner and disables the owner until OK or Cancel.
     void ShowOverOwner();
 
@@ -37,7 +33,7 @@ public:
     void Push() { m_dx.Push(); }
 
 protected:
-    CDlgKeyfile(KeyfileCrypter& crypter, Shell& shell, QWidget* owner);
+    CDlgKeyfile(Shell& shell, QWidget* owner);
 
     // Makes the controls of `layout` in tab order and sizes the dialog; returns them by id.
     ControlMap BuildControls(std::span<const DialogControl> layout, int width, int height);
@@ -57,7 +53,6 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-    KeyfileCrypter& m_crypter;
     Shell& m_shell;
     DataExchange m_dx;
 

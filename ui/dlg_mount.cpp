@@ -45,14 +45,14 @@ constexpr std::array<FieldLabel, 2> kMountLabels = {{
 }  // namespace
 
 CDlgMount::CDlgMount(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
-    : CDlgKeyfile(crypter, shell, owner) {
+    : CDlgKeyfile(shell, owner), m_crypter(crypter) {
     setObjectName(QStringLiteral("mountDialog"));
     setWindowTitle(QStringLiteral("Mount the keyfile"));
     const ControlMap c = BuildControls(kMountTemplate, kDialogWidth, kDialogHeight);
     LabelFields(*this, kMountLabels);
     m_editFileName = ControlAs<QLineEdit>(c, kIdFileName);
     m_editSealPassword = ControlAs<QLineEdit>(c, kIdSealPassword);
-    m_dx.BindText(m_editFileName, &m_strFileName, kPathLimit);
+    m_dx.BindText(m_editFileName, &m_strFileName, kMaxPathLength);
     m_dx.BindText(m_editSealPassword, &m_strSealPassword, kMaxSealPasswordLength);
     auto* ok = ControlAs<QPushButton>(c, kIdOk);
     ConnectShared(m_editFileName, &m_strFileName, ok, ControlAs<QPushButton>(c, kIdBrowse),
@@ -77,12 +77,11 @@ void CDlgMount::OnBnClickedOk() {
         ShowError(QString::fromUtf8(SealPasswordMessage(checked)));
         return;
     }
-    if (parentWidget() != nullptr) {
-        m_crypter.Mount(m_strSealPassword, m_strFileName);
-        m_strFileName.clear();
-        EmptySecret(m_editSealPassword, m_strSealPassword);
-        Push();
-    }
+    // A refused file has been reported over this dialog; either way the dialog is done.
+    m_crypter.Mount(*this, m_strSealPassword, m_strFileName);
+    m_strFileName.clear();
+    EmptySecret(m_editSealPassword, m_strSealPassword);
+    Push();
     ReturnToOwner();
 }
 

@@ -5,17 +5,20 @@
 
 namespace tessaro {
 
+class KeyfileCrypter;
+
 class CDlgMount : public CDlgKeyfile {
     Q_OBJECT
 
 public:
-    // `owner` is the main window.
+    // `owner` is the main window; `crypter` mounts into its pool (the main window itself).
     CDlgMount(KeyfileCrypter& crypter, Shell& shell, QWidget* owner);
     ~CDlgMount() override;
 
 private:
     void OnBnClickedOk();
 
+    KeyfileCrypter& m_crypter;
     QString m_strFileName;
     QString m_strSealPassword;
 

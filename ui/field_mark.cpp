@@ -5,7 +5,6 @@
 #include <string>
 
 #include "fingerprint.h"
-#include "keyfile_strength.h"
 #include "qt_text.h"
 
 namespace tessaro {
@@ -22,6 +21,7 @@ FieldMark FromFingerprint(const std::optional<Fingerprint>& fingerprint) {
         mark.glyphs.push_back(
             {QString::fromUtf8(symbol.glyph), QColor(symbol.red, symbol.green, symbol.blue)});
     }
+    mark.label = QString::fromStdString(fingerprint->code);
     mark.text = QString::fromStdString(fingerprint->Description());
     return mark;
 }
@@ -43,16 +43,10 @@ FieldMark MasterFingerprintMark(const QString& masterPassword) {
     return FromFingerprint(MasterPasswordFingerprint(U16View(masterPassword)));
 }
 
-FieldMark KeyfileWarningMark(const Pool& pool, const QString& loadedFrom) {
-    if (!pool.ready) return {};
-    QStringList parts;
-    const QString strength =
-        QString::fromUtf8(KeyfileStrengthMessage(MeasureKeyfileStrength(pool).level));
-    if (!strength.isEmpty()) parts << strength;
-    if (!loadedFrom.isEmpty() && IsPublicKeyfile(ToFsPath(loadedFrom))) {
-        parts << QString::fromUtf8(PublicKeyfileMessage());
-    }
-    return Warning(parts.join(QLatin1Char('\n')));
+FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings) {
+    QStringList lines;
+    for (const std::string& warning : warnings) lines << QString::fromStdString(warning);
+    return Warning(lines.join(QLatin1Char('\n')));
 }
 
 FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind) {
@@ -60,8 +54,18 @@ FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind) {
     return Warning(QString::fromStdString(warning));
 }
 
+FieldMark ClipboardMark(int secondsLeft) {
+    FieldMark mark;
+    mark.kind = MarkKind::Countdown;
+    if (secondsLeft <= 0) return mark;
+    mark.visible = true;
+    mark.label = QStringLiteral("%1 s").arg(secondsLeft);
+    mark.text = QStringLiteral("Copied; the clipboard clears in %1 s").arg(secondsLeft);
+    return mark;
+}
+
 FieldMark UnlessHidden(FieldMark mark, bool hidden) {
-    if (hidden) return {false, mark.kind, {}, {}};
+    if (hidden) return {false, mark.kind, {}, {}, {}};
     return mark;
 }
 

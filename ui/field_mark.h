@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "ansi_text.h"
@@ -20,12 +21,13 @@ struct MarkGlyph {
     bool operator==(const MarkGlyph&) const = default;
 };
 
-enum class MarkKind { Fingerprint, Warning };
+enum class MarkKind { Fingerprint, Warning, Countdown };
 
 struct FieldMark {
     bool visible = false;
     MarkKind kind = MarkKind::Warning;
     std::vector<MarkGlyph> glyphs;  // a fingerprint's coloured symbols; none for a warning
+    QString label;                  // shown as text: a fingerprint's code, the seconds left
     QString text;                   // the tooltip and what a screen reader says
 
     bool operator==(const FieldMark&) const = default;
@@ -37,14 +39,15 @@ FieldMark KeyfileFingerprintMark(const Pool& pool);
 // The fingerprint of the master password as it is hashed; nothing for an empty one.
 FieldMark MasterFingerprintMark(const QString& masterPassword);
 
-// A weak or fair pool, and a keyfile that came with the system. `loadedFrom` is the file a pool
-// was loaded from as it is; empty for a pool mounted from a sealed file, whose host being a
-// common file says nothing about the keyfile sealed in it.
-FieldMark KeyfileWarningMark(const Pool& pool, const QString& loadedFrom);
+// The warnings KeyfileWarnings gives for the pool, one to a line; nothing to show without any.
+FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings);
 
 // Characters the code page replaces before the text is hashed. For a password (`Secret`) the text
 // counts them and never names one.
 FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind);
+
+// The seconds until the clipboard is cleared after Copy; nothing once it is (0).
+FieldMark ClipboardMark(int secondsLeft);
 
 // `mark`, or nothing while the field it belongs to is hidden.
 FieldMark UnlessHidden(FieldMark mark, bool hidden);

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "mark_style.h"
+
 namespace tessaro {
 
 namespace {
@@ -15,15 +17,6 @@ namespace {
 // Pixels between the marks, and between the last one and the field's frame.
 constexpr int kGap = 2;
 constexpr int kFrameGap = 3;
-
-QString GlyphsHtml(const std::vector<MarkGlyph>& glyphs) {
-    QString html;
-    for (const MarkGlyph& g : glyphs) {
-        html += QStringLiteral("<span style=\"color:%1\">%2</span>")
-                    .arg(g.colour.name(QColor::HexRgb), g.glyph.toHtmlEscaped());
-    }
-    return html;
-}
 
 }  // namespace
 
@@ -44,16 +37,23 @@ FieldMarkView::FieldMarkView(QLineEdit& field, std::vector<QString> names)
 void FieldMarkView::Show(const std::vector<FieldMark>& marks) {
     if (marks == shown_) return;  // most keystrokes change no mark
     shown_ = marks;
+    Draw();
+}
+
+// Again whenever the field's palette or font changes, since the colours and sizes follow them.
+void FieldMarkView::Draw() {
+    const std::vector<FieldMark>& marks = shown_;
+    const int inner = std::max(8, field_.height() - 2 * kFrameGap);
     QStringList texts;
     for (std::size_t k = 0; k < labels_.size(); ++k) {
         QLabel* label = labels_[k];
         const FieldMark mark = k < marks.size() ? marks[k] : FieldMark{};
         if (mark.visible) {
-            if (mark.kind == MarkKind::Fingerprint) {
+            if (mark.kind != MarkKind::Warning) {
                 label->setTextFormat(Qt::RichText);
-                label->setText(GlyphsHtml(mark.glyphs));
+                label->setText(MarkHtml(mark, field_.font(), field_.palette(), inner));
             } else {
-                const int side = std::max(8, std::min(16, field_.height() - 2 * kFrameGap));
+                const int side = std::min(16, inner);
                 const QIcon icon = field_.style()->standardIcon(QStyle::SP_MessageBoxWarning);
                 label->setPixmap(icon.pixmap(QSize(side, side), field_.devicePixelRatioF()));
             }
@@ -73,10 +73,13 @@ void FieldMarkView::Show(const std::vector<FieldMark>& marks) {
 bool FieldMarkView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &field_) {
         switch (event->type()) {
-            case QEvent::Resize:
             case QEvent::LayoutDirectionChange:
-            case QEvent::FontChange:
                 Arrange();
+                break;
+            case QEvent::Resize:
+            case QEvent::FontChange:
+            case QEvent::PaletteChange:
+                Draw();
                 break;
             default:
                 break;

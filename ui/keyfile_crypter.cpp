@@ -1,5 +1,6 @@
 #include "keyfile_crypter.h"
 
+#include "file_result.h"
 #include "qt_text.h"
 #include "shell.h"
 #include "wait_cursor.h"
@@ -9,33 +10,36 @@ namespace tessaro {
 namespace {
 
 template <class Work>
-CryptStatus RunShowingFailure(Shell& shell, QWidget& owner, Work work) {
-    CryptStatus status;
+CryptResult RunShowingFailure(Shell& shell, QWidget& owner, Work work) {
+    CryptResult result;
     {
         const WaitCursor wait;
-        status = work();
+        result = work();
     }
-    if (!CryptSucceeded(status)) {
-        shell.ShowMessage(&owner, MessageIcon::Critical, QStringLiteral("Error"),
-                          QString::fromUtf8(CryptStatusMessage(status)));
-    }
-    return status;
+    if (!CryptSucceeded(result))
+        ShowFileFailure(shell, owner, CryptStatusMessage(result.status), result.error);
+    return result;
 }
 
 }  // namespace
 
-CryptStatus RunSeal(Shell& shell, QWidget& owner, const QString& password, const QString& source,
+CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                     const QString& destination) {
     return RunShowingFailure(shell, owner, [&] {
         return SealKeyfile(U16View(password), ToFsPath(source), ToFsPath(destination));
     });
 }
 
-CryptStatus RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
+CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                      Pool& pool) {
     return RunShowingFailure(shell, owner, [&] {
         return MountSealedKeyfile(U16View(password), ToFsPath(source), pool);
     });
+}
+
+void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error) {
+    shell.ShowMessage(&owner, MessageIcon::Critical, QStringLiteral("Error"),
+                      QString::fromUtf8(message), QString::fromStdString(SystemReason(error)));
 }
 
 }  // namespace tessaro

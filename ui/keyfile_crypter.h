@@ -1,6 +1,7 @@
-// What the Encrypt and Mount dialogs ask of the window that owns them: the seal, and the mount
-// with the password derived from the new pool afterwards. The main window provides it; the
-// dialogs know nothing else of it, so they can be driven on their own.
+// Sealing and mounting from the window: the engine's work under a busy cursor, its failure shown
+// by the dialog that asked for it. Sealing needs nothing but the files, so the Encrypt dialog runs
+// it itself; a mount rebuilds the main window's pool, so the Mount dialog asks the window for it
+// through KeyfileCrypter and knows nothing else of it.
 #pragma once
 
 #include <QString>
@@ -17,20 +18,21 @@ class KeyfileCrypter {
 public:
     virtual ~KeyfileCrypter() = default;
 
-    // Appends `source`, sealed under `password`, to `destination`. A failure has been shown to
-    // the user when this returns.
-    virtual CryptStatus Seal(const QString& password, const QString& source,
-                             const QString& destination) = 0;
     // Rebuilds the pool from the sealed keyfile `source` and shows the password derived from the
-    // pool afterwards, or the prompt when there still is no pool. A failure has been shown.
-    virtual CryptStatus Mount(const QString& password, const QString& source) = 0;
+    // pool afterwards, or the prompt when there still is no pool. A failure has been shown, owned
+    // by `dialog`, when this returns.
+    virtual CryptResult Mount(QWidget& dialog, const QString& password, const QString& source) = 0;
 };
 
-// The engine's seal and mount under a busy cursor. A failure is shown once the work is over,
-// with the caption "Error", owned by `owner` (the window the work runs for).
-CryptStatus RunSeal(Shell& shell, QWidget& owner, const QString& password, const QString& source,
+// The engine's seal and mount under a busy cursor. A failure is shown once the work is over, with
+// the caption "Error", owned by `owner` (the dialog the work runs for).
+CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                     const QString& destination);
-CryptStatus RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
+CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                      Pool& pool);
+
+// A failure on a file: the program's `message` exactly, caption "Error", the error icon, and the
+// system's reason for `error` (an errno value; none for 0) as the box's informative text.
+void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error);
 
 }  // namespace tessaro

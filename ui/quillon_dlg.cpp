@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "about_dlg.h"
+#include "clipboard_expiry.h"
 #include "color_edit.h"
 #include "derivation.h"
 #include "dialog_key_filter.h"
@@ -18,6 +19,7 @@
 #include "dlg_mount.h"
 #include "field_mark_view.h"
 #include "file_drop.h"
+#include "input_limits.h"
 #include "keyfile.h"
 #include "program_info.h"
 #include "qt_text.h"
@@ -29,9 +31,6 @@ namespace tessaro {
 
 namespace {
 
-constexpr int kTextLimit = 128;
-// Any path the platform allows fits: longer limits never stop a pull at the keyfile field.
-constexpr int kPathLimit = 4096;
 constexpr int kStartLengthIndex = kDefaultPasswordLength - kMinPasswordLength;
 
 }  // namespace
@@ -50,10 +49,14 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
     BindFields();
     ConnectHandlers();
     new DialogKeyFilter(*this);  // owned by this window
+    m_clipboardExpiry = new ClipboardExpiry(this);
+    connect(m_clipboardExpiry, &ClipboardExpiry::SecondsLeftChanged, this,
+            [this](int seconds) { m_marksResult->Show({ClipboardMark(seconds)}); });
     OnInitDialog();
 }
 
 CQuillonDlg::~CQuillonDlg() {
+    m_clipboardExpiry->ClearIfOurs();
     OnDestroy();
     WipeString(m_strPassword);
     WipeString(m_strResultText);
@@ -62,14 +65,14 @@ CQuillonDlg::~CQuillonDlg() {
 
 // Pulled and pushed in this order.
 void CQuillonDlg::BindFields() {
-    m_dx.BindText(m_editSiteName, &m_strSiteName, kTextLimit);
+    m_dx.BindText(m_editSiteName, &m_strSiteName, kMaxTextLength);
     // The result field is written directly and never read, so it has no row.
-    m_dx.BindText(m_editMasterPassword, &m_strMasterPassword, kTextLimit);
-    m_dx.BindText(m_editKeyfile, &m_strKeyfileText, kPathLimit);
+    m_dx.BindText(m_editMasterPassword, &m_strMasterPassword, kMaxTextLength);
+    m_dx.BindText(m_editKeyfile, &m_strKeyfileText, kMaxPathLength);
     m_dx.BindCheck(m_checkSymbols, &m_bSymbols);
     // The length is read from the list itself when a password is derived.
     m_dx.BindCheck(m_checkHide, &m_bHide);
-    m_dx.BindText(m_editUsername, &m_strUsername, kTextLimit);
+    m_dx.BindText(m_editUsername, &m_strUsername, kMaxTextLength);
 }
 
 void CQuillonDlg::ConnectHandlers() {
@@ -153,9 +156,9 @@ void CQuillonDlg::ShowMarks() {
     m_marksUsername->Show({AnsiWarningMark(m_strUsername, AnsiTextKind::Shown)});
 }
 
-void CQuillonDlg::AssessPool(const QString& loadedFrom) {
+void CQuillonDlg::AssessPool(const PoolOrigin& origin) {
     m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
-    m_keyfileWarning = KeyfileWarningMark(m_pool, loadedFrom);
+    m_keyfileWarning = KeyfileWarningMark(KeyfileWarnings(m_pool, origin));
 }
 
 void CQuillonDlg::OnEnChangeSiteName() {
@@ -192,17 +195,16 @@ void CQuillonDlg::ChooseKeyfile(const QString& path) {
 
 // A refused file leaves the pool as it was: the earlier keyfile's tables, or none.
 void CQuillonDlg::LoadKeyfile() {
-    KeyfileStatus status;
+    KeyfileResult loaded;
     {
         const WaitCursor wait;
-        status = tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
+        loaded = tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
     }
-    if (status != KeyfileStatus::Loaded) {
-        m_shell.ShowMessage(this, MessageIcon::Critical, QStringLiteral("Error"),
-                            QString::fromUtf8(KeyfileStatusMessage(status)));
+    if (loaded != KeyfileStatus::Loaded) {
+        ShowFileFailure(m_shell, *this, KeyfileStatusMessage(loaded.status), loaded.error);
         return;
     }
-    AssessPool(m_strKeyfilePath);
+    AssessPool({PoolLoad::Keyfile, ToFsPath(m_strKeyfilePath)});
     OnEnChangeSiteName();
 }
 
@@ -249,7 +251,7 @@ void CQuillonDlg::OnBnClickedHide() {
 // The Encrypt dialog offers the last chosen keyfile (even one that was refused) each time.
 void CQuillonDlg::OnBnClickedEncrypt() {
     if (m_pDlgEncrypt == nullptr) {
-        m_pDlgEncrypt = new CDlgEncrypt(*this, m_shell, this, m_strKeyfilePath);
+        m_pDlgEncrypt = new CDlgEncrypt(m_shell, this, m_strKeyfilePath);
     } else {
         m_pDlgEncrypt->SetPath(m_strKeyfilePath);
         m_pDlgEncrypt->Push();
@@ -264,18 +266,13 @@ void CQuillonDlg::OnBnClickedMount() {
     m_pDlgMount->ShowOverOwner();
 }
 
-CryptStatus CQuillonDlg::Seal(const QString& password, const QString& source,
-                              const QString& destination) {
-    return RunSeal(m_shell, *this, password, source, destination);
-}
-
 // A refused file leaves the pool as it was, so the password is derived again from the earlier
 // pool, or the prompt is shown when there never was one.
-CryptStatus CQuillonDlg::Mount(const QString& password, const QString& source) {
-    const CryptStatus status = RunMount(m_shell, *this, password, source, m_pool);
-    if (CryptSucceeded(status)) AssessPool(QString());
+CryptResult CQuillonDlg::Mount(QWidget& dialog, const QString& password, const QString& source) {
+    const CryptResult mounted = RunMount(m_shell, dialog, password, source, m_pool);
+    if (CryptSucceeded(mounted)) AssessPool({MountedPoolLoad(mounted.status), ToFsPath(source)});
     DeriveOrPrompt();
-    return status;
+    return mounted;
 }
 
 // The dialogs go before the strings and the pool they work on.

@@ -9,6 +9,7 @@
 #include "data_exchange.h"
 #include "field_mark.h"
 #include "keyfile_crypter.h"
+#include "keyfile_warnings.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
 
@@ -20,6 +21,7 @@ class QPushButton;
 
 namespace tessaro {
 
+class ClipboardExpiry;
 class CColorEdit;
 class CDlgEncrypt;
 class CDlgMount;
@@ -45,12 +47,9 @@ public:
     // same checks and messages.
     void OpenKeyfile(const QString& path);
 
-    // The seal and mount behind the Encrypt and Mount dialogs; failures are shown on this window.
-    CryptStatus Seal(const QString& password, const QString& source,
-                     const QString& destination) override;
-    // Mounts `source` into the pool, then derives again (or shows the prompt without a pool).
-    // Neither the keyfile path nor the keyfile field changes.
-    CryptStatus Mount(const QString& password, const QString& source) override;
+    // The mount behind the Mount dialog: mounts `source` into the pool, then derives again (or
+    // shows the prompt without a pool). Neither the keyfile path nor the keyfile field changes.
+    CryptResult Mount(QWidget& dialog, const QString& password, const QString& source) override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -73,9 +72,9 @@ private:
     void GeneratePassword();
     void ShowResult(const QString& text);
 
-    // The marks in the fields: the pool's are worked out when the pool changes (`loadedFrom` is
-    // the keyfile it was loaded from, empty after a mount), the others from the fields' texts.
-    void AssessPool(const QString& loadedFrom);
+    // The marks in the fields: the pool's are worked out when the pool changes, from the pool and
+    // how it was loaded; the others from the fields' texts.
+    void AssessPool(const PoolOrigin& origin);
     void ShowMarks();
 
     // Change handlers of the inputs.
@@ -141,7 +140,11 @@ private:
     QPushButton* m_buttonPasteSite = nullptr;
     QPushButton* m_buttonPasteUsername = nullptr;
 
+    // Clears what Copy put on the clipboard, later or at exit; owned by this window.
+    ClipboardExpiry* m_clipboardExpiry = nullptr;
+
     // Owned by their fields.
+    FieldMarkView* m_marksResult = nullptr;
     FieldMarkView* m_marksKeyfile = nullptr;
     FieldMarkView* m_marksSiteName = nullptr;
     FieldMarkView* m_marksUsername = nullptr;

@@ -1,10 +1,11 @@
 // Copy, the two Paste buttons and Empty Clipboard. They use the desktop clipboard; the password
 // never goes to the X11/Wayland primary selection (see CColorEdit), and Empty Clipboard takes
-// back a selection the program put there.
+// back a selection the program put there. A copy is cleared again by itself (ClipboardExpiry).
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "clipboard_expiry.h"
 #include "qt_text.h"
 #include "quillon_dlg.h"
 
@@ -20,13 +21,15 @@ constexpr char kPasswordManagerHint[] = "x-kde-passwordManagerHint";
 }  // namespace
 
 // The real password, masked or not; empty before the first derivation. The pull is only to have
-// the members current: a failed one does not stop the copy.
+// the members current: a failed one does not stop the copy. It stays on the clipboard for
+// ClipboardSeconds(), counted down at the result field's end.
 void CQuillonDlg::OnBnClickedCopy() {
     Pull();
     auto* data = new QMimeData;
     data->setText(m_strPassword);
     data->setData(QString::fromLatin1(kPasswordManagerHint), QByteArrayLiteral("secret"));
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    m_clipboardExpiry->Watch(data, ClipboardSeconds());
 }
 
 void CQuillonDlg::OnBnClickedPasteSite() {
@@ -60,13 +63,9 @@ void CQuillonDlg::OnBnClickedEmptyClipboard() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear(QClipboard::Clipboard);
     if (!clipboard->supportsSelection()) return;
-    bool clearSelection = clipboard->ownsSelection();
-    if (!clearSelection && !m_strPassword.isEmpty()) {
-        QString selected = clipboard->text(QClipboard::Selection);
-        clearSelection = selected == m_strPassword;
-        WipeString(selected);
+    if (clipboard->ownsSelection() || SelectionHolds(*clipboard, m_strPassword)) {
+        clipboard->clear(QClipboard::Selection);
     }
-    if (clearSelection) clipboard->clear(QClipboard::Selection);
 }
 
 }  // namespace tessaro

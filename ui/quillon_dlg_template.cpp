@@ -107,6 +107,7 @@ void CQuillonDlg::BuildControls() {
     m_buttonPasteUsername->setAccessibleName(QStringLiteral("Paste the username"));
     setFixedSize(built.units.Size(kDialogWidth, kDialogHeight));
     // Marks at the trailing end of the fields, from the text inwards to the field's end.
+    m_marksResult = new FieldMarkView(*m_editResult, {QStringLiteral("markClipboard")});
     m_marksKeyfile = new FieldMarkView(*m_editKeyfile, {QStringLiteral("markKeyfileWarning"),
                                                         QStringLiteral("markKeyfileFingerprint")});
     m_marksSiteName = new FieldMarkView(*m_editSiteName, {QStringLiteral("markSiteNameWarning")});

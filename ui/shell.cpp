@@ -18,13 +18,10 @@ DesktopShell::DesktopShell() {
 }
 
 void DesktopShell::ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
-                               const QString& text) {
+                               const QString& text, const QString& detail) {
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Warning,
                     caption, text, QMessageBox::Ok, owner);
-    // A box owned by a window that is disabled while a dialog of its own is open (sealing and
-    // mounting report failures on the main window) would be disabled with it and could never be
-    // closed.
-    box.setEnabled(true);
+    if (!detail.isEmpty()) box.setInformativeText(detail);
     box.exec();
 }
 

@@ -14,9 +14,10 @@ class Shell {
 public:
     virtual ~Shell() = default;
 
-    // A modal message box owned by `owner`, with one OK button.
+    // A modal message box owned by `owner`, with one OK button. `detail`, when given, is shown
+    // below the text (the system's reason for a failure), so the text itself stays as it is.
     virtual void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
-                             const QString& text) = 0;
+                             const QString& text, const QString& detail = QString()) = 0;
     // The path of an existing file the user picked, or an empty string when they cancelled.
     virtual QString GetOpenFileName(QWidget* owner, const QString& filter) = 0;
     // The path of a file to append to, new or existing, or an empty string when they cancelled.
@@ -33,8 +34,8 @@ public:
     // configuration (QtProject.conf): the program stores nothing.
     DesktopShell();
 
-    void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
-                     const QString& text) override;
+    void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption, const QString& text,
+                     const QString& detail = QString()) override;
     QString GetOpenFileName(QWidget* owner, const QString& filter) override;
     QString GetSaveFileName(QWidget* owner, const QString& filter) override;
     void OpenUrl(const QString& url) override;

@@ -106,7 +106,7 @@ TEST_F(CliBinaryTest, InputAndOutputFaults) {
          1, "tessaro-cli: the output could not be written"},
         {"closed output", closedOut, 1, "tessaro-cli: the output could not be written"},
         {"site of 129", Cli({"derive", "--keyfile", keyfile_, "--site", std::string(129, 's')}), 2,
-         "tessaro-cli: derive: --site is longer than 128 characters"},
+         "tessaro-cli: derive: --site: Enter no more than 128 characters."},
         {"unknown subcommand", Cli({"drive"}), 2, "tessaro-cli: unknown subcommand 'drive'"},
         {"length not a number", derive({"--length", "abc"}), 2,
          "tessaro-cli: derive: --length must be a whole number"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +12,7 @@
 #include "fingerprint.h"
 #include "keyfile.h"
 #include "keyfile_strength.h"
+#include "keyfile_warnings.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
 #include "secret_input.h"
@@ -517,12 +520,12 @@ TEST_F(CliTest, SecretLinesAndTextLimits) {
         {"master of 128", derive({"--site", "a", "--master"}), u128 + "\n", 0,
          Expected(u"a", std::u16string(128, u'u'), u""), ""},
         {"master of 129", derive({"--site", "a", "--master"}), u129 + "\n", 1, "",
-         "tessaro-cli: the master password is longer than 128"},
+         "tessaro-cli: master password: Enter no more than 128 characters."},
         {"master line at the cap", derive({"--site", "a", "--master"}),
-         std::string(kMaxSecretLineBytes, 'm') + "\r\n", 1, "",
-         "tessaro-cli: the master password is longer than 128"},
+         std::string(kMaxSecretBytes, 'm') + "\r\n", 1, "",
+         "tessaro-cli: master password: Enter no more than 128 characters."},
         {"master line past the cap", derive({"--site", "a", "--master"}),
-         std::string(kMaxSecretLineBytes + 1, 'm') + "\n", 1, "",
+         std::string(kMaxSecretBytes + 1, 'm') + "\n", 1, "",
          "tessaro-cli: the master password line is longer than 4096 bytes"},
         {"sealed: NUL password",
          {"derive", "--sealed", sealedHost, "--site", "a"},
@@ -541,9 +544,9 @@ TEST_F(CliTest, SecretLinesAndTextLimits) {
         {"site of 128 accented", derive({"--site", e128}), "", 0,
          Expected(std::u16string(128, u'\u00e9'), u"", u""), ""},
         {"site of 129", derive({"--site", u129}), "", 2, "",
-         "tessaro-cli: derive: --site is longer than 128 characters"},
+         "tessaro-cli: derive: --site: Enter no more than 128 characters."},
         {"username of 129", derive({"--site", "a", "--username", u129}), "", 2, "",
-         "tessaro-cli: derive: --username is longer than 128"},
+         "tessaro-cli: derive: --username: Enter no more than 128 characters."},
     };
     for (const auto& c : cases) {
         const CliResult r = RunTool(c.args, c.stdinText);
@@ -703,6 +706,140 @@ TEST_F(CliTest, EverySecretIsWipedBeforeTheCommandEnds) {
         ::close(fds[0]);
         EXPECT_EQ(status, failing ? 1 : 0) << err.str();
         EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+// A mount that fell back to reading the whole file (a wrong password), a keyfile sealed onto
+// itself by any name, a degenerate keyfile, and --expect: each is said on standard error, and
+// what is refused prints nothing.
+class CliNeverSilentlyWrong : public ::testing::Test {
+protected:
+    test::TempDir dir_;
+};
+
+TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
+    const std::string key = dir_.Write("key", test::PatternBytes(70'000, 5)).string();
+    const std::string host = dir_.Write("host", test::PatternBytes(3000, 6)).string();
+    ASSERT_EQ(RunTool({"seal", "-k", key, "--host", host}, "abcdef\n").status, 0);
+    Pool pool;
+    ASSERT_EQ(LoadKeyfile(key, pool), KeyfileStatus::Loaded);
+    const std::string code = KeyfileFingerprint(pool)->code;
+    std::string lower = code;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string other = code == "0000" ? "1111" : "0000";
+    const std::string zeros = dir_.Write("zeros", std::vector<std::uint8_t>(60'000, 0)).string();
+    const std::string fallback =
+        std::string("tessaro-cli: warning: ") + MountFallbackMessage() + "\n";
+
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        bool printed;         // something on standard output
+        std::string errPart;  // in standard error ("" for nothing at all)
+    } cases[] = {
+        {"right mount password", {"derive", "--sealed", host, "-s", "x"}, "abcdef\n", 0, true, ""},
+        {"wrong mount password",
+         {"derive", "--sealed", host, "-s", "x"},
+         "abcdeg\n",
+         0,
+         true,
+         fallback},
+        {"wrong mount password, tabula",
+         {"tabula", "--sealed", host},
+         "abcdeg\n",
+         0,
+         true,
+         fallback},
+        {"--expect the right code",
+         {"derive", "-k", key, "-s", "x", "--expect", code},
+         "",
+         0,
+         true,
+         ""},
+        {"--expect in small letters", {"tabula", "-k", key, "--expect", lower}, "", 0, true, ""},
+        {"--expect after a mount",
+         {"fingerprint", "--sealed", host, "--expect", code},
+         "abcdef\n",
+         0,
+         true,
+         ""},
+        {"--expect another code",
+         {"derive", "-k", key, "-s", "x", "--expect", other},
+         "",
+         1,
+         false,
+         "its fingerprint code is " + code + ", not " + other},
+        {"--expect, wrong mount password",
+         {"fingerprint", "--sealed", host, "--expect", code},
+         "abcdeg\n",
+         1,
+         false,
+         "not its password"},
+        {"--expect no code",
+         {"derive", "-k", key, "-s", "x", "--expect", "7K3"},
+         "",
+         2,
+         false,
+         "--expect takes a keyfile fingerprint code"},
+        {"a file of zeros",
+         {"derive", "-k", zeros, "-s", "x"},
+         "",
+         1,
+         false,
+         KeyfileStatusMessage(KeyfileStatus::Degenerate)},
+        {"sealing a file of zeros",
+         {"seal", "-k", zeros, "--host", host + "-new"},
+         "abcdef\n",
+         1,
+         false,
+         KeyfileStatusMessage(KeyfileStatus::Degenerate)},
+        {"sealing a weak keyfile",
+         {"seal", "-k", dir_.Write("weak", test::WeakBytes(60'000)).string(), "--host",
+          host + "-weak"},
+         "abcdef\n",
+         0,
+         false,
+         KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliResult r = RunTool(c.args, c.input);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(!r.out.empty(), c.printed) << r.out;
+        if (c.errPart.empty()) {
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(host + "-new"));
+}
+
+// Sealing a keyfile onto itself, by its path, a hard link or a symbolic link, is allowed and
+// said; onto a copy it is not.
+TEST_F(CliNeverSilentlyWrong, SealingOntoItselfWarns) {
+    const std::string warning = std::string("tessaro-cli: warning: ") + SealedOntoItselfMessage();
+    for (const char* name : {"", "hard-link", "symbolic-link", "copy"}) {
+        SCOPED_TRACE(name);
+        const auto key = dir_.Write("key", test::PatternBytes(60'000, 7));
+        const auto other = dir_.path() / (*name == '\0' ? "unused" : name);
+        std::filesystem::remove(other);
+        if (std::string_view(name) == "hard-link") std::filesystem::create_hard_link(key, other);
+        if (std::string_view(name) == "symbolic-link") std::filesystem::create_symlink(key, other);
+        if (std::string_view(name) == "copy") std::filesystem::copy_file(key, other);
+        const std::string host = *name == '\0' ? key.string() : other.string();
+        const CliResult r = RunTool({"seal", "-k", key.string(), "--host", host}, "abcdef\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find(warning) != std::string::npos, std::string_view(name) != "copy")
+            << r.err;
     }
 }
 

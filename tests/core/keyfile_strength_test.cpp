@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "keyfile.h"
+#include "keyfile_warnings.h"
 #include "temp_dir.h"
 
 namespace tessaro {
@@ -179,6 +180,48 @@ TEST(PublicKeyfile, SystemFilesByTheirRealPath) {
         EXPECT_EQ(IsPublicKeyfile(c.path), c.isPublic) << c.path;
     }
     EXPECT_NE(std::string(PublicKeyfileMessage()).find("photo"), std::string::npos);
+}
+
+// The one list both front ends show: the strength however the pool was loaded, "public" only for
+// a plain keyfile (a system file as host says nothing about the keyfile sealed in it).
+TEST(KeyfileWarnings, StrengthAlwaysPublicOnlyForAPlainKeyfile) {
+    const test::TempDir dir;
+    Pool weak, good;
+    ASSERT_EQ(LoadKeyfile(dir.Write("weak", test::WeakBytes(60'000)), weak), KeyfileStatus::Loaded);
+    ASSERT_EQ(LoadKeyfile(dir.Write("varied", test::PatternBytes(200'000)), good),
+              KeyfileStatus::Loaded);
+    ASSERT_EQ(MeasureKeyfileStrength(good).level, KeyfileStrengthLevel::Good);
+    const std::string weakText = KeyfileStrengthMessage(KeyfileStrengthLevel::Weak);
+    const std::string publicText = PublicKeyfileMessage();
+    const std::filesystem::path system = "/bin/ls", own = dir.path() / "varied";
+
+    struct Case {
+        const char* what;
+        const Pool* pool;
+        PoolOrigin origin;
+        std::vector<std::string> expected;
+    };
+    const Pool never;
+    const Case cases[] = {
+        {"good, own", &good, {PoolLoad::Keyfile, own}, {}},
+        {"good, system file", &good, {PoolLoad::Keyfile, system}, {publicText}},
+        {"weak, system file", &weak, {PoolLoad::Keyfile, system}, {weakText, publicText}},
+        {"weak, mounted from a system file",
+         &weak,
+         {PoolLoad::MountedAppended, system},
+         {weakText}},
+        {"good, mounted from a system file", &good, {PoolLoad::MountedAppended, system}, {}},
+        // No trailer for this password: said first, whatever the pool.
+        {"mount that fell back", &good, {PoolLoad::MountedStandalone, system},
+         {MountFallbackMessage()}},
+        {"weak mount that fell back", &weak, {PoolLoad::MountedStandalone, system},
+         {MountFallbackMessage(), weakText}},
+        {"no pool", &never, {PoolLoad::Keyfile, system}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(KeyfileWarnings(*c.pool, c.origin), c.expected);
+    }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "each_aes_impl.h"
@@ -274,15 +276,34 @@ TEST_P(AesCbc, RecordWithoutScheduleWritesNothing) {
 
 TEST(AesImpl, OnlyWhatTheProcessorRunsCanBeChosen) {
     const AesImpl start = AesCurrentImpl();
-    EXPECT_TRUE(AesImplAvailable(AesImpl::Portable));
+    EXPECT_TRUE(AesImplAvailable(AesImpl::Table));
+    EXPECT_TRUE(AesImplAvailable(AesImpl::Ct));
     EXPECT_TRUE(AesImplAvailable(start));
-    for (AesImpl impl : {AesImpl::Portable, AesImpl::AesNi, AesImpl::Vaes}) {
+    for (AesImpl impl : kAesImpls) {
         EXPECT_EQ(AesUseImpl(impl), AesImplAvailable(impl)) << AesImplName(impl);
         if (AesImplAvailable(impl)) {
             EXPECT_EQ(AesCurrentImpl(), impl);
         }
     }
     ASSERT_TRUE(AesUseImpl(start));
+}
+
+// Left to itself the program takes the best constant-time path the processor runs, never the
+// table one. TESSARO_TEST_EXPECT_AES_DEFAULT names the path a run expects (the emulated runs set
+// it, so that a processor model that lost its AES instructions shows).
+TEST(AesImpl, DefaultIsTheBestConstantTimePath) {
+    if (std::getenv("TESSARO_AES_IMPL") != nullptr) GTEST_SKIP() << "TESSARO_AES_IMPL is set";
+    AesImpl best = AesImpl::Ct;
+    for (AesImpl impl : {AesImpl::ArmV8, AesImpl::AesNi, AesImpl::Vaes}) {
+        if (AesImplAvailable(impl)) best = impl;
+    }
+    const AesImpl start = AesCurrentImpl();
+    EXPECT_EQ(AesImplName(start), std::string_view(AesImplName(best)));
+    EXPECT_TRUE(AesImplIsConstantTime(start));
+    EXPECT_FALSE(AesImplIsConstantTime(AesImpl::Table));
+    if (const char* expected = std::getenv("TESSARO_TEST_EXPECT_AES_DEFAULT")) {
+        EXPECT_EQ(AesImplName(start), std::string_view(expected));
+    }
 }
 
 }  // namespace

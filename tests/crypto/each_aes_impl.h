@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    AesImpl previous_ = AesImpl::Portable;
+    AesImpl previous_ = AesImpl::Table;
     bool switched_ = false;
 };
 
@@ -58,7 +58,7 @@ private:
     AesImplScope scope_;
 };
 
-inline const auto kAllAesImpls = testing::Values(AesImpl::Portable, AesImpl::AesNi, AesImpl::Vaes);
+inline const auto kAllAesImpls = testing::ValuesIn(kAesImpls);
 
 inline std::string AesImplParamName(const testing::TestParamInfo<AesImpl>& info) {
     return AesImplName(info.param);

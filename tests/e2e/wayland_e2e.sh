@@ -3,7 +3,9 @@
 # to fall back on, a keyfile is chosen with Browse (Alt+B) and typed into the file picker, the
 # site name is typed, Copy is pressed, and the clipboard read back with wl-paste must hold what
 # `tessaro-cli derive` prints, offered with the hint that keeps it out of clipboard managers'
-# history and never on the primary selection. Empty Clipboard must then empty it, and Exit end the
+# history and never on the primary selection. The copy must leave the clipboard by itself after
+# its time (a few seconds through TESSARO_CLIP_SECONDS), while another program's later copy must
+# stay. Empty Clipboard must then empty it, and Exit take a copy still there with it and end the
 # program. Everything is driven from the keyboard (wtype), by mnemonics and the tab order; a
 # screenshot is kept.
 #
@@ -32,7 +34,8 @@ chmod 644 "$keyfile"
 site="wayland.example"
 app_log="$work/tessaro.log"
 
-start_as_user "$work/tessaro.pid" "$work/tessaro" >"$app_log" 2>&1
+clip_seconds=4
+start_as_user "$work/tessaro.pid" env TESSARO_CLIP_SECONDS=$clip_seconds "$work/tessaro" >"$app_log" 2>&1
 wait_for_windows "$app_id" 1
 as_user swaymsg -t get_tree | grep -q '"shell": "xdg_shell"' || fail "the window is not a native Wayland window"
 # The window is mapped a moment before it takes the keyboard.
@@ -77,6 +80,7 @@ for _ in 1 2 3; do
   [ "$copied" = "$expected" ] && break
 done
 [ "$copied" = "$expected" ] || fail "the clipboard holds '$copied', tessaro-cli prints '$expected'"
+copied_at=$(date +%s%N)
 types=$(as_user timeout 5 wl-paste --list-types) || fail "wl-paste could not list the clipboard's types"
 grep -qx 'x-kde-passwordManagerHint' <<<"$types" || fail "Copy offers no secret hint: $types"
 grep -qx 'text/plain;charset=utf-8' <<<"$types" || fail "Copy offers no plain text: $types"
@@ -85,6 +89,30 @@ hint=$(as_user timeout 5 wl-paste --no-newline --type x-kde-passwordManagerHint)
 # Tab passed through the result field on the way, selecting its text: the selection is not offered.
 primary=$(as_user timeout 5 wl-paste --primary --no-newline 2>/dev/null) || primary=""
 [ "$primary" != "$expected" ] || fail "the password is on the primary selection"
+
+# The copy leaves the clipboard after its time, not before.
+for _ in $(seq 100); do
+  [ -z "$(clipboard)" ] && break
+  sleep 0.1
+done
+held_ms=$((($(date +%s%N) - copied_at) / 1000000))
+[ -z "$(clipboard)" ] || fail "the password is still on the clipboard ${held_ms} ms after Copy"
+[ "$held_ms" -ge $(((clip_seconds - 1) * 1000)) ] ||
+  fail "the clipboard was cleared after ${held_ms} ms, before its $clip_seconds s"
+
+# Copy again (it still has the focus); another program's copy made meanwhile stays.
+copy_again() {
+  send_keys -k space
+  for _ in $(seq 20); do
+    [ "$(clipboard)" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  fail "Copy did not put the password on the clipboard again"
+}
+copy_again
+as_user wl-copy -- "copied elsewhere" >/dev/null 2>&1
+sleep $((clip_seconds + 2))
+[ "$(clipboard)" = "copied elsewhere" ] || fail "the window cleared another program's copy: '$(clipboard)'"
 
 # Now Empty Clipboard, the other button with that mnemonic.
 send_mnemonic c
@@ -97,9 +125,13 @@ for _ in $(seq 20); do
 done
 [ "$emptied" = yes ] || fail "Empty Clipboard left '$left' on the clipboard"
 
+# Back to Copy; Exit then takes the copy with it.
+send_mnemonic c
+copy_again
 send_mnemonic x
 pid=$(cat "$work/tessaro.pid")
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then fail "Exit did not end the program"; fi
+[ -z "$(clipboard)" ] || fail "Exit left '$(clipboard)' on the clipboard"
 rm -f "$work/tessaro.pid"
-echo "PASS: native Wayland window, keys, Copy with its hint, Empty Clipboard; screenshot in $artefacts/wayland-window.png"
+echo "PASS: native Wayland window, keys, Copy with its hint, cleared after its time or at Exit but not over another program's copy, Empty Clipboard; screenshot in $artefacts/wayland-window.png"

@@ -4,8 +4,10 @@
 # inputs; then the same for a non-ASCII site name pasted from the desktop clipboard. The password
 # must never reach the primary selection (clicking into the result field, Ctrl+A there, Copy), Copy
 # must offer it with the hint that keeps it out of clipboard managers' history, and Empty
-# Clipboard must empty the clipboard and the selection the program made. Exit must then end the
-# program. Started as `tessaro FILE` (as "Open With" starts it), with a path relative to its
+# Clipboard must empty the clipboard and the selection the program made. A copy must leave the
+# clipboard by itself after its time (shortened to a few seconds through TESSARO_CLIP_SECONDS),
+# unless another program has copied something meanwhile, which must stay; Exit must take a copy
+# still on the clipboard with it, and end the program. Started as `tessaro FILE` (as "Open With" starts it), with a path relative to its
 # working folder, the window must open with FILE loaded. A screenshot of the window is kept in the
 # artefact directory.
 #
@@ -26,7 +28,8 @@ site="example.org"
 # machine (it remaps a key for a moment), so the non-ASCII name goes in through Paste.
 pasted_site="café.example"
 
-"$tessaro" >"$work/tessaro.log" 2>&1 &
+clip_seconds=4
+TESSARO_CLIP_SECONDS=$clip_seconds "$tessaro" >"$work/tessaro.log" 2>&1 &
 app_pid=$!
 main=$(timeout 20 xdotool search --sync --name '^Tessaro Generator$' | head -n1) || fail "no window"
 wait_for_focus "$main"
@@ -57,10 +60,22 @@ copy_password
 [ "$copied" = "$expected" ] || fail "clipboard '$copied' differs from tessaro-cli's '$expected'"
 expect_not_on_primary "$expected" "Copy"
 targets=$(timeout 5 xclip -selection clipboard -t TARGETS -o) || fail "no targets on the clipboard"
+copied_at=$(date +%s%N)
 grep -qx 'x-kde-passwordManagerHint' <<<"$targets" || fail "Copy offers no secret hint: $targets"
 grep -qx 'UTF8_STRING' <<<"$targets" || fail "Copy offers no plain text: $targets"
 [ "$(timeout 5 xclip -selection clipboard -t x-kde-passwordManagerHint -o)" = secret ] ||
   fail "the hint is not 'secret'"
+
+# The copy leaves the clipboard after its time, not before.
+clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null || true; }
+for _ in $(seq 100); do
+  [ -z "$(clipboard)" ] && break
+  sleep 0.1
+done
+held_ms=$((($(date +%s%N) - copied_at) / 1000000))
+[ -z "$(clipboard)" ] || fail "the password is still on the clipboard ${held_ms} ms after Copy"
+[ "$held_ms" -ge $(((clip_seconds - 1) * 1000)) ] ||
+  fail "the clipboard was cleared after ${held_ms} ms, before its $clip_seconds s"
 
 # A non-ASCII site name through the desktop clipboard and the site name's Paste button.
 printf '%s' "$pasted_site" | xclip -selection clipboard -i
@@ -70,6 +85,11 @@ screenshot tessaro-window.png
 copy_password
 expected=$("$cli" derive --keyfile "$keyfile" --site "$pasted_site" </dev/null)
 [ "$copied" = "$expected" ] || fail "after Paste, clipboard '$copied' differs from tessaro-cli's '$expected'"
+
+# Another program copies before the time is up: its text stays, then and after.
+printf '%s' "copied elsewhere" | xclip -selection clipboard -i
+sleep $((clip_seconds + 2))
+[ "$(clipboard)" = "copied elsewhere" ] || fail "the window cleared another program's copy: '$(clipboard)'"
 
 # Empty Clipboard takes away the clipboard and the selection the program made.
 click_control editSiteName
@@ -93,4 +113,5 @@ copy_password
 expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null)
 [ "$copied" = "$expected" ] || fail "tessaro FILE: clipboard '$copied' differs from tessaro-cli's '$expected'"
 expect_exit_ends_program
-echo "PASS: the clipboard equals tessaro-cli derive, the password never reached the primary selection, tessaro FILE starts with FILE loaded; screenshot in $artefacts/tessaro-window.png"
+[ -z "$(clipboard)" ] || fail "Exit left the password on the clipboard"
+echo "PASS: the clipboard equals tessaro-cli derive, the password never reached the primary selection, a copy is cleared after its time or at Exit but another program's copy stays, tessaro FILE starts with FILE loaded; screenshot in $artefacts/tessaro-window.png"

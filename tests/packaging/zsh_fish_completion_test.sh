@@ -16,6 +16,6 @@ check() {
   [ "${got% }" = "$2" ] || { echo "fish: '$1' offered '${got% }', expected '$2'"; exit 1; }
 }
 check "tessaro-cli " "derive fingerprint seal tabula"
-check "tessaro-cli tabula --" "--alnum --help --keyfile --sealed"
+check "tessaro-cli tabula --" "--alnum --expect --help --keyfile --sealed"
 check "tessaro-cli seal --h" "--help --host"
 echo "zsh and fish completions: parse; fish offers the expected words"

@@ -93,7 +93,7 @@ TEST(SealFaults, FileSizeLimitInTheLibrary) {
             const rlimit limit{100'000, 100'000};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return kChildSkipped;
             ::signal(SIGXFSZ, SIG_DFL);
-            return static_cast<int>(SealKeyfile(kPassword, source, target));
+            return static_cast<int>(SealKeyfile(kPassword, source, target).status);
         });
         ASSERT_NE(status, kChildSkipped) << "setrlimit failed";
         EXPECT_EQ(status, static_cast<int>(target == host ? CryptStatus::WriteFailed
@@ -181,7 +181,7 @@ TEST(AppendToFile, RefusesWhatIsNotARegularFile) {
          {dir.path(), fifo, fifoWithReader, std::filesystem::path("/dev/null")}) {
         const int status = InChild([&] {
             ::alarm(10);  // a blocked open ends the child, and the test fails
-            return static_cast<int>(AppendToFile(p, bytes));
+            return static_cast<int>(AppendToFile(p, bytes).status);
         });
         EXPECT_EQ(status, static_cast<int>(AppendResult::NotRegular)) << p;
     }
@@ -193,7 +193,7 @@ TEST(AppendToFile, RefusesWhatIsNotARegularFile) {
     Pool pool;
     EXPECT_EQ(InChild([&] {
                   ::alarm(10);
-                  return static_cast<int>(LoadKeyfile(fifo, pool));
+                  return static_cast<int>(LoadKeyfile(fifo, pool).status);
               }),
               static_cast<int>(KeyfileStatus::NotRegular));
     EXPECT_EQ(LoadKeyfile(dir.path(), pool), KeyfileStatus::NotRegular);
@@ -267,7 +267,7 @@ TEST(AppendToFile, SecondWriterWaitsForTheLock) {
     if (pid == 0) {
         ::close(held);  // the lock belongs to the open file, which the child shares otherwise
         ::alarm(20);
-        ::_exit(static_cast<int>(AppendToFile(file, PatternBytes(20, 8))));
+        ::_exit(static_cast<int>(AppendToFile(file, PatternBytes(20, 8)).status));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     int status = 0;
@@ -309,7 +309,8 @@ TEST(SealFaults, UnreachableFileIsUnreadableNotMissing) {
             return kChildSkipped;
         Pool pool;
         int failures = 0;
-        if (LoadKeyfile(key, pool) != KeyfileStatus::Unreadable) failures |= 1;
+        const KeyfileResult loaded = LoadKeyfile(key, pool);
+        if (loaded != KeyfileStatus::Unreadable || loaded.error != EACCES) failures |= 1;
         if (LoadKeyfile(locked / "missing", pool) != KeyfileStatus::Unreadable) failures |= 2;
         if (LoadKeyfile(dir.path() / "missing", pool) != KeyfileStatus::DoesNotExist) failures |= 4;
         if (SealKeyfile(kPassword, key, dir.path() / "host") != CryptStatus::SourceUnreadable)
@@ -327,7 +328,8 @@ TEST(SealFaults, UnreachableFileIsUnreadableNotMissing) {
     run.asNobody = true;
     const test::ProgramResult r = test::RunProgram(run);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "tessaro-cli: keyfile '" + key.string() + "': The file could not be read.\n");
+    EXPECT_EQ(r.err, "tessaro-cli: keyfile '" + key.string() +
+                         "': The file could not be read. (Permission denied)\n");
     std::filesystem::permissions(locked, std::filesystem::perms::all);
 }
 

@@ -2,8 +2,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
+#include <cstdlib>
 
+#include "clipboard_expiry.h"
 #include "dialog_fixture.h"
 
 namespace tessaro::test {
@@ -27,6 +30,78 @@ TEST_F(DialogTest, CopyPutsThePasswordOrAnEmptyText) {
     Retype("editResult", "typed over");
     Click("buttonCopy");
     EXPECT_EQ(Clipboard()->text(), ExpectedQ("Facebook"));
+}
+
+// TESSARO_CLIP_SECONDS for one test: the seam that lets a copy expire in a second or two.
+class ClipSeconds {
+public:
+    explicit ClipSeconds(const char* seconds) { setenv("TESSARO_CLIP_SECONDS", seconds, 1); }
+    ~ClipSeconds() { unsetenv("TESSARO_CLIP_SECONDS"); }
+    ClipSeconds(const ClipSeconds&) = delete;
+    ClipSeconds& operator=(const ClipSeconds&) = delete;
+};
+
+TEST(ClipboardSecondsTest, OnlyShortensTheDefault) {
+    EXPECT_EQ(ClipboardSeconds(), 45);
+    const std::pair<const char*, int> cases[] = {
+        {"1", 1},   {"3", 3}, {"45", 45}, {"46", 45}, {"0", 45},
+        {"-3", 45}, {"", 45}, {"3s", 45}, {" 3", 45}, {"99999999999", 45}};
+    for (const auto& [text, seconds] : cases) {
+        const ClipSeconds seam(text);
+        EXPECT_EQ(ClipboardSeconds(), seconds) << text;
+    }
+}
+
+// Copy counts down at the result field's end, then takes the password off the clipboard; the
+// mark says so to a screen reader too, and goes with the password.
+TEST_F(DialogTest, CopyIsClearedAfterItsTime) {
+    const ClipSeconds seam("2");
+    LoadKeyfile();
+    Click("buttonCopy");
+    const auto* mark = Find<QLabel>("markClipboard");
+    ASSERT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->toolTip(), "Copied; the clipboard clears in 2 s");
+    EXPECT_EQ(mark->accessibleName(), mark->toolTip());
+    EXPECT_TRUE(mark->text().contains("2 s"));
+    EXPECT_TRUE(Edit("editResult")->rect().contains(mark->geometry()));
+    EXPECT_EQ(Clipboard()->text(), ExpectedQ("Facebook"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mark->toolTip().endsWith(" 1 s"); }, 2500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clipboard()->text().isEmpty(); }, 2500));
+    EXPECT_FALSE(mark->isVisible());
+    const QMimeData* left = Clipboard()->mimeData();
+    EXPECT_TRUE(left == nullptr || left->formats().isEmpty());
+}
+
+// Whatever was copied after the password stays: the mark goes at once and nothing is cleared,
+// later or at exit. A second Copy starts the count again.
+TEST_F(DialogTest, ACopyReplacedMeanwhileIsLeftAlone) {
+    const ClipSeconds seam("1");
+    LoadKeyfile();
+    Click("buttonCopy");
+    Click("buttonCopy");
+    const auto* mark = Find<QLabel>("markClipboard");
+    EXPECT_TRUE(mark->isVisible());
+    Clipboard()->setText("copied elsewhere");
+    EXPECT_FALSE(mark->isVisible());
+    QTest::qWait(1500);
+    EXPECT_EQ(Clipboard()->text(), "copied elsewhere");
+    dialog_.reset();
+    EXPECT_EQ(Clipboard()->text(), "copied elsewhere");
+}
+
+// Closing the window takes its copy with it; Empty Clipboard ends the count.
+TEST_F(DialogTest, ExitAndEmptyClipboardEndTheCopy) {
+    LoadKeyfile();
+    Click("buttonCopy");
+    const auto* mark = Find<QLabel>("markClipboard");
+    EXPECT_TRUE(mark->toolTip().endsWith(" 45 s"));
+    Click("buttonEmptyClipboard");
+    EXPECT_FALSE(mark->isVisible());
+
+    Click("buttonCopy");
+    ASSERT_EQ(Clipboard()->text(), ExpectedQ("Facebook"));
+    dialog_.reset();
+    EXPECT_TRUE(Clipboard()->text().isEmpty());
 }
 
 TEST_F(DialogTest, PasteKeepsTheFirst64UnitsAndDerivesFromThem) {

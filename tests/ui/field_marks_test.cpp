@@ -2,8 +2,11 @@
 // the warnings about a weak or public keyfile and about text the code page changes, each shown,
 // hidden and named for a screen reader, against the engine's own answers for the same inputs.
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "ansi_text.h"
 #include "dialog_fixture.h"
@@ -11,6 +14,7 @@
 #include "fingerprint.h"
 #include "keyfile.h"
 #include "keyfile_strength.h"
+#include "mark_style.h"
 #include "qt_text.h"
 #include "startup.h"
 
@@ -182,18 +186,13 @@ TEST_F(FieldMarksTest, KeyfileWarningNamesWeakAndPublicFiles) {
     }
 }
 
-// A pool that is weak and from a public file names both.
-TEST(FieldMarkTest, WeakPublicKeyfileNamesBoth) {
-    TempDir dir;
-    const Pool pool = PoolOf(dir.Write("weak.bin", test::WeakBytes(60'000)));
-    const FieldMark mark = KeyfileWarningMark(pool, QStringLiteral("/bin/ls"));
+// The warning mark shows the engine's keyfile warnings one to a line, and nothing without any.
+TEST(FieldMarkTest, KeyfileWarningMarkShowsEachWarning) {
+    const FieldMark mark = KeyfileWarningMark({"Weak keyfile.", "Public keyfile."});
     EXPECT_TRUE(mark.visible);
-    EXPECT_EQ(mark.text, QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)) +
-                             "\n" + QString::fromUtf8(PublicKeyfileMessage()));
-    // Mounted (no file it was loaded from): the strength alone.
-    EXPECT_EQ(KeyfileWarningMark(pool, {}).text,
-              QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)));
-    EXPECT_FALSE(KeyfileWarningMark(Pool{}, QStringLiteral("/bin/ls")).visible);
+    EXPECT_EQ(mark.kind, MarkKind::Warning);
+    EXPECT_EQ(mark.text, "Weak keyfile.\nPublic keyfile.");
+    EXPECT_FALSE(KeyfileWarningMark({}).visible);
 }
 
 // Text the code page changes is named in its field; the password is still the engine's for the
@@ -289,6 +288,63 @@ TEST(KeyfileArgumentTest, NamesThatAreNotUtf8OpenTheSameFile) {
     ASSERT_TRUE(chosen);
     Pool pool;
     EXPECT_EQ(LoadKeyfile(ToFsPath(*chosen), pool), KeyfileStatus::Loaded);
+}
+
+// A dark desktop's colours, as a dark theme gives them to every field.
+QPalette DarkPalette() {
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    return dark;
+}
+
+// Every colour a fingerprint can show, on the field's real background in the light and the dark
+// palette, keeps body-text contrast, and every symbol is drawn at least as tall as a capital.
+TEST_F(FieldMarksTest, EverySymbolIsReadableOnLightAndDark) {
+    QLineEdit* field = Edit("editKeyfile");
+    for (const QPalette& palette : {QApplication::palette(), DarkPalette()}) {
+        field->setPalette(palette);
+        const QColor base = field->palette().color(QPalette::Base);
+        SCOPED_TRACE(base.name().toStdString());
+        const int capital = QFontMetrics(field->font()).capHeight();
+        for (const FingerprintSymbol& symbol : kFingerprintSymbols) {
+            SCOPED_TRACE(symbol.name);
+            const QColor shown = ReadableOn(QColor(symbol.red, symbol.green, symbol.blue), base);
+            EXPECT_GE(ContrastRatio(shown, base), kMinMarkContrast);
+            // Still the named colour: only its lightness moved.
+            EXPECT_NEAR(shown.hslHueF(), QColor(symbol.red, symbol.green, symbol.blue).hslHueF(),
+                        0.01);
+            const QString glyph = QString::fromUtf8(symbol.glyph);
+            QFont sized = field->font();
+            sized.setPixelSize(GlyphPixelSize(glyph, field->font(), field->height()));
+            EXPECT_GE(QFontMetrics(sized).tightBoundingRect(glyph).height(), capital);
+        }
+    }
+}
+
+// The mark itself: the code as text beside the symbols, and colours read back from what the label
+// draws, against the field's background, after the desktop turns dark.
+TEST_F(FieldMarksTest, FingerprintShowsItsCodeInReadableColours) {
+    LoadKeyfile();
+    const Fingerprint fingerprint = KeyfileFingerprint(PoolOf(keyfile_)).value();
+    QLabel* mark = Mark("markKeyfileFingerprint");
+    for (const QPalette& palette : {QApplication::palette(), DarkPalette()}) {
+        Edit("editKeyfile")->setPalette(palette);
+        const QColor base = Edit("editKeyfile")->palette().color(QPalette::Base);
+        const QString html = mark->text();
+        EXPECT_TRUE(html.contains(QString::fromStdString(fingerprint.code))) << html.toStdString();
+        const QRegularExpression colour(QStringLiteral("color:(#[0-9a-f]{6})"));
+        int colours = 0;
+        for (const QRegularExpressionMatch& m : colour.globalMatch(html)) {
+            EXPECT_GE(ContrastRatio(QColor(m.captured(1)), base), kMinMarkContrast)
+                << html.toStdString();
+            ++colours;
+        }
+        EXPECT_EQ(colours, 4);  // three symbols and the code
+        EXPECT_TRUE(Edit("editKeyfile")->rect().contains(mark->geometry()));
+    }
 }
 
 TEST_F(FieldMarksTest, OpenKeyfileLoadsAsADropDoes) {

@@ -24,7 +24,7 @@ std::vector<char> ReadAll(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A window that owns the dialogs as the main window does and seals and mounts for them.
+// A window that owns the dialogs as the main window does and mounts for the Mount dialog.
 class StandInOwner final : public QWidget, public KeyfileCrypter {
 public:
     explicit StandInOwner(Shell& shell) : shell_(shell) {
@@ -35,23 +35,16 @@ public:
         new QLineEdit(this);  // first in the focus chain, so the focus has somewhere else to go
     }
 
-    enum class Operation { Seal, Mount };
     struct Call {
-        Operation operation;
-        QString password, source, destination;
+        QWidget* dialog;
+        QString password, source;
         CryptStatus status;
     };
 
-    CryptStatus Seal(const QString& password, const QString& source,
-                     const QString& destination) override {
-        const CryptStatus status = RunSeal(shell_, *this, password, source, destination);
-        calls.push_back({Operation::Seal, password, source, destination, status});
-        return status;
-    }
-    CryptStatus Mount(const QString& password, const QString& source) override {
-        const CryptStatus status = RunMount(shell_, *this, password, source, pool);
-        calls.push_back({Operation::Mount, password, source, QString(), status});
-        return status;
+    CryptResult Mount(QWidget& dialog, const QString& password, const QString& source) override {
+        const CryptResult mounted = RunMount(shell_, dialog, password, source, pool);
+        calls.push_back({&dialog, password, source, mounted.status});
+        return mounted;
     }
 
     Shell& shell_;
@@ -72,7 +65,7 @@ public:
         ASSERT_TRUE(
             DialogTest::WaitFor([this] { return QApplication::activeWindow() == owner_.get(); }));
         owner_->opener->setFocus();
-        encrypt_ = new CDlgEncrypt(*owner_, shell_, owner_.get(), QPath(keyfile_));
+        encrypt_ = new CDlgEncrypt(shell_, owner_.get(), QPath(keyfile_));
         mount_ = new CDlgMount(*owner_, shell_, owner_.get());
     }
     void TearDown() override {
@@ -249,13 +242,14 @@ TEST_F(KeyfileDialogTest, MountOkTestsInOrder) {
         Click(mount_, "buttonCancel");
     }
     ASSERT_EQ(owner_->calls.size(), 1u);
-    EXPECT_EQ(owner_->calls[0].operation, StandInOwner::Operation::Mount);
+    EXPECT_EQ(owner_->calls[0].dialog, mount_);
     EXPECT_EQ(owner_->calls[0].status, CryptStatus::DoesNotExist);
     EXPECT_EQ(owner_->calls[0].source, missing);
     EXPECT_EQ(owner_->calls[0].password, "123456");
     ASSERT_EQ(shell_.messages.size(), 1u);
     EXPECT_EQ(shell_.messages[0].text, "The file does not exist.");
-    EXPECT_EQ(shell_.messages[0].owner, owner_.get());
+    EXPECT_EQ(shell_.messages[0].detail, "");  // the text says why
+    EXPECT_EQ(shell_.messages[0].owner, mount_);
     // A passed OK empties both fields and hands the owner back.
     EXPECT_FALSE(mount_->isVisible());
     EXPECT_TRUE(owner_->isEnabled());
@@ -286,12 +280,7 @@ TEST_F(KeyfileDialogTest, SealAppendsToTheChosenHostAndEmptiesTheFields) {
     shell_.saveAnswers.push_back(QPath(host_));
     bool cursorWasNormal = false;
     Click(encrypt_, "buttonOk");
-    ASSERT_EQ(owner_->calls.size(), 1u);
-    EXPECT_EQ(owner_->calls[0].operation, StandInOwner::Operation::Seal);
-    EXPECT_EQ(owner_->calls[0].status, CryptStatus::Sealed);
-    EXPECT_EQ(owner_->calls[0].password, "secret-1");
-    EXPECT_EQ(owner_->calls[0].source, QPath(keyfile_));
-    EXPECT_EQ(owner_->calls[0].destination, QPath(host_));
+    EXPECT_TRUE(owner_->calls.empty());  // sealing needs nothing of the owner
     EXPECT_TRUE(shell_.messages.empty());
     // 60,000 sealed bytes and their 16-byte IV, the 66-byte sealed header and its length byte.
     EXPECT_EQ(std::filesystem::file_size(host_), hostBytes_.size() + 60'016 + 66 + 1);
@@ -299,22 +288,36 @@ TEST_F(KeyfileDialogTest, SealAppendsToTheChosenHostAndEmptiesTheFields) {
     EXPECT_EQ(Field(encrypt_, "editPassword")->text(), "");
     EXPECT_EQ(Field(encrypt_, "editRetype")->text(), "");
 
-    // A failure of the engine is the owner's message, shown once the busy cursor is gone.
+    // A failure of the engine is the dialog's own message, shown once the busy cursor is gone,
+    // with the system's reason below the program's text. The dialog stays with what was typed.
     shell_.whileMessageShown = [&] {
         cursorWasNormal = QGuiApplication::overrideCursor() == nullptr;
     };
-    Open(encrypt_, QPath(dir_.path() / "gone.bin"));
+    Open(encrypt_, QPath(keyfile_));
     TypeInto(encrypt_, "editPassword", "secret-1");
     TypeInto(encrypt_, "editRetype", "secret-1");
-    shell_.saveAnswers.push_back(QPath(host_));
+    shell_.saveAnswers.push_back(QPath(dir_.path() / std::string(300, 'h')));
     Click(encrypt_, "buttonOk");
     ASSERT_EQ(shell_.messages.size(), 1u);
-    EXPECT_EQ(shell_.messages[0].text, "The file does not exist.");
+    EXPECT_EQ(shell_.messages[0].text, "The destination file could not be opened for writing.");
+    EXPECT_EQ(shell_.messages[0].detail, "File name too long");
     EXPECT_EQ(shell_.messages[0].caption, "Error");
-    EXPECT_EQ(shell_.messages[0].owner, owner_.get());
+    EXPECT_EQ(shell_.messages[0].owner, encrypt_);
     EXPECT_TRUE(cursorWasNormal);
-    EXPECT_FALSE(encrypt_->isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(encrypt_->isVisible());
+    EXPECT_FALSE(owner_->isEnabled());
+    EXPECT_EQ(Field(encrypt_, "editSource")->text(), QPath(keyfile_));
+    EXPECT_EQ(Field(encrypt_, "editPassword")->text(), "secret-1");
+    EXPECT_EQ(Field(encrypt_, "editRetype")->text(), "secret-1");
+
+    // Another host, and the same dialog seals and closes.
+    shell_.saveAnswers.push_back(QPath(host_));
+    Click(encrypt_, "buttonOk");
+    EXPECT_EQ(shell_.messages.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(host_), hostBytes_.size() + 2 * (60'016 + 66 + 1));
+    EXPECT_FALSE(encrypt_->isVisible());
+    EXPECT_TRUE(owner_->isEnabled());
 }
 
 // Browse and a drop of one file set the path; what was typed into the other fields stays. A
@@ -403,8 +406,8 @@ TEST_F(KeyfileDialogTest, PathFieldsTakeLongPaths) {
     shell_.saveAnswers.push_back(QPath(host_));
     Click(encrypt_, "buttonOk");
     EXPECT_TRUE(shell_.messages.empty());
-    ASSERT_EQ(owner_->calls.size(), 1u);
-    EXPECT_EQ(owner_->calls[0].source, longPath);
+    const auto sealedSize = std::filesystem::file_size(host_);
+    EXPECT_EQ(sealedSize, hostBytes_.size() + 60'016 + 66 + 1);  // sealed from the long path
 
     Open(mount_, QPath(host_));
     shell_.fileAnswers.push_back(longPath);
@@ -420,27 +423,32 @@ TEST_F(KeyfileDialogTest, PathFieldsTakeLongPaths) {
     EXPECT_EQ(shell_.messages[0].text, "Enter no more than 4096 characters.");
     EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(shell_.saveRequests.size(), 1u);  // only the earlier OK's
-    EXPECT_EQ(owner_->calls.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(host_), sealedSize);
     EXPECT_TRUE(encrypt_->isVisible());
     Click(encrypt_, "buttonCancel");
 }
 
-// A real message box owned by the disabled owner can still be answered.
-TEST_F(KeyfileDialogTest, DesktopMessageBoxWorksOverADisabledOwner) {
+// A real failure box over a dialog shown on its disabled owner: it can be answered, and the
+// system's reason is its informative text, below the program's own.
+TEST_F(KeyfileDialogTest, DesktopFailureBoxOverADialogCanBeAnswered) {
     Open(mount_, QString());
     ASSERT_FALSE(owner_->isEnabled());
     bool enabled = false;
+    QString text, detail;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         enabled = box->isEnabled() && box->button(QMessageBox::Ok)->isEnabled();
+        text = box->text();
+        detail = box->informativeText();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         if (box->isVisible()) box->reject();  // so a failure ends the test instead of hanging it
     });
     DesktopShell desktop;
-    desktop.ShowMessage(owner_.get(), MessageIcon::Critical, QStringLiteral("Error"),
-                        QStringLiteral("x"));
+    ShowFileFailure(desktop, *mount_, "The file could not be read.", EACCES);
     EXPECT_TRUE(enabled);
+    EXPECT_EQ(text, "The file could not be read.");
+    EXPECT_EQ(detail, "Permission denied");
     Click(mount_, "buttonCancel");
 }
 

@@ -21,13 +21,14 @@ struct ShownMessage {
     MessageIcon icon;
     QString caption;
     QString text;
+    QString detail;  // the informative text: the system's reason for a failure
 };
 
 class ScriptedShell final : public Shell {
 public:
-    void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
-                     const QString& text) override {
-        messages.push_back({owner, icon, caption, text});
+    void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption, const QString& text,
+                     const QString& detail = QString()) override {
+        messages.push_back({owner, icon, caption, text, detail});
         if (whileMessageShown) whileMessageShown();
     }
     QString GetOpenFileName(QWidget*, const QString& filter) override {

@@ -1,6 +1,6 @@
-// AES through the x86-64 AES instructions. Each function carries its own target attribute, so
-// the rest of the program stays built for any x86-64 and these run only when the processor has
-// the instructions (aes.cpp asks first).
+// AES through the x86-64 AES instructions, one block per instruction. Each function carries its
+// own target attribute, so the rest of the program stays built for any x86-64 and these run only
+// when the processor has the instructions (aes.cpp asks first).
 //
 // The schedule's round keys are already in the order and form the instructions want: round key i
 // is the 16 bytes at roundKeys + 4i, and a decryption schedule holds the equivalent inverse
@@ -9,11 +9,9 @@
 
 #if defined(TESSARO_AES_X86)
 
-#include <cpuid.h>
 #include <immintrin.h>
 
 #define TESSARO_TARGET_AESNI __attribute__((target("aes")))
-#define TESSARO_TARGET_VAES __attribute__((target("aes,avx2,vaes")))
 
 namespace tessaro::aes_detail {
 namespace {
@@ -129,64 +127,7 @@ TESSARO_TARGET_AESNI void CbcDecryptRounds(const AesKeySchedule& ks, const uint8
     }
 }
 
-// VAES: two blocks a 256-bit register, eight registers, sixteen blocks a step. What is left over
-// goes through the eight-way AES-NI loop.
-template <int Nr>
-TESSARO_TARGET_VAES void CbcDecryptVaesRounds(const AesKeySchedule& ks, const uint8_t* in,
-                                              uint8_t* out, std::size_t blocks) {
-    __m256i k[Nr + 1];
-#pragma GCC unroll 16
-    for (int r = 0; r <= Nr; ++r) {
-        k[r] = _mm256_broadcastsi128_si256(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(ks.roundKeys + 4 * r)));
-    }
-    constexpr int kRegs = 8;
-    std::size_t i = 0;
-    for (; i + 2 * kRegs <= blocks; i += 2 * kRegs) {
-        const uint8_t* c = in + 16 * (i + 1);
-        __m256i x[kRegs];
-#pragma GCC unroll 8
-        for (int j = 0; j < kRegs; ++j) {
-            x[j] = _mm256_xor_si256(
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + 32 * j)), k[0]);
-        }
-#pragma GCC unroll 16
-        for (int r = 1; r < Nr; ++r) {
-#pragma GCC unroll 8
-            for (int j = 0; j < kRegs; ++j) x[j] = _mm256_aesdec_epi128(x[j], k[r]);
-        }
-#pragma GCC unroll 8
-        for (int j = 0; j < kRegs; ++j) {
-            const __m256i prev =
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 16 * i + 32 * j));
-            x[j] = _mm256_aesdeclast_epi128(x[j], _mm256_xor_si256(k[Nr], prev));
-        }
-#pragma GCC unroll 8
-        for (int j = 0; j < kRegs; ++j) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16 * i + 32 * j), x[j]);
-        }
-    }
-    _mm256_zeroupper();
-    if (i < blocks) CbcDecryptRounds<Nr>(ks, in + 16 * i, out + 16 * i, blocks - i);
-}
-
 }  // namespace
-
-bool CpuHasAesNi() {
-    static const bool has = __builtin_cpu_supports("aes") && __builtin_cpu_supports("sse4.1");
-    return has;
-}
-
-// VAES is read from CPUID leaf 7 (ECX bit 9) itself: not every compiler's cpu-supports builtin
-// knows its name. The AVX2 check covers the operating system saving the wide registers.
-bool CpuHasVaes() {
-    static const bool has = [] {
-        unsigned a = 0, b = 0, c = 0, d = 0;
-        const bool leaf7 = __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0;
-        return CpuHasAesNi() && __builtin_cpu_supports("avx2") && leaf7 && (c & (1u << 9)) != 0;
-    }();
-    return has;
-}
 
 // With the four columns equal, ShiftRows moves nothing, so the last round with a zero key is
 // SubBytes alone on the word.
@@ -245,16 +186,8 @@ void CbcDecryptNi(const AesKeySchedule& ks, const uint8_t* in, uint8_t* out, std
     }
 }
 
-void CbcDecryptVaes(const AesKeySchedule& ks, const uint8_t* in, uint8_t* out, std::size_t blocks) {
-    switch (ks.tag) {
-        case 160:
-            return CbcDecryptVaesRounds<10>(ks, in, out, blocks);
-        case 192:
-            return CbcDecryptVaesRounds<12>(ks, in, out, blocks);
-        default:
-            return CbcDecryptVaesRounds<14>(ks, in, out, blocks);
-    }
-}
+const AesPath kAesNiPath = {SubWordNi,      InvMixColumnNi, EncryptBlockNi,
+                            DecryptBlockNi, CbcEncryptNi,   CbcDecryptNi};
 
 }  // namespace tessaro::aes_detail
 

@@ -1,0 +1,38 @@
+// The outcome of work on files, for every front end alike: what happened, which file it is about,
+// and why, as the operating system said it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessaro {
+
+// Which of an operation's files a result is about.
+enum class FileRole {
+    Keyfile,     // a keyfile loaded, or the keyfile a seal reads
+    SealedFile,  // the file a sealed keyfile is mounted from
+    Host,        // the file a sealed keyfile is appended to
+};
+
+// "keyfile", "sealed file", "host file": how messages name the file.
+const char* FileRoleName(FileRole role);
+
+template <class Status>
+struct FileResult {
+    Status status{};
+    FileRole file = FileRole::Keyfile;
+    // The system's reason (an errno value) when a call on the file failed; 0 when none did (a
+    // file too small, one that ended early, a wrong password).
+    int error = 0;
+
+    bool operator==(Status other) const { return status == other; }
+};
+
+// The system's words for `error` ("No space left on device"); empty for 0.
+std::string SystemReason(int error);
+
+// `message` followed by the system's reason in brackets, or `message` alone for 0:
+// "The destination file could not be opened for writing. (Read-only file system)".
+std::string WithSystemReason(std::string_view message, int error);
+
+}  // namespace tessaro

@@ -1,0 +1,38 @@
+// The warnings about a pool that was just built, for the window's mark and tessaro-cli's standard
+// error alike: worked out once, here, from the pool and how it was loaded.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tabula_recta.h"
+
+namespace tessaro {
+
+// How a pool was loaded.
+enum class PoolLoad {
+    Keyfile,          // read from a plain keyfile
+    MountedAppended,  // mounted from the sealed keyfile at the end of a file
+    // Mounted from a file with no sealed keyfile at its end for this password: the whole file was
+    // read as one sealed keyfile.
+    MountedStandalone,
+};
+
+struct PoolOrigin {
+    PoolLoad load = PoolLoad::Keyfile;
+    // The file the pool was loaded or mounted from.
+    std::filesystem::path path;
+};
+
+// The warning for a mount that fell back to reading the whole file as one sealed keyfile.
+const char* MountFallbackMessage();
+
+// Each warning a sentence or a few, in the order they are shown; none for a good keyfile of the
+// user's own. A mount that fell back to the standalone reading is said first; a weak or fair
+// pool is said however it was loaded; a public keyfile only for a
+// plain keyfile, because the host a sealed keyfile is appended to says nothing about the keyfile
+// sealed in it.
+std::vector<std::string> KeyfileWarnings(const Pool& pool, const PoolOrigin& origin);
+
+}  // namespace tessaro

@@ -1,0 +1,116 @@
+#include "clipboard_expiry.h"
+
+#include <QGuiApplication>
+#include <QMimeData>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "input_limits.h"
+#include "qt_text.h"
+
+namespace tessaro {
+
+namespace {
+
+constexpr int kTickMilliseconds = 250;  // the shown seconds step within a quarter of a second
+
+}  // namespace
+
+int ClipboardSeconds() {
+    const char* text = std::getenv("TESSARO_CLIP_SECONDS");
+    if (text == nullptr) return kDefaultClipSeconds;
+    int seconds = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, seconds);
+    if (error != std::errc() || stop != end || seconds < 1 || seconds > kDefaultClipSeconds) {
+        return kDefaultClipSeconds;
+    }
+    return seconds;
+}
+
+bool SelectionHolds(const QClipboard& clipboard, const QString& text) {
+    if (!clipboard.supportsSelection() || text.isEmpty()) return false;
+    QString selected = clipboard.text(QClipboard::Selection);
+    const bool holds = selected == text;
+    WipeString(selected);
+    return holds;
+}
+
+ClipboardExpiry::ClipboardExpiry(QObject* parent) : QObject(parent) {
+    tick_.setInterval(kTickMilliseconds);
+    connect(&tick_, &QTimer::timeout, this, &ClipboardExpiry::OnTick);
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this,
+            &ClipboardExpiry::OnClipboardChanged);
+}
+
+// Whoever listens may be half gone by now: the clearing goes on without telling them.
+ClipboardExpiry::~ClipboardExpiry() {
+    blockSignals(true);
+    ClearIfOurs();
+}
+
+void ClipboardExpiry::Watch(const QMimeData* data, int seconds) {
+    watched_ = data;
+    ownershipReported_ = QGuiApplication::clipboard()->ownsClipboard();
+    deadline_.setRemainingTime(seconds * 1000);
+    tick_.start();
+    SetSecondsLeft(seconds);
+}
+
+void ClipboardExpiry::ClearIfOurs() {
+    if (StillOurs()) Clear();
+    Stop();
+}
+
+// The data Qt hands out is the very object we set only while we hold the clipboard. Where the
+// platform reports ownership (X11, Wayland) that report must hold too, since Wayland keeps the
+// object after another program took the clipboard, until the next copy; a platform that does not
+// report it (the in-process clipboard of tests) said so right after the copy.
+bool ClipboardExpiry::StillOurs() const {
+    if (watched_ == nullptr) return false;
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->mimeData(QClipboard::Clipboard) != watched_) return false;
+    return !ownershipReported_ || clipboard->ownsClipboard();
+}
+
+void ClipboardExpiry::OnTick() {
+    if (!StillOurs()) return Stop();
+    if (deadline_.hasExpired()) {
+        Clear();
+        return Stop();
+    }
+    const qint64 left = deadline_.remainingTime();
+    SetSecondsLeft(static_cast<int>((left + 999) / 1000));
+}
+
+// Our own copy raises this too, before Watch() names the new data; it stops the old watch.
+void ClipboardExpiry::OnClipboardChanged(QClipboard::Mode mode) {
+    if (mode == QClipboard::Clipboard && watched_ != nullptr && !StillOurs()) Stop();
+}
+
+// The primary selection goes too where it holds the password: a selection in another program,
+// say, after the password was pasted there.
+void ClipboardExpiry::Clear() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QString copied = watched_->text();
+    const bool selectionHolds = SelectionHolds(*clipboard, copied);
+    WipeString(copied);
+    watched_ = nullptr;  // the clear below deletes it
+    clipboard->clear(QClipboard::Clipboard);
+    if (selectionHolds) clipboard->clear(QClipboard::Selection);
+}
+
+void ClipboardExpiry::Stop() {
+    watched_ = nullptr;
+    tick_.stop();
+    SetSecondsLeft(0);
+}
+
+void ClipboardExpiry::SetSecondsLeft(int seconds) {
+    if (seconds == secondsLeft_) return;
+    secondsLeft_ = seconds;
+    Q_EMIT SecondsLeftChanged(seconds);
+}
+
+}  // namespace tessaro
