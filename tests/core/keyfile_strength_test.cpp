@@ -212,9 +212,13 @@ TEST(KeyfileWarnings, StrengthAlwaysPublicOnlyForAPlainKeyfile) {
          {weakText}},
         {"good, mounted from a system file", &good, {PoolLoad::MountedAppended, system}, {}},
         // No trailer for this password: said first, whatever the pool.
-        {"mount that fell back", &good, {PoolLoad::MountedStandalone, system},
+        {"mount that fell back",
+         &good,
+         {PoolLoad::MountedStandalone, system},
          {MountFallbackMessage()}},
-        {"weak mount that fell back", &weak, {PoolLoad::MountedStandalone, system},
+        {"weak mount that fell back",
+         &weak,
+         {PoolLoad::MountedStandalone, system},
          {MountFallbackMessage(), weakText}},
         {"no pool", &never, {PoolLoad::Keyfile, system}, {}},
     };
