@@ -1,6 +1,7 @@
 #include "cli_app.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -37,6 +38,10 @@ const OptionSpec kKeyfileOption{"--keyfile", ValueKind::Required,
                                 "keyfile to build the tables from", 'k', "FILE"};
 const OptionSpec kSealedOption{"--sealed", ValueKind::Required,
                                "sealed keyfile to mount (its password is asked for)", 0, "FILE"};
+const OptionSpec kExpectOption{"--expect", ValueKind::Required,
+                               "fail unless the keyfile's fingerprint code is CODE\n"
+                               "(the four characters \"fingerprint\" prints, any case)",
+                               0, "CODE"};
 
 int RunDerive(const Subcommand&, const ParsedOptions&, CliStreams&);
 int RunSeal(const Subcommand&, const ParsedOptions&, CliStreams&);
@@ -54,7 +59,7 @@ const CommandSet& Commands() {
         {{"derive",
           "print the password for a site, or put it on the clipboard",
           "derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
-          "[--master] [--length N] [--no-symbols] [--clip [SECONDS]]",
+          "[--master] [--length N] [--no-symbols] [--clip [SECONDS]] [--expect CODE]",
           {kKeyfileOption,
            kSealedOption,
            {"--site", ValueKind::Required, "site or application name" + AtMostCharacters(), 's',
@@ -70,7 +75,8 @@ const CommandSet& Commands() {
             "put the password on the clipboard instead of printing it,\n"
             "cleared after SECONDS (" +
                 ClipSecondsRange() + ", default " + std::to_string(kDefaultClipSeconds) + ")",
-            'c', "SECONDS"}},
+            'c', "SECONDS"},
+           kExpectOption},
           RunDerive},
          {"seal",
           "seal a keyfile with a password onto the end of a host file",
@@ -81,18 +87,20 @@ const CommandSet& Commands() {
           RunSeal},
          {"tabula",
           "print the 105 rows of a table",
-          "tabula (--keyfile FILE | --sealed FILE) [--alnum]",
+          "tabula (--keyfile FILE | --sealed FILE) [--alnum] [--expect CODE]",
           {kKeyfileOption,
            kSealedOption,
-           {"--alnum", ValueKind::None, "the letters-and-digits table"}},
+           {"--alnum", ValueKind::None, "the letters-and-digits table"},
+           kExpectOption},
           RunTabula},
          {"fingerprint",
           "print the fingerprints of a keyfile and a master password",
-          "fingerprint (--keyfile FILE | --sealed FILE) [--master]",
+          "fingerprint (--keyfile FILE | --sealed FILE) [--master] [--expect CODE]",
           {kKeyfileOption,
            kSealedOption,
            {"--master", ValueKind::None, "ask for a master password and print its fingerprint too",
-            'm'}},
+            'm'},
+           kExpectOption},
           RunFingerprint}}};
     return set;
 }
@@ -183,15 +191,6 @@ int ReadSealPassword(CliStreams& io, bool sealing, const std::string& file,
 
 // ---- The pool --------------------------------------------------------------------------------
 
-// The tables, wiped when the command ends whichever way it ends.
-struct WipedPool {
-    Pool pool;
-    WipedPool() = default;
-    WipedPool(const WipedPool&) = delete;
-    WipedPool& operator=(const WipedPool&) = delete;
-    ~WipedPool() { SecureWipe(&pool, sizeof pool); }
-};
-
 // --keyfile FILE or --sealed FILE, exactly one.
 int CheckPoolSource(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
     const bool keyfile = options.Has("--keyfile");
@@ -199,6 +198,18 @@ int CheckPoolSource(const Subcommand& command, const ParsedOptions& options, Cli
     if (keyfile && sealed) return UsageError(io, &command, "give --keyfile or --sealed, not both");
     if (!keyfile && !sealed)
         return UsageError(io, &command, "--keyfile FILE or --sealed FILE is required");
+    if (options.Has("--expect")) {
+        const std::string& code = options.Value("--expect");
+        const std::string_view alphabet = kFingerprintCodeAlphabet;
+        if (code.size() != 4 || !std::all_of(code.begin(), code.end(), [&](char c) {
+                return alphabet.find(static_cast<char>(
+                           std::toupper(static_cast<unsigned char>(c)))) != std::string_view::npos;
+            }))
+            return UsageError(io, &command,
+                              "--expect takes a keyfile fingerprint code of four characters (as "
+                              "'fingerprint' prints it), not '" +
+                                  code + "'");
+    }
     return kExitDone;
 }
 
@@ -209,6 +220,13 @@ void Warn(CliStreams& io, std::string_view message) {
 // What KeyfileWarnings says about the pool. Words only: the command goes on as asked.
 void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io) {
     for (const std::string& warning : KeyfileWarnings(pool, origin)) Warn(io, warning);
+}
+
+// Whether `expected` (from --expect, in any letter case) is the fingerprint code `code`.
+bool SameFingerprintCode(const std::string& expected, const std::string& code) {
+    return std::equal(
+        expected.begin(), expected.end(), code.begin(), code.end(),
+        [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
 }
 
 // A decimal number from `min` to `max` and nothing else in the text.
@@ -231,20 +249,32 @@ int ReadMountPassword(const ParsedOptions& options, CliStreams& io, SecretU16Str
 // is already written.
 int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword, Pool& pool,
               CliStreams& io) {
-    if (options.Has("--sealed")) {
-        const std::string& path = options.Value("--sealed");
+    const bool sealed = options.Has("--sealed");
+    const std::string& path = options.Value(sealed ? "--sealed" : "--keyfile");
+    if (sealed) {
         const CryptResult mounted = MountSealedKeyfile(sealPassword.view(), path, pool);
         if (!CryptSucceeded(mounted))
             return FailAbout(io, mounted, path, CryptStatusMessage(mounted.status));
         WarnAboutKeyfile(pool, {MountedPoolLoad(mounted.status), path}, io);
     } else {
-        const std::string& path = options.Value("--keyfile");
         const KeyfileResult loaded = LoadKeyfile(path, pool);
         if (loaded != KeyfileStatus::Loaded)
             return FailAbout(io, loaded, path,
                              WithSizeDetail(KeyfileStatusMessage(loaded.status), loaded,
                                             KeyfileStatus::TooSmall, path));
         WarnAboutKeyfile(pool, {PoolLoad::Keyfile, path}, io);
+    }
+    // A pinned keyfile: any other pool (another file, a wrong mount password) is an error before
+    // anything is printed.
+    if (options.Has("--expect")) {
+        const std::string code = KeyfileFingerprint(pool)->code;
+        if (!SameFingerprintCode(options.Value("--expect"), code)) {
+            return Fail(io, std::string(sealed ? "sealed file '" : "keyfile '") + path +
+                                "': its fingerprint code is " + code + ", not " +
+                                options.Value("--expect") +
+                                " as --expect asks: this is not the keyfile you expect" +
+                                (sealed ? " (or not its password)." : "."));
+        }
     }
     return kExitDone;
 }
@@ -331,8 +361,8 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     if (site.empty() && master.empty() && username.empty()) {
         return UsageError(io, &command, "a site name, a master password or a username is needed");
     }
-    WipedPool pool;
-    if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
         return status;
     WarnAboutCodePage(io, "site name", site, AnsiTextKind::Shown);
     WarnAboutCodePage(io, "username", username, AnsiTextKind::Shown);
@@ -340,11 +370,11 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     // On a terminal the fingerprints catch a wrong keyfile, mount password or master password
     // before the password is used; in a pipe they would only be noise.
     if (io.errIsTerminal) {
-        WriteKeyfileFingerprint(io.err, pool.pool);
-        if (options.Has("--master")) WriteMasterFingerprint(io.err, pool.pool, master.view());
+        WriteKeyfileFingerprint(io.err, *pool);
+        if (options.Has("--master")) WriteMasterFingerprint(io.err, *pool, master.view());
     }
     std::optional<std::string> password = GeneratePassword(
-        pool.pool, {site, master.view(), username, length, !options.Has("--no-symbols")});
+        *pool, {site, master.view(), username, length, !options.Has("--no-symbols")});
     if (clipSeconds > 0) {
         const bool handedOff = HandOffToClipboard(*password, clipSeconds, io.err);
         SecureWipe(*password);
@@ -360,10 +390,10 @@ int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStream
     SecretU16String sealPassword;
     if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
         return status;
-    WipedPool pool;
-    if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
         return status;
-    const auto& table = options.Has("--alnum") ? pool.pool.alnum : pool.pool.symbols;
+    const auto& table = options.Has("--alnum") ? pool->alnum : pool->symbols;
     for (std::size_t row = 0; row < kTabulaSide; ++row) {
         io.out.write(table.data() + row * kTabulaSide, kTabulaSide);
         io.out << '\n';
@@ -378,13 +408,13 @@ int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliS
         return status;
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
-    WipedPool pool;
-    if (int status = BuildPool(options, sealPassword, pool.pool, io); status != kExitDone)
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
         return status;
-    WriteKeyfileFingerprint(io.out, pool.pool);
+    WriteKeyfileFingerprint(io.out, *pool);
     if (options.Has("--master")) {
         WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
-        WriteMasterFingerprint(io.out, pool.pool, master.view());
+        WriteMasterFingerprint(io.out, *pool, master.view());
     }
     return FinishOutput(io);
 }
@@ -397,13 +427,16 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     SecretU16String password;
     if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
         return status;
-    const CryptResult sealed = SealKeyfile(password.view(), keyfile, host);
+    const SecretPool tables;
+    const CryptResult sealed = SealKeyfile(password.view(), keyfile, host, &*tables);
     if (!CryptSucceeded(sealed)) {
         const std::string& path = sealed.file == FileRole::Host ? host : keyfile;
         return FailAbout(
             io, sealed, path,
             WithSizeDetail(CryptStatusMessage(sealed.status), sealed, CryptStatus::TooSmall, path));
     }
+    WarnAboutKeyfile(*tables, {PoolLoad::Keyfile, keyfile}, io);
+    if (sealed == CryptStatus::SealedOntoItself) Warn(io, SealedOntoItselfMessage());
     io.err << kProgram << ": "
            << SealReport(keyfile, host, SealedKeyfileFingerprint(password.view(), host)) << '\n';
     return kExitDone;

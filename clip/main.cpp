@@ -9,7 +9,6 @@
 // usage: tessaro-clip SECONDS   (password on standard input)
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -92,7 +91,7 @@ void PointAtNull(std::initializer_list<int> fds) {
 int main(int argc, char** argv) {
     // No core file and no same-user ptrace: the password is in this process's memory.
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-    mlock(g_text, sizeof g_text);
+    tessaro::LockSecretMemory(g_text, sizeof g_text);
     // A paste whose reader has gone would otherwise end the program.
     signal(SIGPIPE, SIG_IGN);
     // Whatever else tessaro-cli's caller left open (a test harness's log, a pipe a script waits
@@ -140,6 +139,8 @@ int main(int argc, char** argv) {
         Answer("ok");
         _exit(0);
     }
+    // Memory locks are not inherited: the child that keeps the password locks it again.
+    tessaro::RelockSecretMemoryAfterFork();
     setsid();
     if (chdir("/") != 0) {
         // Only a mount point kept busy; the clipboard works the same.

@@ -38,6 +38,7 @@ case $state in
           '(-l --length)'{-l+,--length=}'[password length, 6 to 64]:length:({6..64})' \
           '--no-symbols[letters and digits only]' \
           '(-c --clip)'{-c+,--clip=}'[put the password on the clipboard, cleared after some seconds]::seconds: ' \
+          '--expect=[fail unless the keyfile fingerprint code is CODE]:code: ' \
           '--help[print a summary of the command line]' && ret=0
         ;;
       seal)
@@ -49,6 +50,7 @@ case $state in
       tabula)
         _arguments $source_opts \
           '--alnum[the letters-and-digits table instead of the symbols table]' \
+          '--expect=[fail unless the keyfile fingerprint code is CODE]:code: ' \
           '--help[print a summary of the command line]' && ret=0
         ;;
       help)
@@ -57,6 +59,7 @@ case $state in
       fingerprint)
         _arguments $source_opts \
           '(-m --master)'{-m,--master}'[ask for a master password]' \
+          '--expect=[fail unless the keyfile fingerprint code is CODE]:code: ' \
           '--help[print a summary of the command line]' && ret=0
         ;;
     esac

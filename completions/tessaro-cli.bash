@@ -57,11 +57,11 @@ _tessaro_cli() {
         ;;
     derive)
         words="--keyfile -k --sealed --site -s --username -u --master -m --length -l --no-symbols
-               --clip -c --help"
+               --clip -c --expect --help"
         ;;
     seal) words="--keyfile -k --host --help" ;;
-    tabula) words="--keyfile -k --sealed --alnum --help" ;;
-    fingerprint) words="--keyfile -k --sealed --master -m --help" ;;
+    tabula) words="--keyfile -k --sealed --alnum --expect --help" ;;
+    fingerprint) words="--keyfile -k --sealed --master -m --expect --help" ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
 }

@@ -24,3 +24,4 @@ complete -c tessaro-cli -n "__fish_seen_subcommand_from derive" -s l -l length -
 complete -c tessaro-cli -n "__fish_seen_subcommand_from derive" -l no-symbols -d 'Letters and digits only'
 complete -c tessaro-cli -n "__fish_seen_subcommand_from derive" -s c -l clip -d 'Put the password on the clipboard'
 complete -c tessaro-cli -n "__fish_seen_subcommand_from tabula" -l alnum -d 'The letters-and-digits table'
+complete -c tessaro-cli -n "__fish_seen_subcommand_from derive tabula fingerprint" -l expect -x -d 'Fail unless the keyfile fingerprint code is CODE'

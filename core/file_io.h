@@ -18,17 +18,19 @@ enum class FileCheck {
     NotRegular,    // a folder, device, pipe or socket
 };
 
-struct FileStatus {
-    FileCheck check = FileCheck::DoesNotExist;
-    std::uint64_t size = 0;  // valid for Regular
-    int error = 0;           // why the status could not be read (errno); 0 otherwise
+// Which file a path or a descriptor leads to: the same device and inode is the same file, by
+// whatever name, hard link or symbolic link it was reached.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
 };
 
-// What is at `path` (following symbolic links) and, for a regular file, its size.
-FileStatus QueryFile(const std::filesystem::path& path);
-
-// A regular file opened for reading; closed when it goes out of scope. Opening never blocks (a
-// pipe or device at the path is refused, not waited on).
+// A regular file opened for reading; closed when it goes out of scope. The file is opened first
+// and then checked (type, size) and read through that one descriptor, so a file replaced under
+// its name meanwhile is never mixed with the one opened. Opening never blocks on a pipe or
+// device (they are refused), but it waits for a seal that is appending to the file or cutting it
+// back (a shared lock is held until the file is closed), so no half-written trailer is read.
 class ReadableFile {
 public:
     explicit ReadableFile(const std::filesystem::path& path);
@@ -37,10 +39,19 @@ public:
     ReadableFile& operator=(const ReadableFile&) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
+    // Closes the file (and lets go of its lock) before it goes out of scope; Size and Id stay.
+    void Close();
     // Why the file is not open: NotRegular, DoesNotExist or Unreadable; Regular when it is.
     FileCheck OpenCheck() const { return check_; }
+    // Its size when it was opened (once a seal in progress had finished); 0 when not open.
+    std::uint64_t Size() const;
+    FileId Id() const;
     // Reads exactly out.size() bytes from `offset`; false on an error or an early end of file.
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
+    // Whether nothing wrote to the file since it was opened (same size, same modification time):
+    // a program that rewrites a file in place while it is read would otherwise give a mix of its
+    // old and new bytes.
+    bool Unchanged() const;
     // Why opening or the last failed read failed (errno); 0 when the system gave no reason (a
     // file that ended early, a folder or device refused here).
     int Error() const { return error_; }
@@ -48,6 +59,11 @@ public:
 private:
     int fd_ = -1;
     FileCheck check_ = FileCheck::DoesNotExist;
+    // What the descriptor said once the lock was held: which file, its size, and when its bytes
+    // last changed (seconds, nanoseconds).
+    FileId id_;
+    std::uint64_t size_ = 0;
+    std::int64_t modified_[2] = {};
     mutable int error_ = 0;
 };
 
@@ -77,8 +93,15 @@ std::size_t WriteAll(int fd, const void* data, std::size_t size);
 // - Appended is reported only once the bytes are flushed to the device (fdatasync).
 // - SIGXFSZ from passing the file size limit is held off for the write, so the write fails with
 //   EFBIG and the cut-back runs instead of the process being killed.
+// - SIGINT, SIGTERM, SIGHUP and SIGQUIT are caught during the write: one that comes stops it,
+//   the file is cut back as after a failed write (WriteFailed..., error EINTR), and the signal is
+//   raised again before this returns, so it takes effect as it would have (mostly ending the
+//   program).
 // The result is about the host (FileRole::Host) and carries the errno of the call that failed.
+// `appendedTo` (when given) is set to the file that was opened, for telling whether it is one
+// that was read before.
 FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
-                                      std::span<const std::uint8_t> bytes);
+                                      std::span<const std::uint8_t> bytes,
+                                      FileId* appendedTo = nullptr);
 
 }  // namespace tessaro

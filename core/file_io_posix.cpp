@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <iterator>
 
 #include "file_io.h"
 
@@ -58,6 +60,54 @@ private:
     bool wasPending_ = false;
 };
 
+// The signals that end a program unless it catches them: Ctrl-C, a logout, a closed terminal,
+// Ctrl-Backslash. While an append runs they are caught, so that it stops and cuts the file back;
+// then each is handed on as it would have been, which mostly ends the program.
+constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+volatile sig_atomic_t g_interruptedBy = 0;
+
+extern "C" void NoteInterrupt(int signal) {
+    g_interruptedBy = signal;
+}
+
+// Catches the interrupting signals for its lifetime (those the program ignores stay ignored).
+// When it goes, the earlier handlers come back and the signal that came meanwhile is raised
+// again, so it takes effect as it would have without us, only later.
+class InterruptCatch {
+public:
+    InterruptCatch() {
+        g_interruptedBy = 0;
+        for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
+            struct sigaction current {};
+            installed_[i] = ::sigaction(kInterruptSignals[i], nullptr, &current) == 0 &&
+                            current.sa_handler != SIG_IGN;
+            if (!installed_[i]) continue;
+            struct sigaction catcher {};
+            catcher.sa_handler = NoteInterrupt;
+            sigemptyset(&catcher.sa_mask);
+            installed_[i] = ::sigaction(kInterruptSignals[i], &catcher, &saved_[i]) == 0;
+        }
+    }
+    ~InterruptCatch() {
+        for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
+            if (installed_[i]) ::sigaction(kInterruptSignals[i], &saved_[i], nullptr);
+        }
+        if (const int signal = g_interruptedBy; signal != 0) ::raise(signal);
+    }
+    InterruptCatch(const InterruptCatch&) = delete;
+    InterruptCatch& operator=(const InterruptCatch&) = delete;
+
+    static bool Interrupted() { return g_interruptedBy != 0; }
+
+private:
+    struct sigaction saved_[std::size(kInterruptSignals)]{};
+    bool installed_[std::size(kInterruptSignals)] = {};
+};
+
+// Appends are written this much at a time, so that an interrupting signal is seen soon.
+constexpr std::size_t kAppendChunk = 256 * 1024;
+
 // Opens the file for appending without blocking on a pipe, creating it when missing. Sets
 // `created` when this call made the file.
 int OpenForAppend(const std::filesystem::path& path, bool& created,
@@ -98,14 +148,25 @@ bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-}  // namespace
-
-FileStatus QueryFile(const std::filesystem::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {CheckFromErrno(errno), 0, errno};
-    if (!S_ISREG(st.st_mode)) return {FileCheck::NotRegular, 0};
-    return {FileCheck::Regular, static_cast<std::uint64_t>(st.st_size)};
+// Whether `path` names the open file `st` describes (following symbolic links).
+bool PathNames(const std::filesystem::path& path, const struct stat& st) {
+    struct stat named {};
+    return ::stat(path.c_str(), &named) == 0 && SameFile(named, st);
 }
+
+// When the file's bytes last changed, to the nanosecond: any write or truncation moves it. (The
+// status change time would move too when a new file is renamed over this one, which leaves its
+// bytes as they were.)
+void ModifiedTime(const struct stat& st, std::int64_t (&out)[2]) {
+    out[0] = st.st_mtim.tv_sec;
+    out[1] = st.st_mtim.tv_nsec;
+}
+
+FileId IdOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+}  // namespace
 
 ReadableFile::ReadableFile(const std::filesystem::path& path) {
     // O_NONBLOCK so that a pipe at the path is refused below rather than waited on; it has no
@@ -126,12 +187,47 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
         return;
     }
     ClearNonBlocking(fd);
+    // A seal holds the exclusive lock while it appends or cuts back; waiting for it here means
+    // the size below and every read see a finished trailer or none. A file system without locks
+    // is read all the same.
+    (void)RetryOnInterrupt([&] { return ::flock(fd, LOCK_SH); });
+    if (::fstat(fd, &st) != 0) {
+        error_ = errno;
+        check_ = FileCheck::Unreadable;
+        ::close(fd);
+        return;
+    }
     fd_ = fd;
     check_ = FileCheck::Regular;
+    id_ = IdOf(st);
+    size_ = static_cast<std::uint64_t>(st.st_size);
+    ModifiedTime(st, modified_);
 }
 
 ReadableFile::~ReadableFile() {
+    Close();
+}
+
+void ReadableFile::Close() {
     if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+std::uint64_t ReadableFile::Size() const {
+    return size_;
+}
+
+FileId ReadableFile::Id() const {
+    return id_;
+}
+
+bool ReadableFile::Unchanged() const {
+    struct stat now {};
+    if (fd_ < 0 || ::fstat(fd_, &now) != 0) return false;
+    std::int64_t modified[2];
+    ModifiedTime(now, modified);
+    return static_cast<std::uint64_t>(now.st_size) == size_ &&
+           std::equal(std::begin(modified), std::end(modified), std::begin(modified_));
 }
 
 bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
@@ -166,7 +262,7 @@ std::size_t WriteAll(int fd, const void* data, std::size_t size) {
 }
 
 FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
-                                      std::span<const std::uint8_t> bytes) {
+                                      std::span<const std::uint8_t> bytes, FileId* appendedTo) {
     const auto result = [](AppendResult status, int error) {
         return FileResult<AppendResult>{status, FileRole::Host, error};
     };
@@ -189,26 +285,43 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
             ::close(fd);
             return result(AppendResult::OpenFailed, error);
         }
-        // A writer that failed on a file it had created removes it; one that opened the file while
-        // waiting for the lock then holds a file nobody can reach any more, and starts again.
-        if (st.st_nlink > 0) break;
+        // A writer that failed on a file it had created removes it, and a program that saves by
+        // renaming a new file over the old one replaces it: one that opened the file while
+        // waiting for the lock may then hold a file nobody reaches by this name, and starts again.
+        if (st.st_nlink > 0 && PathNames(path, st)) break;
         ::close(fd);
     }
+    if (appendedTo != nullptr) *appendedTo = IdOf(st);
     const off_t originalSize = st.st_size;
 
+    // Catching the interrupting signals from here on means a Ctrl-C or a logout during the write
+    // ends in the same cut-back as a failed write; the signal takes effect when this returns.
+    const InterruptCatch interrupts;
     std::size_t done = 0;
+    bool failed = false;
     int error = 0;
     {
         const FileSizeSignalHold hold;
-        done = WriteAll(fd, bytes.data(), bytes.size());
-        // Taken here: putting the signal mask back sets errno of its own.
-        if (done != bytes.size()) error = errno;
+        while (done < bytes.size() && !InterruptCatch::Interrupted()) {
+            const std::size_t chunk = std::min(kAppendChunk, bytes.size() - done);
+            const std::size_t put = WriteAll(fd, bytes.data() + done, chunk);
+            done += put;
+            if (put != chunk) {
+                // Taken here: putting the signal mask back sets errno of its own.
+                error = errno;
+                failed = true;
+                break;
+            }
+        }
     }
-    bool failed = done != bytes.size();
     // Success means the bytes are on the device, not only in the page cache.
     if (!failed && RetryOnInterrupt([&] { return ::fdatasync(fd); }) != 0) {
         failed = true;
         error = errno;
+    }
+    if (InterruptCatch::Interrupted()) {
+        failed = true;
+        error = EINTR;
     }
     if (!failed) {
         if (created) {
@@ -234,10 +347,8 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
         outcome = AppendResult::WriteFailed;
         if (created) {
             // Still under the lock, and only when the name still points at this file.
-            struct stat named {};
             outcome = AppendResult::WriteFailedLeftEmpty;
-            if (::stat(path.c_str(), &named) == 0 && SameFile(named, now) &&
-                ::unlink(path.c_str()) == 0)
+            if (PathNames(path, now) && ::unlink(path.c_str()) == 0)
                 outcome = AppendResult::WriteFailedRemoved;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "file_io.h"
+#include "keyfile_strength.h"
 #include "secure_wipe.h"
 
 namespace tessaro {
@@ -18,6 +19,11 @@ const char* KeyfileStatusMessage(KeyfileStatus status) {
             return "The file could not be read.";
         case KeyfileStatus::NotRegular:
             return "The path is not a regular file (it is a folder, device or pipe).";
+        case KeyfileStatus::Changed:
+            return "The file changed while it was read (another program is writing it). Try "
+                   "again once it is saved.";
+        case KeyfileStatus::Degenerate:
+            return DegenerateKeyfileMessage();
     }
     return "";
 }
@@ -47,10 +53,10 @@ std::string KeyfileSizeDetail(const std::filesystem::path& path) {
            "; a keyfile needs at least " + WithThousands(kMinKeyfileSize) + ".";
 }
 
-KeyfileStatus KeyfileStatusFor(const FileStatus& found) {
-    switch (found.check) {
+KeyfileStatus KeyfileStatusFor(const ReadableFile& file) {
+    switch (file.OpenCheck()) {
         case FileCheck::Regular:
-            return found.size < kMinKeyfileSize ? KeyfileStatus::TooSmall : KeyfileStatus::Loaded;
+            return file.Size() < kMinKeyfileSize ? KeyfileStatus::TooSmall : KeyfileStatus::Loaded;
         case FileCheck::DoesNotExist:
             return KeyfileStatus::DoesNotExist;
         case FileCheck::Unreadable:
@@ -62,20 +68,14 @@ KeyfileStatus KeyfileStatusFor(const FileStatus& found) {
 }
 
 KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
-    const FileStatus found = QueryFile(path);
-    if (const KeyfileStatus status = KeyfileStatusFor(found); status != KeyfileStatus::Loaded)
-        return ResultOf(status, found.error);
-
     const ReadableFile file(path);
-    if (!file.IsOpen()) {
-        // Replaced by something else since the query: report what is there now.
-        return ResultOf(file.OpenCheck() == FileCheck::NotRegular ? KeyfileStatus::NotRegular
-                                                                  : KeyfileStatus::Unreadable,
-                        file.Error());
-    }
+    if (const KeyfileStatus status = KeyfileStatusFor(file); status != KeyfileStatus::Loaded)
+        return ResultOf(status, file.Error());
+
     // Summed piece by piece as it is read, so the keyfile is never in memory whole; the pool is
-    // written only once every piece was read, so a failed read leaves the earlier pool as it was.
-    const std::uint64_t length = std::min(found.size, kMaxKeyfileBytes);
+    // written only once every piece was read and the tables passed, so a failed read or a
+    // refused keyfile leaves the earlier pool as it was.
+    const std::uint64_t length = std::min(file.Size(), kMaxKeyfileBytes);
     TabulaBuilder builder(length);
     SecretBytes piece(static_cast<std::size_t>(std::min<std::uint64_t>(length, kKeyfilePieceSize)));
     for (std::uint64_t offset = 0; offset < length; offset += piece.size()) {
@@ -85,7 +85,11 @@ KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
         if (!file.ReadAt(offset, bytes)) return ResultOf(KeyfileStatus::Unreadable, file.Error());
         builder.Add(bytes);
     }
-    builder.Finish(pool);
+    if (!file.Unchanged()) return ResultOf(KeyfileStatus::Changed, 0);
+    const SecretPool built;
+    builder.Finish(*built);
+    if (IsDegenerateKeyfile(*built)) return ResultOf(KeyfileStatus::Degenerate, 0);
+    pool = *built;
     return ResultOf(KeyfileStatus::Loaded, 0);
 }
 

@@ -24,6 +24,8 @@ enum class KeyfileStatus {
     Unreadable,    // cannot be reached (a folder on the path may not be searched), opened or
                    // read in full
     NotRegular,    // a folder, device, pipe or socket: never opened, so never waited on
+    Changed,       // something wrote to the file while it was read
+    Degenerate,    // its tables are so uniform that passwords would repeat (IsDegenerateKeyfile)
 };
 
 // The message shown for a failed load ("The file does not exist.", ...); empty for Loaded.
@@ -33,15 +35,16 @@ const char* KeyfileStatusMessage(KeyfileStatus status);
 // at least 51,200." Empty when the file's size cannot be read (it may have gone since).
 std::string KeyfileSizeDetail(const std::filesystem::path& path);
 
-// Whether what QueryFile found may be a keyfile: a regular file of at least kMinKeyfileSize bytes
+// Whether an open file may be a keyfile: a regular file of at least kMinKeyfileSize bytes
 // (Loaded), or why not. Files that hold a sealed keyfile are held to the same rule.
-KeyfileStatus KeyfileStatusFor(const FileStatus& found);
+KeyfileStatus KeyfileStatusFor(const ReadableFile& file);
 
 // A load's status and the system's reason; always about the keyfile.
 using KeyfileResult = FileResult<KeyfileStatus>;
 
-// Checks the file, reads at most its first 10 MiB and rebuilds the pool from them. The pool is
-// left exactly as it was unless the result is Loaded.
+// Opens the file, checks it and reads at most its first 10 MiB through that one descriptor (see
+// ReadableFile), and rebuilds the pool from them. The pool is left exactly as it was unless the
+// result is Loaded: a degenerate keyfile is refused.
 KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool);
 
 }  // namespace tessaro

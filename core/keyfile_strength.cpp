@@ -74,6 +74,17 @@ KeyfileStrength MeasureKeyfileStrength(const Pool& pool) {
     return strength;
 }
 
+bool IsDegenerateKeyfile(const Pool& pool) {
+    return MeasureTable(pool.symbols).bitsPerCell < kDegenerateKeyfileBelowBits;
+}
+
+const char* DegenerateKeyfileMessage() {
+    return "This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an "
+           "empty or sparse file, a short repeated pattern), so every password it makes would be "
+           "one character repeated or a short pattern. Choose a file of your own with varied "
+           "content instead, such as a photo you took or a compressed archive of your own files.";
+}
+
 const char* KeyfileStrengthMessage(KeyfileStrengthLevel level) {
     switch (level) {
         case KeyfileStrengthLevel::Weak:

@@ -14,6 +14,13 @@ namespace tessaro {
 // line of text over and over) measure below 4; files with large stretches of one byte (mostly
 // empty disk images, small programs padded with zeros, a file half random and half zeros) between.
 inline constexpr double kWeakKeyfileBelowBits = 4.0;
+// Below 2.5 bits a cell carries about as much as a choice among five or six characters, and the
+// passwords come out as one character over and over or a short pattern ("MMMMMMMMMMMMMMM" from
+// zeros, "Y~:~YY~_YYYY~~_" from a 4-byte pattern at 2.00 bits, "    X   Y      " from a file of
+// 5 % random bytes and zeros at 2.20). Such a keyfile is refused, not warned about. Every
+// degenerate file measured lies below 1.6 bits, the least varied other one (text of only "0" and
+// "1") at 3.13.
+inline constexpr double kDegenerateKeyfileBelowBits = 2.5;
 inline constexpr double kFairKeyfileBelowBits = 6.0;
 
 enum class KeyfileStrengthLevel { Weak, Fair, Good };
@@ -32,6 +39,13 @@ struct KeyfileStrength {
 // Measures a built pool (a histogram of each table). A pool never built holds only zero cells
 // and measures Weak.
 KeyfileStrength MeasureKeyfileStrength(const Pool& pool);
+
+// Whether the pool's symbols table is so uniform that its passwords would be a repeated character
+// or a short pattern: such a keyfile is refused for deriving and sealing.
+bool IsDegenerateKeyfile(const Pool& pool);
+
+// Why a degenerate keyfile is refused and what to use instead.
+const char* DegenerateKeyfileMessage();
 
 // What is weak and what to choose instead, for a tooltip or standard error; empty for Good.
 const char* KeyfileStrengthMessage(KeyfileStrengthLevel level);

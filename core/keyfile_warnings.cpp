@@ -4,6 +4,13 @@
 
 namespace tessaro {
 
+const char* MountFallbackMessage() {
+    return "No sealed keyfile was found at the end of this file with this password, so the whole "
+           "file was read as a standalone sealed keyfile. Unless it is one, this usually means a "
+           "wrong password, or a file that was changed after sealing: the passwords will be "
+           "wrong.";
+}
+
 std::vector<std::string> KeyfileWarnings(const Pool& pool, const PoolOrigin& origin) {
     std::vector<std::string> warnings;
     if (!pool.ready) return warnings;
@@ -16,8 +23,9 @@ std::vector<std::string> KeyfileWarnings(const Pool& pool, const PoolOrigin& ori
         case PoolLoad::MountedAppended:
             break;
         case PoolLoad::MountedStandalone:
-            // The warning that the mount fell back to reading the whole file as one sealed
-            // keyfile (a wrong password, or a file changed after sealing) belongs here.
+            // The pool is still built (standalone sealed files must keep working), but it may
+            // well be built from garbage, and only the user can tell which.
+            warnings.insert(warnings.begin(), MountFallbackMessage());
             break;
     }
     return warnings;

@@ -25,8 +25,12 @@ struct PoolOrigin {
     std::filesystem::path path;
 };
 
+// The warning for a mount that fell back to reading the whole file as one sealed keyfile.
+const char* MountFallbackMessage();
+
 // Each warning a sentence or a few, in the order they are shown; none for a good keyfile of the
-// user's own. A weak or fair pool is said however it was loaded; a public keyfile only for a
+// user's own. A mount that fell back to the standalone reading is said first; a weak or fair
+// pool is said however it was loaded; a public keyfile only for a
 // plain keyfile, because the host a sealed keyfile is appended to says nothing about the keyfile
 // sealed in it.
 std::vector<std::string> KeyfileWarnings(const Pool& pool, const PoolOrigin& origin);

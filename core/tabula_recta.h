@@ -36,6 +36,22 @@ struct Pool {
     }
 };
 
+// A pool of its own, as secret as the keyfile: locked in memory (kept out of swap) for as long as
+// it lives and wiped when it goes. Starts all zero, like Pool.
+class SecretPool {
+public:
+    SecretPool();
+    ~SecretPool();
+    SecretPool(const SecretPool&) = delete;
+    SecretPool& operator=(const SecretPool&) = delete;
+
+    Pool& operator*() const { return *pool_; }
+    Pool* operator->() const { return pool_; }
+
+private:
+    Pool* pool_;
+};
+
 // Fills both tables from consecutive blocks of B = bytes.size() / 11025 bytes each (cell k from
 // bytes k*B .. k*B+B-1) and marks the pool ready. With fewer than 11,025 bytes no cell is written
 // but the pool is still marked ready.

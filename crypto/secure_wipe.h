@@ -15,10 +15,35 @@ namespace tessaro {
 void SecureWipe(void* data, std::size_t size);
 
 // Keeps the pages of a block that will hold a secret out of swap (mlock), as far as the locked
-// memory limit allows; nothing happens where it does not. UnlockSecretMemory undoes it. Pages
-// are locked whole, so a neighbouring block on the same page is unlocked with this one.
+// memory limit allows. UnlockSecretMemory undoes it. The kernel locks whole pages and does not
+// count, so each page is counted here: a page that two live secrets share stays locked until
+// both are unlocked. The first time the limit (RLIMIT_MEMLOCK) refuses a lock, one warning goes
+// to standard error, naming the limit; the block then stays swappable.
 void LockSecretMemory(const void* data, std::size_t size) noexcept;
 void UnlockSecretMemory(const void* data, std::size_t size) noexcept;
+
+// Locks the pages of every block that is locked now again. Locks are not inherited across fork,
+// so a child that goes on holding secrets calls this first.
+void RelockSecretMemoryAfterFork() noexcept;
+
+// Keeps a block that holds a secret (a member of a larger object, such as the window's pool)
+// locked in memory for as long as this lives, and wipes the block when this goes.
+class LockedSecret {
+public:
+    LockedSecret(void* data, std::size_t size) noexcept : data_(data), size_(size) {
+        LockSecretMemory(data_, size_);
+    }
+    ~LockedSecret() {
+        SecureWipe(data_, size_);
+        UnlockSecretMemory(data_, size_);
+    }
+    LockedSecret(const LockedSecret&) = delete;
+    LockedSecret& operator=(const LockedSecret&) = delete;
+
+private:
+    void* data_;
+    std::size_t size_;
+};
 
 // For tests: a function called with every range just before SecureWipe clears it, so that a
 // test can see which secrets were wiped. nullptr (the default) calls nothing.

@@ -65,8 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The size rule is checked before this step, on the file's status.
     if (file.size() < kMinKeyfileSize) return 0;
     Pool pool;
-    const CryptResult mounted = MountKeyfileOfSize(password, ScratchFile(), file.size(), pool);
-    if (!CryptSucceeded(mounted) || !pool.ready) abort();
+    const ReadableFile opened(ScratchFile());
+    const CryptResult mounted = MountKeyfileOfSize(password, opened, file.size(), pool);
+    if (mounted == CryptStatus::Degenerate) {
+        if (pool.ready) abort();  // a sealed file of zeros or a short pattern: refused untouched
+    } else if (!CryptSucceeded(mounted) || !pool.ready) {
+        abort();
+    }
     return 0;
 }
 

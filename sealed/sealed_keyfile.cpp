@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "ansi_text.h"
 #include "file_io.h"
 #include "keyfile.h"
+#include "keyfile_strength.h"
 #include "password_cipher.h"
 #include "sealed_format.h"
 #include "sealed_keyfile_detail.h"
@@ -55,10 +57,23 @@ TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::strin
     return TrailerRead::Found;
 }
 
+// The tables a keyfile gives, once all of it was read from a file that did not change meanwhile:
+// into `pool`, unless they are degenerate. Nothing on success, else why not.
+std::optional<CryptStatus> FinishTables(const TabulaBuilder& builder, const ReadableFile& file,
+                                        Pool& pool) {
+    if (!file.Unchanged()) return CryptStatus::SourceChanged;
+    const SecretPool built;
+    builder.Finish(*built);
+    if (IsDegenerateKeyfile(*built)) return CryptStatus::Degenerate;
+    pool = *built;
+    return std::nullopt;
+}
+
 // Opens the sealed keyfile at `sealed` piece by piece and sums each piece into the tables as it
 // comes, so the keyfile is never in memory whole. The pool is written only after the last piece.
-bool OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::string_view password,
-                  Pool& pool) {
+// Returns `mounted` on success.
+CryptStatus OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::string_view password,
+                         Pool& pool, CryptStatus mounted) {
     TabulaBuilder builder(sealed.length - kSealOverhead);
     SecretBytes work(kIvSize + kKeyfilePieceSize);
     const int opened = DecryptWithPasswordInPieces(
@@ -67,9 +82,8 @@ bool OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::string_view 
             return file.ReadAt(sealed.offset + offset, bytes);
         },
         [&](std::span<const std::uint8_t> plain) { builder.Add(plain); });
-    if (opened != 0) return false;
-    builder.Finish(pool);
-    return true;
+    if (opened != 0) return CryptStatus::SourceUnreadable;
+    return FinishTables(builder, file, pool).value_or(mounted);
 }
 
 // A source refused as a keyfile loaded directly would be.
@@ -81,17 +95,15 @@ CryptStatus StatusFor(KeyfileStatus refused) {
             return CryptStatus::TooSmall;
         case KeyfileStatus::NotRegular:
             return CryptStatus::SourceNotRegular;
+        case KeyfileStatus::Changed:
+            return CryptStatus::SourceChanged;
+        case KeyfileStatus::Degenerate:
+            return CryptStatus::Degenerate;
         case KeyfileStatus::Loaded:
         case KeyfileStatus::Unreadable:
             break;
     }
     return CryptStatus::SourceUnreadable;
-}
-
-CryptStatus SourceOpenFailure(const ReadableFile& file) {
-    // The source passed the size query, so a missing file now means it was taken away.
-    return file.OpenCheck() == FileCheck::NotRegular ? CryptStatus::SourceNotRegular
-                                                     : CryptStatus::SourceUnreadable;
 }
 
 // The system's reason goes only with a failure whose text does not say why itself ("The file does
@@ -133,13 +145,14 @@ CryptStatus StatusFor(AppendResult appended) {
 }  // namespace
 
 bool CryptSucceeded(CryptStatus status) {
-    return status == CryptStatus::Sealed || status == CryptStatus::MountedAppended ||
-           status == CryptStatus::MountedStandalone;
+    return status == CryptStatus::Sealed || status == CryptStatus::SealedOntoItself ||
+           status == CryptStatus::MountedAppended || status == CryptStatus::MountedStandalone;
 }
 
 const char* CryptStatusMessage(CryptStatus status) {
     switch (status) {
         case CryptStatus::Sealed:
+        case CryptStatus::SealedOntoItself:
         case CryptStatus::MountedAppended:
         case CryptStatus::MountedStandalone:
             return "";
@@ -152,6 +165,10 @@ const char* CryptStatusMessage(CryptStatus status) {
             return KeyfileStatusMessage(KeyfileStatus::Unreadable);
         case CryptStatus::SourceNotRegular:
             return KeyfileStatusMessage(KeyfileStatus::NotRegular);
+        case CryptStatus::SourceChanged:
+            return KeyfileStatusMessage(KeyfileStatus::Changed);
+        case CryptStatus::Degenerate:
+            return KeyfileStatusMessage(KeyfileStatus::Degenerate);
         case CryptStatus::DestinationUnopenable:
             return "The destination file could not be opened for writing.";
         case CryptStatus::DestinationNotRegular:
@@ -175,63 +192,75 @@ const char* CryptStatusMessage(CryptStatus status) {
     return "";
 }
 
-CryptResult SealKeyfileOfSize(std::string_view narrowPassword, const std::filesystem::path& source,
-                              std::uint64_t sourceSize, const std::filesystem::path& destination) {
-    const auto aboutKeyfile = [](CryptStatus status, int error = 0) {
-        return ResultOf(status, FileRole::Keyfile, error);
+CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& source,
+                              std::uint64_t sourceSize, const std::filesystem::path& destination,
+                              Pool* tables) {
+    const auto aboutKeyfile = [&](CryptStatus status) {
+        return ResultOf(status, FileRole::Keyfile, source.Error());
     };
+    if (sourceSize < kMinKeyfileSize) return aboutKeyfile(CryptStatus::TooSmall);
     const auto k = static_cast<std::size_t>(std::min(sourceSize, kMaxKeyfileBytes));
     const std::size_t w = k + kSealOverhead;
 
     // The trailer is built whole in memory and appended in one go, so the destination either
     // gets all of it or (after a failed write) is cut back to what it was. The keyfile is read
-    // and sealed into it piece by piece, so its plain bytes are never in memory whole. Every byte
-    // of the trailer is written below, so it is not zeroed first.
+    // and sealed into it piece by piece, so its plain bytes are never in memory whole; each piece
+    // is summed into the tables on the way, so a degenerate keyfile is refused before anything
+    // is written. Every byte of the trailer is written below, so it is not zeroed first.
     const auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(w + kSealedHeaderSize + 1);
     const std::span<std::uint8_t> trailer(storage.get(), w + kSealedHeaderSize + 1);
     {
-        const ReadableFile file(source);
-        if (!file.IsOpen()) return aboutKeyfile(SourceOpenFailure(file), file.Error());
+        TabulaBuilder builder(k);
         SecretBytes work(kKeyfilePieceSize);
         std::size_t length = 0;
         switch (EncryptWithPasswordInPieces(
             narrowPassword, k, work,
             [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
-                return file.ReadAt(offset, bytes);
+                if (!source.ReadAt(offset, bytes)) return false;
+                builder.Add(bytes);  // the pieces come in order, each once
+                return true;
             },
             trailer.first(w), length)) {
             case 0:
                 break;
             case 2:
-                return aboutKeyfile(CryptStatus::SourceUnreadable, file.Error());
+                return aboutKeyfile(CryptStatus::SourceUnreadable);
             default:  // cannot be refused with these sizes; either way nothing was written yet
                 return aboutKeyfile(CryptStatus::CipherRefused);
         }
+        const SecretPool built;
+        if (const std::optional<CryptStatus> refused = FinishTables(builder, source, *built))
+            return aboutKeyfile(*refused);
+        if (tables != nullptr) *tables = *built;
     }
+    // The source's lock goes before the destination's is taken: they may be the same file.
+    source.Close();
     const auto header = FormatSealedHeader(static_cast<std::uint32_t>(w));
     std::size_t length = 0;
     if (!EncryptWithPassword(header, trailer.subspan(w, kSealedHeaderSize), length, narrowPassword))
         return aboutKeyfile(CryptStatus::CipherRefused);
     trailer.back() = static_cast<std::uint8_t>(kSealedHeaderSize);
 
-    const FileResult<AppendResult> appended = AppendToFile(destination, trailer);
-    return ResultOf(StatusFor(appended.status), FileRole::Host, appended.error);
+    FileId written;
+    const FileResult<AppendResult> appended = AppendToFile(destination, trailer, &written);
+    CryptStatus status = StatusFor(appended.status);
+    if (status == CryptStatus::Sealed && written == source.Id())
+        status = CryptStatus::SealedOntoItself;
+    return ResultOf(status, FileRole::Host, appended.error);
 }
 
-CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const std::filesystem::path& source,
+CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFile& file,
                                std::uint64_t sourceSize, Pool& pool) {
-    const ReadableFile file(source);
     const auto result = [&](CryptStatus status) {
         return ResultOf(status, FileRole::SealedFile, file.Error());
     };
-    if (!file.IsOpen()) return result(SourceOpenFailure(file));
+    if (sourceSize < kMinKeyfileSize) return result(CryptStatus::TooSmall);
 
     SealedSpan sealed;
     switch (ReadTrailer(file, sourceSize, narrowPassword, sealed)) {
         case TrailerRead::Found:
-            return result(OpenIntoPool(file, sealed, narrowPassword, pool)
-                              ? CryptStatus::MountedAppended
-                              : CryptStatus::SourceUnreadable);
+            return result(
+                OpenIntoPool(file, sealed, narrowPassword, pool, CryptStatus::MountedAppended));
         case TrailerRead::ReadFailed:
             return result(CryptStatus::SourceUnreadable);
         case TrailerRead::Absent:
@@ -241,41 +270,45 @@ CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const std::files
     // Standalone: the whole file (at most its first 10 MiB) is one sealed keyfile. It may just as
     // well be a keyfile that never was sealed, so its bytes are handled as secret.
     sealed = {0, std::min(sourceSize, kMaxKeyfileBytes)};
-    return result(OpenIntoPool(file, sealed, narrowPassword, pool) ? CryptStatus::MountedStandalone
-                                                                   : CryptStatus::SourceUnreadable);
+    return result(OpenIntoPool(file, sealed, narrowPassword, pool, CryptStatus::MountedStandalone));
 }
 
 namespace {
 
-// What sealing and mounting both do first: the source must be a regular file of at least the
-// minimum size. Then `step` runs with its size and the password as the code page's bytes, the
-// form it is hashed in.
+// What sealing and mounting both do first: open the source, which must be a regular file of at
+// least the minimum size. Then `step` runs with the open file and the password as the code
+// page's bytes, the form it is hashed in.
 template <class Step>
-CryptResult OnCheckedSource(std::u16string_view password, const std::filesystem::path& source,
-                            FileRole role, Step step) {
-    const FileStatus found = QueryFile(source);
-    if (const KeyfileStatus status = KeyfileStatusFor(found); status != KeyfileStatus::Loaded)
-        return ResultOf(StatusFor(status), role, found.error);
+CryptResult OnOpenedSource(std::u16string_view password, const std::filesystem::path& source,
+                           FileRole role, Step step) {
+    ReadableFile file(source);
+    if (const KeyfileStatus status = KeyfileStatusFor(file); status != KeyfileStatus::Loaded)
+        return ResultOf(StatusFor(status), role, file.Error());
     const SecretString narrow = KeepSecret(NarrowToAnsi(password));
-    return step(narrow.view(), found.size);
+    return step(narrow.view(), file);
 }
 
 }  // namespace
 
 CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
-                        const std::filesystem::path& destination) {
-    return OnCheckedSource(password, source, FileRole::Keyfile,
-                           [&](std::string_view narrow, std::uint64_t size) {
-                               return SealKeyfileOfSize(narrow, source, size, destination);
-                           });
+                        const std::filesystem::path& destination, Pool* tables) {
+    return OnOpenedSource(
+        password, source, FileRole::Keyfile, [&](std::string_view narrow, ReadableFile& file) {
+            return SealKeyfileOfSize(narrow, file, file.Size(), destination, tables);
+        });
+}
+
+const char* SealedOntoItselfMessage() {
+    return "The keyfile was sealed onto itself. From now on this file must be mounted with its "
+           "password: loaded as a plain keyfile, it now gives other passwords than before.";
 }
 
 CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
                                Pool& pool) {
-    return OnCheckedSource(password, source, FileRole::SealedFile,
-                           [&](std::string_view narrow, std::uint64_t size) {
-                               return MountKeyfileOfSize(narrow, source, size, pool);
-                           });
+    return OnOpenedSource(password, source, FileRole::SealedFile,
+                          [&](std::string_view narrow, ReadableFile& file) {
+                              return MountKeyfileOfSize(narrow, file, file.Size(), pool);
+                          });
 }
 
 PoolLoad MountedPoolLoad(CryptStatus mounted) {

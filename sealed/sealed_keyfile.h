@@ -16,12 +16,16 @@ enum class CryptMode { Seal, Mount };
 
 enum class CryptStatus {
     Sealed,
+    SealedOntoItself,   // sealed, and the destination is the source itself (by any name): from
+                        // now on it must be mounted, as loading it gives other tables
     MountedAppended,    // the trailer at the end of the file was found and used
     MountedStandalone,  // no trailer: the file was read as one sealed buffer
     DoesNotExist,       // no such source file
     TooSmall,           // the source has fewer than kMinKeyfileSize bytes
     SourceUnreadable,   // the source cannot be reached or opened, or is shorter than its size said
     SourceNotRegular,   // the source is a folder, device, pipe or socket
+    SourceChanged,      // something wrote to the source while it was read
+    Degenerate,         // the keyfile's tables are degenerate (IsDegenerateKeyfile): refused
     DestinationUnopenable,
     DestinationNotRegular,  // the destination is a folder, device, pipe or socket
     WriteFailed,            // the destination was cut back and is exactly as before
@@ -44,18 +48,28 @@ const char* CryptStatusMessage(CryptStatus status);
 
 // Appends the sealed first min(size, 10 MiB) bytes of `source`, the sealed header and the length
 // byte to `destination`, which is created when missing. Source and destination may be the same
-// file. Nothing is appended unless all of it is, and Sealed means the trailer is on the device
-// (see AppendToFile for the locking and the cut-back). A failure names the file it is about: the
-// keyfile (`source`) or the host (`destination`).
+// file, by any name (SealedOntoItself). Nothing is appended unless all of it is, and Sealed means
+// the trailer is on the device (see AppendToFile for the locking, the cut-back and signals). A
+// degenerate keyfile is refused. A failure names the file it is about: the keyfile (`source`) or
+// the host (`destination`).
 //
 // The UTF-16 password is narrowed to the code page first, as typed text is everywhere else.
+// `tables` (when given) receives the keyfile's tables, for its warnings.
 CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
-                        const std::filesystem::path& destination);
+                        const std::filesystem::path& destination, Pool* tables = nullptr);
+
+// What to say after sealing a keyfile onto itself (SealedOntoItself).
+const char* SealedOntoItselfMessage();
 
 // Finds the trailer at the end of `source` (reading only the trailer, never the host) or else
 // takes the file as one sealed buffer, and rebuilds `pool` from the unsealed keyfile. A wrong
-// password is not an error: it gives a pool built from other bytes. The pool is changed only when
-// everything the mount needs was read. A failure is about the sealed file.
+// password is not an error: the trailer's header does not open, so the whole file is read as a
+// standalone sealed keyfile (MountedStandalone), which gives a pool built from other bytes and is
+// worth a warning. The pool is changed only when everything the mount needs was read, unchanged,
+// and its tables are not degenerate. A failure is about the sealed file.
+//
+// Both open the source once and check and read it through that descriptor; a mount waits for a
+// seal that is appending to the file (ReadableFile).
 CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
                                Pool& pool);
 

@@ -198,24 +198,26 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Usage: tessaro [--help | --version | FILE]
+        <source>Usage: tessaro [--help | --version | [--] FILE]
 
 Tessaro Generator: derives the password for a site from a keyfile you pick, the site&apos;s
 name and an optional master password and username. Nothing is stored.
 
   FILE       start with FILE as the keyfile, as if it had been dropped on the window
+  --         what follows is the file, even when it starts with &quot;-&quot;
   --help     print this help and exit
   --version  print the version and exit
 
 Qt&apos;s own options (for example -platform wayland) are accepted as well.
 tessaro-cli does the same work from a terminal.
 </source>
-        <translation>Aufruf: tessaro [--help | --version | DATEI]
+        <translation>Aufruf: tessaro [--help | --version | [--] DATEI]
 
 Tessaro Generator: leitet das Passwort für eine Website aus einer Schlüsseldatei Ihrer Wahl,
 dem Namen der Website und optional einem Master-Passwort und Benutzernamen ab. Nichts wird gespeichert.
 
   DATEI      mit DATEI als Schlüsseldatei starten, als wäre sie auf das Fenster gezogen worden
+  --         was folgt, ist die Datei, auch wenn sie mit „-“ beginnt
   --help     diese Hilfe anzeigen und beenden
   --version  die Version anzeigen und beenden
 

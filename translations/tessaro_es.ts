@@ -198,24 +198,26 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Usage: tessaro [--help | --version | FILE]
+        <source>Usage: tessaro [--help | --version | [--] FILE]
 
 Tessaro Generator: derives the password for a site from a keyfile you pick, the site&apos;s
 name and an optional master password and username. Nothing is stored.
 
   FILE       start with FILE as the keyfile, as if it had been dropped on the window
+  --         what follows is the file, even when it starts with &quot;-&quot;
   --help     print this help and exit
   --version  print the version and exit
 
 Qt&apos;s own options (for example -platform wayland) are accepted as well.
 tessaro-cli does the same work from a terminal.
 </source>
-        <translation>Uso: tessaro [--help | --version | ARCHIVO]
+        <translation>Uso: tessaro [--help | --version | [--] ARCHIVO]
 
 Tessaro Generator: obtiene la contraseña de un sitio a partir de un archivo clave que usted elige,
 del nombre del sitio y, opcionalmente, de una contraseña maestra y un nombre de usuario. No se guarda nada.
 
   ARCHIVO    empezar con ARCHIVO como archivo clave, como si se hubiera soltado en la ventana
+  --         lo que sigue es el archivo, aunque empiece por «-»
   --help     mostrar esta ayuda y salir
   --version  mostrar la versión y salir
 

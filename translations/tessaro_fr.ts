@@ -198,24 +198,26 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Usage: tessaro [--help | --version | FILE]
+        <source>Usage: tessaro [--help | --version | [--] FILE]
 
 Tessaro Generator: derives the password for a site from a keyfile you pick, the site&apos;s
 name and an optional master password and username. Nothing is stored.
 
   FILE       start with FILE as the keyfile, as if it had been dropped on the window
+  --         what follows is the file, even when it starts with &quot;-&quot;
   --help     print this help and exit
   --version  print the version and exit
 
 Qt&apos;s own options (for example -platform wayland) are accepted as well.
 tessaro-cli does the same work from a terminal.
 </source>
-        <translation>Utilisation : tessaro [--help | --version | FICHIER]
+        <translation>Utilisation : tessaro [--help | --version | [--] FICHIER]
 
 Tessaro Generator : calcule le mot de passe d&apos;un site à partir d&apos;un fichier clé de votre choix,
 du nom du site et, en option, d&apos;un mot de passe maître et d&apos;un nom d&apos;utilisateur. Rien n&apos;est enregistré.
 
   FICHIER    démarrer avec FICHIER comme fichier clé, comme s&apos;il avait été déposé sur la fenêtre
+  --         ce qui suit est le fichier, même s&apos;il commence par « - »
   --help     afficher cette aide et quitter
   --version  afficher la version et quitter
 

@@ -198,24 +198,26 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Usage: tessaro [--help | --version | FILE]
+        <source>Usage: tessaro [--help | --version | [--] FILE]
 
 Tessaro Generator: derives the password for a site from a keyfile you pick, the site&apos;s
 name and an optional master password and username. Nothing is stored.
 
   FILE       start with FILE as the keyfile, as if it had been dropped on the window
+  --         what follows is the file, even when it starts with &quot;-&quot;
   --help     print this help and exit
   --version  print the version and exit
 
 Qt&apos;s own options (for example -platform wayland) are accepted as well.
 tessaro-cli does the same work from a terminal.
 </source>
-        <translation>Uso: tessaro [--help | --version | FILE]
+        <translation>Uso: tessaro [--help | --version | [--] FILE]
 
 Tessaro Generator: ricava la password di un sito da un file chiave scelto da te, dal nome del sito
 e, se vuoi, da una password master e da un nome utente. Non viene salvato nulla.
 
   FILE       avvia con FILE come file chiave, come se fosse stato trascinato sulla finestra
+  --         ciò che segue è il file, anche se inizia con «-»
   --help     mostra questo aiuto ed esce
   --version  mostra la versione ed esce
 

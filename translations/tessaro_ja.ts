@@ -196,24 +196,26 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Usage: tessaro [--help | --version | FILE]
+        <source>Usage: tessaro [--help | --version | [--] FILE]
 
 Tessaro Generator: derives the password for a site from a keyfile you pick, the site&apos;s
 name and an optional master password and username. Nothing is stored.
 
   FILE       start with FILE as the keyfile, as if it had been dropped on the window
+  --         what follows is the file, even when it starts with &quot;-&quot;
   --help     print this help and exit
   --version  print the version and exit
 
 Qt&apos;s own options (for example -platform wayland) are accepted as well.
 tessaro-cli does the same work from a terminal.
 </source>
-        <translation>使い方: tessaro [--help | --version | ファイル]
+        <translation>使い方: tessaro [--help | --version | [--] ファイル]
 
 Tessaro Generator: 選んだキーファイル、サイト名、任意のマスターパスワードとユーザー名から
 サイトのパスワードを導き出します。何も保存しません。
 
   ファイル   ファイルをキーファイルとして起動します（ウィンドウにドロップしたときと同じ）
+  --         以降をファイル名として扱います（「-」で始まる名前も）
   --help     このヘルプを表示して終了します
   --version  バージョンを表示して終了します
 

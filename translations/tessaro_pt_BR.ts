@@ -198,24 +198,26 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Usage: tessaro [--help | --version | FILE]
+        <source>Usage: tessaro [--help | --version | [--] FILE]
 
 Tessaro Generator: derives the password for a site from a keyfile you pick, the site&apos;s
 name and an optional master password and username. Nothing is stored.
 
   FILE       start with FILE as the keyfile, as if it had been dropped on the window
+  --         what follows is the file, even when it starts with &quot;-&quot;
   --help     print this help and exit
   --version  print the version and exit
 
 Qt&apos;s own options (for example -platform wayland) are accepted as well.
 tessaro-cli does the same work from a terminal.
 </source>
-        <translation>Uso: tessaro [--help | --version | ARQUIVO]
+        <translation>Uso: tessaro [--help | --version | [--] ARQUIVO]
 
 Tessaro Generator: obtém a senha de um site a partir de um arquivo-chave escolhido por você,
 do nome do site e, opcionalmente, de uma senha mestra e um nome de usuário. Nada é armazenado.
 
   ARQUIVO    iniciar com ARQUIVO como arquivo-chave, como se tivesse sido solto na janela
+  --         o que vem depois é o arquivo, mesmo que comece com &quot;-&quot;
   --help     mostrar esta ajuda e sair
   --version  mostrar a versão e sair
 

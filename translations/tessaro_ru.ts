@@ -200,24 +200,26 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Usage: tessaro [--help | --version | FILE]
+        <source>Usage: tessaro [--help | --version | [--] FILE]
 
 Tessaro Generator: derives the password for a site from a keyfile you pick, the site&apos;s
 name and an optional master password and username. Nothing is stored.
 
   FILE       start with FILE as the keyfile, as if it had been dropped on the window
+  --         what follows is the file, even when it starts with &quot;-&quot;
   --help     print this help and exit
   --version  print the version and exit
 
 Qt&apos;s own options (for example -platform wayland) are accepted as well.
 tessaro-cli does the same work from a terminal.
 </source>
-        <translation>Использование: tessaro [--help | --version | ФАЙЛ]
+        <translation>Использование: tessaro [--help | --version | [--] ФАЙЛ]
 
 Tessaro Generator: получает пароль для сайта из выбранного вами файла-ключа, названия сайта
 и, при желании, мастер-пароля и имени пользователя. Ничего не сохраняется.
 
   ФАЙЛ       начать с ФАЙЛА в качестве файла-ключа, как если бы его перетащили на окно
+  --         дальше идёт файл, даже если его имя начинается с «-»
   --help     показать эту справку и выйти
   --version  показать версию и выйти
 

@@ -196,24 +196,26 @@
 <context>
     <name>Startup</name>
     <message>
-        <source>Usage: tessaro [--help | --version | FILE]
+        <source>Usage: tessaro [--help | --version | [--] FILE]
 
 Tessaro Generator: derives the password for a site from a keyfile you pick, the site&apos;s
 name and an optional master password and username. Nothing is stored.
 
   FILE       start with FILE as the keyfile, as if it had been dropped on the window
+  --         what follows is the file, even when it starts with &quot;-&quot;
   --help     print this help and exit
   --version  print the version and exit
 
 Qt&apos;s own options (for example -platform wayland) are accepted as well.
 tessaro-cli does the same work from a terminal.
 </source>
-        <translation>用法：tessaro [--help | --version | 文件]
+        <translation>用法：tessaro [--help | --version | [--] 文件]
 
 Tessaro Generator：根据您选择的密钥文件、网站名称以及可选的主密码和用户名，
 推导出该网站的密码。不保存任何内容。
 
   文件       以该文件作为密钥文件启动，如同把它拖放到了窗口上
+  --         其后的参数是文件，即使它以“-”开头
   --help     显示此帮助并退出
   --version  显示版本并退出
 

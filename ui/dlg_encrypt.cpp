@@ -111,6 +111,11 @@ void CDlgEncrypt::OnBnClickedOk() {
             activateWindow();
             return;
         }
+        // Allowed, but loading the file plainly no longer gives the passwords it gave.
+        if (sealed == CryptStatus::SealedOntoItself) {
+            m_shell.ShowMessage(this, MessageIcon::Warning, tr("Warning"),
+                                EngineText(SealedOntoItselfMessage()));
+        }
         ShowSealed(destination);
     }
     // Emptied after a seal and after a cancelled host picker: the dialog starts afresh next time.

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "process_guard.h"
 #include "quillon_app.h"
@@ -13,6 +14,13 @@ int main(int argc, char** argv) {
     std::optional<tessaro::DisplayErrorGuard> guard(std::in_place);
     tessaro::CQuillonApp app(arguments.argc(), arguments.argv());
     guard.reset();
-    app.InitInstance();
+    std::string unknownOption;
+    const std::optional<QString> keyfile =
+        tessaro::KeyfileArgument(arguments.Left(), arguments.AfterDashes(), unknownOption);
+    if (!unknownOption.empty()) {
+        std::fputs(tessaro::UnknownOptionMessage(unknownOption).c_str(), stderr);
+        return 2;
+    }
+    app.InitInstance(keyfile);
     return 0;
 }

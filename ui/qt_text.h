@@ -11,8 +11,16 @@ inline std::u16string_view U16View(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-// The file system's name for a path the user picked or dropped.
+// The file system's name for a path the user picked or dropped: its UTF-8 bytes, except that a
+// lone surrogate U+DC80..U+DCFF stands for the byte 0x80..0xFF that FromFsName found outside any
+// UTF-8 character, so a name that is not valid UTF-8 comes back byte for byte.
 std::filesystem::path ToFsPath(const QString& path);
+
+// A file name's bytes as text: UTF-8 characters as they are, every other byte as a lone
+// surrogate (U+DC00 plus the byte) that ToFsPath turns back into it. A name that is not valid
+// UTF-8 (from an older system or another locale) then opens the same file as in tessaro-cli,
+// which takes names as bytes; Qt's own decoding would replace those bytes.
+QString FromFsName(std::string_view name);
 
 // Overwrites the characters before the string lets go of them. A buffer that other strings share
 // is left to its last owner, who wipes it in turn.

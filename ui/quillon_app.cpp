@@ -3,7 +3,6 @@
 #include "program_info.h"
 #include "quillon_dlg.h"
 #include "shell.h"
-#include "startup.h"
 #include "translations.h"
 
 namespace tessaro {
@@ -19,12 +18,10 @@ CQuillonApp::CQuillonApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 CQuillonApp::~CQuillonApp() = default;
 
-bool CQuillonApp::InitInstance() {
+bool CQuillonApp::InitInstance(const std::optional<QString>& keyfile) {
     DesktopShell shell;
     CQuillonDlg dialog(shell);
-    if (const std::optional<QString> keyfile = KeyfileArgument(arguments())) {
-        dialog.OpenKeyfile(*keyfile);
-    }
+    if (keyfile) dialog.OpenKeyfile(*keyfile);
     dialog.exec();
     return false;
 }

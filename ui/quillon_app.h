@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <memory>
+#include <optional>
 
 namespace tessaro {
 
@@ -16,9 +18,9 @@ public:
     CQuillonApp(int& argc, char** argv);
     ~CQuillonApp() override;
 
-    // Runs the main window until it closes, with the keyfile named on the command line chosen
-    // once it is up. Always false: there is nothing to run afterwards.
-    bool InitInstance();
+    // Runs the main window until it closes, with `keyfile` (the one the command line named)
+    // chosen once it is up. Always false: there is nothing to run afterwards.
+    bool InitInstance(const std::optional<QString>& keyfile);
 
 private:
     std::unique_ptr<Translations> m_translations;  // the desktop's language, while the app runs

@@ -68,7 +68,6 @@ CQuillonDlg::~CQuillonDlg() {
     WipeString(m_strPassword);
     WipeString(m_strResultText);
     WipeString(m_strMasterPassword);
-    SecureWipe(&m_pool, sizeof m_pool);
 }
 
 // Pulled and pushed in this order.

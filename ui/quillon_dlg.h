@@ -10,6 +10,7 @@
 #include "field_mark.h"
 #include "keyfile_crypter.h"
 #include "keyfile_warnings.h"
+#include "secure_wipe.h"
 #include "tabula_recta.h"
 
 class QAbstractButton;
@@ -101,6 +102,7 @@ private:
     DataExchange m_dx;
 
     Pool m_pool;
+    LockedSecret m_poolLocked{&m_pool, sizeof m_pool};  // out of swap, wiped when the window goes
 
     QString m_strSiteName = QStringLiteral("Facebook");
     QString m_strUsername;

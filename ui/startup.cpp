@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "qt_text.h"
 #include "translations.h"
 
 namespace tessaro {
@@ -15,12 +16,13 @@ namespace {
 // Printed in the user's language, like the window.
 const char* const kHelpText = QT_TRANSLATE_NOOP(
     "Startup",
-    "Usage: tessaro [--help | --version | FILE]\n"
+    "Usage: tessaro [--help | --version | [--] FILE]\n"
     "\n"
     "Tessaro Generator: derives the password for a site from a keyfile you pick, the site's\n"
     "name and an optional master password and username. Nothing is stored.\n"
     "\n"
     "  FILE       start with FILE as the keyfile, as if it had been dropped on the window\n"
+    "  --         what follows is the file, even when it starts with \"-\"\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
@@ -49,9 +51,34 @@ std::vector<HeldMessage>& HeldMessages() {
     return held;
 }
 
+// Whether Qt said it could not reach the display server (X11 or Wayland), rather than that it
+// could not find or load the plugin that talks to it.
+bool DisplayUnreachable() {
+    for (const HeldMessage& message : HeldMessages()) {
+        if (message.text.contains(QLatin1String("could not connect to display"),
+                                  Qt::CaseInsensitive) ||
+            message.text.contains(QLatin1String("Failed to create wl_display")))
+            return true;
+    }
+    return false;
+}
+
+// What Qt said of the plugin (that it could not find or load it), else its fatal message's first
+// line.
+std::string PluginDetail(const QString& fatal) {
+    for (const HeldMessage& message : HeldMessages()) {
+        if (message.text.contains(QLatin1String("platform plugin")))
+            return message.text.toStdString();
+    }
+    return fatal.section(QLatin1Char('\n'), 0, 0).toStdString();
+}
+
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", NoDisplayMessage().c_str());
+        const std::string line = DisplayUnreachable() || !text.contains(QLatin1String("plugin"))
+                                     ? NoDisplayMessage()
+                                     : PlatformPluginMessage(PluginDetail(text));
+        std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -62,6 +89,7 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 std::optional<int> AnswerWithoutWindow(int argc, char** argv, std::FILE* out) {
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) break;
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             const std::unique_ptr<QTranslator> translator =
                 LoadProgramTranslator(QLocale::system());
@@ -81,6 +109,10 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv, std::FILE* out) {
 StartupArguments::StartupArguments(int argc, char** argv) {
     bool platformChosen = IsSet("QT_QPA_PLATFORM");
     for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], "--") == 0) {
+            afterDashes_.assign(argv + i + 1, argv + argc);
+            break;
+        }
         strings_.emplace_back(argv[i]);
         if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
             platformChosen = true;
@@ -109,19 +141,39 @@ DisplayErrorGuard::~DisplayErrorGuard() {
     HeldMessages().clear();
 }
 
-std::optional<QString> KeyfileArgument(const QStringList& arguments) {
-    bool optionsEnded = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument.isEmpty()) continue;
-        if (!optionsEnded && argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
+std::vector<std::string> StartupArguments::Left() const {
+    std::vector<std::string> left;
+    for (int i = 1; i < argc_; ++i) left.emplace_back(pointers_[static_cast<std::size_t>(i)]);
+    return left;
+}
+
+std::optional<QString> KeyfileArgument(const std::vector<std::string>& left,
+                                       const std::vector<std::string>& afterDashes,
+                                       std::string& unknownOption) {
+    std::optional<QString> file;
+    for (const std::string& argument : left) {
+        if (argument.size() > 1 && argument[0] == '-') {
+            unknownOption = argument;
+            return std::nullopt;
         }
-        if (!optionsEnded && argument.startsWith(QLatin1Char('-'))) continue;
-        return QDir::current().absoluteFilePath(argument);
+        if (!file && !argument.empty()) file = FromFsName(argument);
     }
-    return std::nullopt;
+    for (const std::string& argument : afterDashes) {
+        if (!file && !argument.empty()) file = FromFsName(argument);
+    }
+    if (!file) return std::nullopt;
+    return QDir::current().absoluteFilePath(*file);
+}
+
+std::string UnknownOptionMessage(const std::string& option) {
+    return "tessaro: unknown option '" + option +
+           "' (a file whose name starts with \"-\" goes after \"--\")\n"
+           "Usage: tessaro [--help | --version | [--] FILE]\n";
+}
+
+std::string PlatformPluginMessage(const std::string& detail) {
+    return "tessaro: the Qt platform plugin could not be loaded (" + detail + "; " +
+           Describe("QT_QPA_PLATFORM") + ")";
 }
 
 std::string NoDisplayMessage() {

@@ -14,32 +14,40 @@
 
 namespace tessaro {
 
-// The exit status for `--help` or `--version` after printing the answer to `out`; nothing for
-// anything else, which goes on to start the window.
+// The exit status for `--help` or `--version` (before any "--") after printing the answer to
+// `out`; nothing for anything else, which goes on to start the window.
 std::optional<int> AnswerWithoutWindow(int argc, char** argv, std::FILE* out);
 
 // The arguments the application is made with. Unless the user chose a platform (`-platform` or
 // QT_QPA_PLATFORM), a Wayland session is used natively, with X11 (XWayland) as the fallback; Qt
-// itself would pick XWayland on some desktops.
+// itself would pick XWayland on some desktops. What follows "--" is kept from Qt, which knows no
+// "--" and would take a file named "-name" for its own option.
 class StartupArguments {
 public:
     StartupArguments(int argc, char** argv);
     StartupArguments(const StartupArguments&) = delete;
     StartupArguments& operator=(const StartupArguments&) = delete;
 
-    // Both stay valid for the life of this object, as the application requires.
+    // Both stay valid for the life of this object, as the application requires. Qt takes its own
+    // options out of them when the application is made.
     int& argc() { return argc_; }
     char** argv() { return pointers_.data(); }
+
+    // What Qt left of the arguments before "--" (without the program), and those after it.
+    std::vector<std::string> Left() const;
+    const std::vector<std::string>& AfterDashes() const { return afterDashes_; }
 
 private:
     std::vector<std::string> strings_;
     std::vector<char*> pointers_;
+    std::vector<std::string> afterDashes_;
     int argc_ = 0;
 };
 
-// While it exists, the failure to open a display ends the program with one line on standard
-// error and exit status 1, instead of Qt's several-line message and an abort. Other messages of
-// that time are held back and passed on when it goes.
+// While it exists, the failure to open a display, or to load the platform plugin, ends the
+// program with one line on standard error that says which, and exit status 1, instead of Qt's
+// several-line message and an abort. Other messages of that time are held back and passed on
+// when it goes.
 class DisplayErrorGuard {
 public:
     DisplayErrorGuard();
@@ -51,14 +59,23 @@ private:
     QtMessageHandler previous_;
 };
 
-// The keyfile to open at start (`tessaro FILE`, as a file manager's "Open With" runs it), made
-// absolute against the working folder; nothing without one. `arguments` are the application's
-// after Qt took its own options: the first is the program. Other options are ignored as before;
-// after "--" the next argument is the file even when it starts with "-". Only the first file
-// counts.
-std::optional<QString> KeyfileArgument(const QStringList& arguments);
+// The keyfile the command line names (`tessaro FILE` or `tessaro -- FILE`, as a file manager's
+// "Open With" runs it), made absolute against the working folder; only the first file counts.
+// `left` are the arguments before "--" that Qt did not take, `afterDashes` those after it, all
+// as the bytes the system gave (see FromFsName). An option left before "--" is neither ours nor
+// Qt's: it is named in `unknownOption`, and no file is chosen.
+std::optional<QString> KeyfileArgument(const std::vector<std::string>& left,
+                                       const std::vector<std::string>& afterDashes,
+                                       std::string& unknownOption);
+
+// The lines printed for an option the program does not know.
+std::string UnknownOptionMessage(const std::string& option);
 
 // The line printed when no display can be opened, without its trailing newline.
 std::string NoDisplayMessage();
+
+// The line printed when Qt's platform plugin could not be found or loaded; `detail` is what Qt
+// said of it.
+std::string PlatformPluginMessage(const std::string& detail);
 
 }  // namespace tessaro

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +13,7 @@
 #include "fingerprint.h"
 #include "keyfile.h"
 #include "keyfile_strength.h"
+#include "keyfile_warnings.h"
 #include "read_failure.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
@@ -450,9 +453,9 @@ TEST_F(CliTest, FingerprintsFollowThePool) {
 // Warnings go to standard error only: the output and the exit status are what they would be
 // without them.
 TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
-    const std::string zeros = dir_.Write("zeros", std::vector<std::uint8_t>(60'000, 0)).string();
-    Pool zeroPool;
-    ASSERT_EQ(LoadKeyfile(zeros, zeroPool), KeyfileStatus::Loaded);
+    const std::string weakFile = dir_.Write("weak", test::WeakBytes(60'000)).string();
+    Pool weakPool;
+    ASSERT_EQ(LoadKeyfile(weakFile, weakPool), KeyfileStatus::Loaded);
     Pool lsPool;
     ASSERT_EQ(LoadKeyfile("/bin/ls", lsPool), KeyfileStatus::Loaded);
     const std::string weak =
@@ -471,8 +474,8 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
     };
     const std::string lsCopy = (dir_.path() / "ls-copy").string();
     std::filesystem::copy_file("/bin/ls", lsCopy);
-    const std::string zerosHost = (dir_.path() / "zeros-host").string();
-    ASSERT_EQ(SealKeyfile(u"abcdef", zeros, zerosHost), CryptStatus::Sealed);
+    const std::string weakHost = (dir_.path() / "weakFile-host").string();
+    ASSERT_EQ(SealKeyfile(u"abcdef", weakFile, weakHost), CryptStatus::Sealed);
     const std::string site2 = "\xe4\xbe\x8b\xe3\x81\x88.jp";  // 例え.jp
     const struct {
         std::vector<std::string> args;
@@ -480,11 +483,11 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
         std::string out;
         std::string err;
     } cases[] = {
-        {{"derive", "-k", zeros, "-s", "x"}, "", site(zeroPool, u"x"), weak},
-        {{"tabula", "-k", zeros}, "", rows(zeroPool), weak},
-        {{"fingerprint", "-k", zeros}, "", KeyfileFingerprint(zeroPool)->Line() + "\n", weak},
+        {{"derive", "-k", weakFile, "-s", "x"}, "", site(weakPool, u"x"), weak},
+        {{"tabula", "-k", weakFile}, "", rows(weakPool), weak},
+        {{"fingerprint", "-k", weakFile}, "", KeyfileFingerprint(weakPool)->Line() + "\n", weak},
         // A sealed keyfile is measured once mounted; only a plain keyfile has a path to judge.
-        {{"derive", "--sealed", zerosHost, "-s", "x"}, "abcdef\n", site(zeroPool, u"x"), weak},
+        {{"derive", "--sealed", weakHost, "-s", "x"}, "abcdef\n", site(weakPool, u"x"), weak},
         {{"derive", "-k", "/bin/ls", "-s", "x"}, "", site(lsPool, u"x"), isPublic},
         {{"tabula", "-k", "/bin/ls"}, "", rows(lsPool), isPublic},
         {{"fingerprint", "-k", "/bin/ls"}, "", KeyfileFingerprint(lsPool)->Line() + "\n", isPublic},
@@ -763,6 +766,140 @@ TEST_F(CliTest, EverySecretIsWipedBeforeTheCommandEnds) {
         ::close(fds[0]);
         EXPECT_EQ(status, failing ? 1 : 0) << err.str();
         EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+// A mount that fell back to reading the whole file (a wrong password), a keyfile sealed onto
+// itself by any name, a degenerate keyfile, and --expect: each is said on standard error, and
+// what is refused prints nothing.
+class CliNeverSilentlyWrong : public ::testing::Test {
+protected:
+    test::TempDir dir_;
+};
+
+TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
+    const std::string key = dir_.Write("key", test::PatternBytes(70'000, 5)).string();
+    const std::string host = dir_.Write("host", test::PatternBytes(3000, 6)).string();
+    ASSERT_EQ(RunTool({"seal", "-k", key, "--host", host}, "abcdef\n").status, 0);
+    Pool pool;
+    ASSERT_EQ(LoadKeyfile(key, pool), KeyfileStatus::Loaded);
+    const std::string code = KeyfileFingerprint(pool)->code;
+    std::string lower = code;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string other = code == "0000" ? "1111" : "0000";
+    const std::string zeros = dir_.Write("zeros", std::vector<std::uint8_t>(60'000, 0)).string();
+    const std::string fallback =
+        std::string("tessaro-cli: warning: ") + MountFallbackMessage() + "\n";
+
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        bool printed;         // something on standard output
+        std::string errPart;  // in standard error ("" for nothing at all)
+    } cases[] = {
+        {"right mount password", {"derive", "--sealed", host, "-s", "x"}, "abcdef\n", 0, true, ""},
+        {"wrong mount password",
+         {"derive", "--sealed", host, "-s", "x"},
+         "abcdeg\n",
+         0,
+         true,
+         fallback},
+        {"wrong mount password, tabula",
+         {"tabula", "--sealed", host},
+         "abcdeg\n",
+         0,
+         true,
+         fallback},
+        {"--expect the right code",
+         {"derive", "-k", key, "-s", "x", "--expect", code},
+         "",
+         0,
+         true,
+         ""},
+        {"--expect in small letters", {"tabula", "-k", key, "--expect", lower}, "", 0, true, ""},
+        {"--expect after a mount",
+         {"fingerprint", "--sealed", host, "--expect", code},
+         "abcdef\n",
+         0,
+         true,
+         ""},
+        {"--expect another code",
+         {"derive", "-k", key, "-s", "x", "--expect", other},
+         "",
+         1,
+         false,
+         "its fingerprint code is " + code + ", not " + other},
+        {"--expect, wrong mount password",
+         {"fingerprint", "--sealed", host, "--expect", code},
+         "abcdeg\n",
+         1,
+         false,
+         "not its password"},
+        {"--expect no code",
+         {"derive", "-k", key, "-s", "x", "--expect", "7K3"},
+         "",
+         2,
+         false,
+         "--expect takes a keyfile fingerprint code"},
+        {"a file of zeros",
+         {"derive", "-k", zeros, "-s", "x"},
+         "",
+         1,
+         false,
+         KeyfileStatusMessage(KeyfileStatus::Degenerate)},
+        {"sealing a file of zeros",
+         {"seal", "-k", zeros, "--host", host + "-new"},
+         "abcdef\n",
+         1,
+         false,
+         KeyfileStatusMessage(KeyfileStatus::Degenerate)},
+        {"sealing a weak keyfile",
+         {"seal", "-k", dir_.Write("weak", test::WeakBytes(60'000)).string(), "--host",
+          host + "-weak"},
+         "abcdef\n",
+         0,
+         false,
+         KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliResult r = RunTool(c.args, c.input);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(!r.out.empty(), c.printed) << r.out;
+        if (c.errPart.empty()) {
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(host + "-new"));
+}
+
+// Sealing a keyfile onto itself, by its path, a hard link or a symbolic link, is allowed and
+// said; onto a copy it is not.
+TEST_F(CliNeverSilentlyWrong, SealingOntoItselfWarns) {
+    const std::string warning = std::string("tessaro-cli: warning: ") + SealedOntoItselfMessage();
+    for (const char* name : {"", "hard-link", "symbolic-link", "copy"}) {
+        SCOPED_TRACE(name);
+        const auto key = dir_.Write("key", test::PatternBytes(60'000, 7));
+        const auto other = dir_.path() / (*name == '\0' ? "unused" : name);
+        std::filesystem::remove(other);
+        if (std::string_view(name) == "hard-link") std::filesystem::create_hard_link(key, other);
+        if (std::string_view(name) == "symbolic-link") std::filesystem::create_symlink(key, other);
+        if (std::string_view(name) == "copy") std::filesystem::copy_file(key, other);
+        const std::string host = *name == '\0' ? key.string() : other.string();
+        const CliResult r = RunTool({"seal", "-k", key.string(), "--host", host}, "abcdef\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find(warning) != std::string::npos, std::string_view(name) != "copy")
+            << r.err;
     }
 }
 

@@ -32,9 +32,13 @@ std::vector<std::uint8_t> LicenceText() {
     return text;
 }
 
+// The tables of a file's first 10 MiB, built here: loading refuses the degenerate ones.
 KeyfileStrength MeasureFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    if (bytes.size() > kMaxKeyfileBytes) bytes.resize(kMaxKeyfileBytes);
     Pool pool;
-    EXPECT_EQ(LoadKeyfile(path, pool), KeyfileStatus::Loaded) << path;
+    BuildTabulaRecta(pool, bytes);
     return MeasureKeyfileStrength(pool);
 }
 
@@ -76,6 +80,43 @@ TEST(KeyfileStrength, LevelsOfRealFiles) {
         }
         EXPECT_EQ(s.level != KeyfileStrengthLevel::Good, *KeyfileStrengthMessage(s.level) != '\0');
     }
+}
+
+// Degenerate keyfiles are refused: their passwords repeat one character or a short pattern.
+// Weak ones just above stay usable, with their warning. 60,001 bytes make blocks of 5.
+TEST(KeyfileStrength, DegenerateKeyfilesAreRefusedWeakOnesLoad) {
+    const test::TempDir dir;
+    std::vector<std::uint8_t> sparseRandom = test::PatternBytes(60'001, 3);
+    for (std::size_t i = 0; i < sparseRandom.size(); ++i) {
+        if (i % 40 != 0) sparseRandom[i] = 0;
+    }
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        KeyfileStatus status;
+    } cases[] = {
+        {"zeros", std::vector<std::uint8_t>(60'001, 0), KeyfileStatus::Degenerate},
+        {"one byte repeated", Repeated("A", 60'001), KeyfileStatus::Degenerate},
+        {"a 3-byte pattern", Repeated("ABC", 60'001), KeyfileStatus::Degenerate},
+        {"a 4-byte pattern (2.00 bits)", Repeated("ABCD", 60'001), KeyfileStatus::Degenerate},
+        {"one random byte in 40, the rest zeros", sparseRandom, KeyfileStatus::Degenerate},
+        {"a 16-byte pattern: weak", Repeated("A1b2C3d4E5f6G7h8", 60'001), KeyfileStatus::Loaded},
+        {"one line of text repeated: weak",
+         Repeated("The quick brown fox jumps over the lazy dog.\n", 60'001), KeyfileStatus::Loaded},
+        {"random bytes", test::PatternBytes(60'001, 4), KeyfileStatus::Loaded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = dir.Write("keyfile", c.bytes);
+        const KeyfileStrength measured = MeasureFile(file);
+        Pool pool;
+        EXPECT_EQ(LoadKeyfile(file, pool), c.status) << measured.symbols.bitsPerCell << " bits";
+        EXPECT_EQ(pool.ready, c.status == KeyfileStatus::Loaded);
+        EXPECT_EQ(measured.symbols.bitsPerCell < kDegenerateKeyfileBelowBits,
+                  c.status == KeyfileStatus::Degenerate);
+    }
+    EXPECT_NE(std::string(KeyfileStatusMessage(KeyfileStatus::Degenerate)).find("cannot be used"),
+              std::string::npos);
 }
 
 TEST(KeyfileStrength, EntropyOfBothTables) {
@@ -146,8 +187,7 @@ TEST(PublicKeyfile, SystemFilesByTheirRealPath) {
 TEST(KeyfileWarnings, StrengthAlwaysPublicOnlyForAPlainKeyfile) {
     const test::TempDir dir;
     Pool weak, good;
-    ASSERT_EQ(LoadKeyfile(dir.Write("zeros", std::vector<std::uint8_t>(60'000, 0)), weak),
-              KeyfileStatus::Loaded);
+    ASSERT_EQ(LoadKeyfile(dir.Write("weak", test::WeakBytes(60'000)), weak), KeyfileStatus::Loaded);
     ASSERT_EQ(LoadKeyfile(dir.Write("varied", test::PatternBytes(200'000)), good),
               KeyfileStatus::Loaded);
     ASSERT_EQ(MeasureKeyfileStrength(good).level, KeyfileStrengthLevel::Good);
@@ -171,6 +211,15 @@ TEST(KeyfileWarnings, StrengthAlwaysPublicOnlyForAPlainKeyfile) {
          {PoolLoad::MountedAppended, system},
          {weakText}},
         {"good, mounted from a system file", &good, {PoolLoad::MountedAppended, system}, {}},
+        // No trailer for this password: said first, whatever the pool.
+        {"mount that fell back",
+         &good,
+         {PoolLoad::MountedStandalone, system},
+         {MountFallbackMessage()}},
+        {"weak mount that fell back",
+         &weak,
+         {PoolLoad::MountedStandalone, system},
+         {MountFallbackMessage(), weakText}},
         {"no pool", &never, {PoolLoad::Keyfile, system}, {}},
     };
     for (const Case& c : cases) {

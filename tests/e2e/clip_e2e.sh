@@ -102,6 +102,11 @@ done
 [ "$(paste_as x-kde-passwordManagerHint)" = "secret" ] || fail "the password hint is not 'secret'"
 [ "$(paste_as UTF8_STRING)" = "$expected" ] || fail "UTF8_STRING is not the password"
 wait_for_helpers 1
+# The helper that waits in the background holds the password in locked memory: locks are not
+# inherited across its fork, so it locks its copy again.
+helper_pid=$(pgrep -f -- "^$bin/tessaro-clip " | head -n1)
+locked_kb=$(awk '/^VmLck:/ {print $2}' "/proc/$helper_pid/status")
+[ "${locked_kb:-0}" -gt 0 ] || fail "the waiting clipboard helper has VmLck ${locked_kb:-?} kB"
 
 # A short timeout: the CLI returns long before it, and the clipboard is empty after it. The
 # password of the first run is replaced, and its helper ends then rather than after 45 seconds.

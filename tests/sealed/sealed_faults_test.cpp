@@ -457,12 +457,14 @@ TEST(SealFaults, FileThatShrankAfterItsSizeWasTakenChangesNothing) {
         std::filesystem::resize_file(c.file, c.bytes.size() - c.cut);
 
         Pool pool = before;
-        EXPECT_EQ(MountKeyfileOfSize("secret-1", c.file, c.bytes.size(), pool),
+        const ReadableFile opened(c.file);
+        EXPECT_EQ(MountKeyfileOfSize("secret-1", opened, c.bytes.size(), pool),
                   CryptStatus::SourceUnreadable);
         EXPECT_TRUE(test::SamePool(pool, before));
 
         const auto host = dir.path() / "host";
-        EXPECT_EQ(SealKeyfileOfSize("secret-1", c.file, c.bytes.size(), host),
+        ReadableFile again(c.file);
+        EXPECT_EQ(SealKeyfileOfSize("secret-1", again, c.bytes.size(), host),
                   CryptStatus::SourceUnreadable);
         EXPECT_FALSE(std::filesystem::exists(host));
     }

@@ -78,16 +78,62 @@ TEST(SealKeyfile, LargeKeyfileSealsItsFirstTenMebibytesAfterTheHost) {
     EXPECT_TRUE(SamePool(mounted, test::LoadedPool(source)));
 }
 
-TEST(SealKeyfile, OntoItselfMountsAsTheOriginalLoads) {
+// The same file by its path, a hard link or a symbolic link (same device and inode) is sealing
+// onto itself, which is said; a copy is another file.
+TEST(SealKeyfile, OntoItselfIsToldByDeviceAndInode) {
     TempDir dir;
-    const auto file = dir.Write("key", PatternBytes(60'000, 4));
-    const Pool original = test::LoadedPool(file);
+    const struct {
+        const char* what;
+        const char* host;  // made from "key" below
+        CryptStatus status;
+    } cases[] = {
+        {"the same path", "key", CryptStatus::SealedOntoItself},
+        {"a hard link", "hard-link", CryptStatus::SealedOntoItself},
+        {"a symbolic link", "symbolic-link", CryptStatus::SealedOntoItself},
+        {"a copy", "copy", CryptStatus::Sealed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = dir.Write("key", PatternBytes(60'000, 4));
+        const Pool original = test::LoadedPool(file);
+        for (const char* name : {"hard-link", "symbolic-link", "copy"})
+            std::filesystem::remove(dir.path() / name);
+        std::filesystem::create_hard_link(file, dir.path() / "hard-link");
+        std::filesystem::create_symlink(file, dir.path() / "symbolic-link");
+        std::filesystem::copy_file(file, dir.path() / "copy");
+        const auto host = dir.path() / c.host;
 
-    ASSERT_EQ(SealKeyfile(kPassword, file, file), CryptStatus::Sealed);
-    EXPECT_EQ(std::filesystem::file_size(file), 60'000u + 60'016 + 67);
-    Pool mounted;
-    EXPECT_EQ(MountSealedKeyfile(kPassword, file, mounted), CryptStatus::MountedAppended);
-    EXPECT_TRUE(SamePool(mounted, original));
+        ASSERT_EQ(SealKeyfile(kPassword, file, host), c.status);
+        EXPECT_EQ(std::filesystem::file_size(host), 60'000u + 60'016 + 67);
+        Pool mounted;
+        EXPECT_EQ(MountSealedKeyfile(kPassword, host, mounted), CryptStatus::MountedAppended);
+        EXPECT_TRUE(SamePool(mounted, original));
+        EXPECT_TRUE(CryptSucceeded(c.status));
+    }
+}
+
+// A keyfile whose passwords would repeat one character is refused for sealing (nothing is
+// written) and for mounting (the pool stays as it was), as it is for loading.
+TEST(SealKeyfile, DegenerateKeyfileIsRefused) {
+    TempDir dir;
+    const Bytes zeros(80'000, 0);
+    const auto source = dir.Write("zeros", zeros);
+    const Bytes hostBytes = PatternBytes(2000, 5);
+    const auto host = dir.Write("host", hostBytes);
+    EXPECT_EQ(SealKeyfile(kPassword, source, host), CryptStatus::Degenerate);
+    EXPECT_EQ(SealKeyfile(kPassword, source, dir.path() / "new-host"), CryptStatus::Degenerate);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "new-host"));
+    EXPECT_EQ(ReadAll(host), hostBytes);
+
+    // Sealed some other way (by an earlier version, say): mounting refuses it too.
+    const auto sealed = dir.Write("sealed", test::Seal(zeros, "secret-1"));
+    constexpr std::u16string_view kSealedWith = u"secret-1";
+    const Pool before = test::PoolFrom(PatternBytes(60'000, 6));
+    Pool pool = before;
+    EXPECT_EQ(MountSealedKeyfile(kSealedWith, sealed, pool), CryptStatus::Degenerate);
+    EXPECT_TRUE(SamePool(pool, before));
+    EXPECT_STREQ(CryptStatusMessage(CryptStatus::Degenerate),
+                 KeyfileStatusMessage(KeyfileStatus::Degenerate));
 }
 
 TEST(MountSealedKeyfile, WrongPasswordReadsTheFileAsStandalone) {

@@ -5,12 +5,18 @@
 #include <openssl/sha.h>
 #include <sys/resource.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "derivation.h"
 #include "keyfile.h"
+#include "locked_memory.h"
+#include "run_program.h"
 #include "sealed_keyfile.h"
 #include "sealed_test_util.h"
 #include "temp_dir.h"
@@ -169,6 +175,85 @@ TEST(SecretMemory, SecretBuffersAreLockedWhileTheyLive) {
         EXPECT_GE(lockedKiB(), before + 512);
     }
     EXPECT_LE(lockedKiB(), before + 4);
+}
+
+// The kernel does not count locks: munlock of one block unlocks its whole page. Two secrets on one
+// page must keep it locked until both are gone.
+TEST(SecretMemory, FreeingOneSecretKeepsAnotherOnTheSamePageLocked) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer turns mlock into a no-op";
+#endif
+    alignas(4096) static unsigned char page[4096];
+    ASSERT_FALSE(test::IsLockedPage(page));
+    LockSecretMemory(page, 100);
+    LockSecretMemory(page + 2000, 100);
+    if (!test::IsLockedPage(page)) GTEST_SKIP() << "the locked-memory limit leaves no room";
+    UnlockSecretMemory(page, 100);
+    EXPECT_TRUE(test::IsLockedPage(page + 2000)) << "freeing one secret unlocked the other";
+    UnlockSecretMemory(page + 2000, 100);
+    EXPECT_FALSE(test::IsLockedPage(page));
+
+    // The same through the wiping allocator: two small secrets the heap put side by side.
+    auto first = std::make_unique<SecretBytes>(64);
+    const SecretBytes second(64);
+    const auto pageOf = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p) / 4096; };
+    if (pageOf(first->data()) == pageOf(second.data())) {
+        first.reset();
+        EXPECT_TRUE(test::IsLockedPage(second.data()));
+    }
+}
+
+// The real program holds its tables in locked memory: VmLck while it writes the password.
+TEST(SecretMemory, TheProgramsTablesAreLocked) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer turns mlock into a no-op";
+#endif
+    test::TempDir dir;
+    const auto keyfile = dir.Write("key", PatternBytes(4 * 1024 * 1024, 23));
+    const auto ready = dir.path() / "ready", go = dir.path() / "go";
+    test::ProgramRun run;
+    run.argv = {TESSARO_CLI_PATH, "derive", "--keyfile", keyfile.string(), "--site", "a"};
+    run.beforeExec = [&] {
+        ::setenv("LD_PRELOAD", TESSARO_PAUSE_SHIM, 1);
+        ::setenv("TESSARO_PAUSE_AT", "write", 1);
+        ::setenv("TESSARO_PAUSE_FD", "1", 1);
+        ::setenv("TESSARO_PAUSE_READY", ready.c_str(), 1);
+        ::setenv("TESSARO_PAUSE_GO", go.c_str(), 1);
+    };
+    const test::StartedProgram started = test::StartProgram(run);
+    for (int i = 0; i < 60'000 && !std::filesystem::exists(ready); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const long locked = test::LockedKiB(std::to_string(started.pid));
+    std::ofstream{go};
+    const test::ProgramResult r = test::WaitProgram(started);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    // Both tables (2 x 11,025 bytes) span at least six pages.
+    EXPECT_GE(locked, 24) << "VmLck of tessaro-cli while it prints the password";
+}
+
+// Where the locked-memory limit is too small, the program says so once, and goes on.
+TEST(SecretMemory, TooSmallALimitIsSaidOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer turns mlock into a no-op";
+#endif
+    test::TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const auto keyfile = dir.Write("key", PatternBytes(300'000, 24));
+    std::filesystem::permissions(keyfile, std::filesystem::perms::all);
+    test::ProgramRun run;
+    run.argv = {TESSARO_CLI_PATH, "derive", "--keyfile", keyfile.string(), "--site", "a"};
+    run.asNobody = true;  // root may lock past the limit
+    run.beforeExec = [] {
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_MEMLOCK, &none);
+    };
+    const test::ProgramResult r = test::RunProgram(run);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(r.out.empty());
+    const std::string warning = "tessaro-cli: warning: the locked-memory limit (ulimit -l: 0 KiB)";
+    const std::size_t at = r.err.find(warning);
+    EXPECT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(warning, at + 1), std::string::npos) << "said more than once";
 }
 
 }  // namespace

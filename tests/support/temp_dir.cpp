@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tessaro::test {
 
@@ -36,6 +37,14 @@ std::vector<std::uint8_t> PatternBytes(std::size_t size, std::uint32_t seed) {
     std::mt19937 rng(seed);
     std::vector<std::uint8_t> bytes(size);
     for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
+    return bytes;
+}
+
+std::vector<std::uint8_t> WeakBytes(std::size_t size) {
+    constexpr std::string_view kLine = "The quick brown fox jumps over the lazy dog.\n";
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<std::uint8_t>(kLine[i % kLine.size()]);
     return bytes;
 }
 

@@ -26,4 +26,8 @@ private:
 // Deterministic pseudo-random bytes (a fixed seed), so failures reproduce.
 std::vector<std::uint8_t> PatternBytes(std::size_t size, std::uint32_t seed = 1);
 
+// A weak keyfile that is still usable: one line of text over and over (about 3 bits a cell, below
+// the weak level and above the degenerate one, which is refused).
+std::vector<std::uint8_t> WeakBytes(std::size_t size);
+
 }  // namespace tessaro::test

@@ -12,8 +12,10 @@
 #include "dialog_fixture.h"
 #include "field_mark.h"
 #include "fingerprint.h"
+#include "keyfile.h"
 #include "keyfile_strength.h"
 #include "mark_style.h"
+#include "qt_text.h"
 #include "startup.h"
 
 namespace tessaro::test {
@@ -111,8 +113,8 @@ TEST_F(FieldMarksTest, MasterFingerprintFollowsTyping) {
 // Hiding the keyfile and the password hides their marks, warnings too, and brings them back as
 // they were; the site name and username show their text and keep their warnings.
 TEST_F(FieldMarksTest, HideHidesTheMarksOfTheHiddenFields) {
-    const auto zeros = dir_.Write("zeros.bin", std::vector<std::uint8_t>(60'000, 0));
-    Browse(QPath(zeros));
+    const auto weakFile = dir_.Write("weak.bin", test::WeakBytes(60'000));
+    Browse(QPath(weakFile));
     Retype("editMasterPassword", QString::fromUtf8("пароль"));
     Retype("editSiteName", QString::fromUtf8("例え.jp"));
     const std::vector<std::string> all(std::begin(kMarks), std::end(kMarks));
@@ -151,7 +153,7 @@ TEST_F(FieldMarksTest, HideHidesTheMarksOfTheHiddenFields) {
 
     Click("checkHide");
     EXPECT_EQ(Tip("markKeyfileFingerprint"), tip);
-    EXPECT_EQ(Tip("markMasterPasswordFingerprint"), MasterDescription(zeros, u"other"));
+    EXPECT_EQ(Tip("markMasterPasswordFingerprint"), MasterDescription(weakFile, u"other"));
     std::erase(withoutUsername, "markMasterPasswordWarning");
     EXPECT_EQ(ShownMarks(), withoutUsername);
 }
@@ -159,8 +161,6 @@ TEST_F(FieldMarksTest, HideHidesTheMarksOfTheHiddenFields) {
 // Each kind of keyfile, loaded by Browse without a word: the level the engine measures for it
 // and whether it came with the system decide the warning.
 TEST_F(FieldMarksTest, KeyfileWarningNamesWeakAndPublicFiles) {
-    std::vector<std::uint8_t> pattern(60'000);
-    for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = i % 2 ? 0xAB : 0x17;
     std::vector<std::uint8_t> halfZero = PatternBytes(60'000, 9);
     std::fill(halfZero.begin() + 30'000, halfZero.end(), 0);
     const std::filesystem::path publicLink = dir_.path() / "ls-link";
@@ -173,8 +173,7 @@ TEST_F(FieldMarksTest, KeyfileWarningNamesWeakAndPublicFiles) {
         QString tip;  // empty: no mark
     };
     const Case cases[] = {
-        {dir_.Write("zeros.bin", std::vector<std::uint8_t>(60'000, 0)), weak},
-        {dir_.Write("pattern.bin", pattern), weak},
+        {dir_.Write("weak.bin", test::WeakBytes(60'000)), weak},
         {dir_.Write("half-zero.bin", halfZero), fair},
         {dir_.Write("random.bin", PatternBytes(60'000, 10)), {}},
         {"/bin/ls", isPublic},
@@ -245,26 +244,63 @@ TEST_F(FieldMarksTest, CodePageWarningsLeaveThePasswordAsTheEngineMakesIt) {
 }
 
 // `tessaro FILE`: the argument Qt leaves, made absolute; then the window takes it as a drop, with
-// the same message for a file it refuses.
+// the same message for a file it refuses. What follows "--" is never Qt's, and an option left
+// before it is an error.
 TEST(KeyfileArgumentTest, TakesTheFirstFileArgument) {
     const QString here = QDir::currentPath();
     struct Case {
-        QStringList arguments;
+        std::vector<std::string> argv;  // as given, program first
         std::optional<QString> file;
+        std::string unknown;
     };
     const Case cases[] = {
-        {{"tessaro"}, std::nullopt},
-        {{}, std::nullopt},
-        {{"tessaro", "/home/a/key file.jpg"}, "/home/a/key file.jpg"},
-        {{"tessaro", "key.bin"}, here + "/key.bin"},
-        {{"tessaro", "-unknown", "key.bin", "second"}, here + "/key.bin"},
-        {{"tessaro", "--", "-key.bin"}, here + "/-key.bin"},
-        {{"tessaro", "-x", "--"}, std::nullopt},
+        {{"tessaro"}, std::nullopt, ""},
+        {{"tessaro", "/home/a/key file.jpg"}, "/home/a/key file.jpg", ""},
+        {{"tessaro", "key.bin"}, here + "/key.bin", ""},
+        {{"tessaro", "key.bin", "second"}, here + "/key.bin", ""},
+        {{"tessaro", "--", "-name"}, here + "/-name", ""},
+        {{"tessaro", "--", "--help"}, here + "/--help", ""},
+        {{"tessaro", "-unknown", "key.bin"}, std::nullopt, "-unknown"},
+        {{"tessaro", "-x", "--"}, std::nullopt, "-x"},
+        {{"tessaro", "--", ""}, std::nullopt, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        EXPECT_EQ(KeyfileArgument(c.arguments), c.file);
+        std::string joined;
+        for (const std::string& a : c.argv) joined += a + " ";
+        SCOPED_TRACE(joined);
+        std::vector<char*> argv;
+        std::vector<std::string> copies = c.argv;
+        for (std::string& a : copies) argv.push_back(a.data());
+        const StartupArguments arguments(static_cast<int>(argv.size()), argv.data());
+        // Qt never sees what follows "--".
+        for (const std::string& a : arguments.Left()) EXPECT_NE(a, "-name");
+        std::string unknown;
+        EXPECT_EQ(KeyfileArgument(arguments.Left(), arguments.AfterDashes(), unknown), c.file);
+        EXPECT_EQ(unknown, c.unknown);
     }
+    const std::string message = UnknownOptionMessage("-x");
+    EXPECT_TRUE(message.starts_with("tessaro: unknown option '-x'")) << message;
+}
+
+// A file name that is not valid UTF-8 comes back byte for byte, so the window opens the same file
+// as tessaro-cli does.
+TEST(KeyfileArgumentTest, NamesThatAreNotUtf8OpenTheSameFile) {
+    for (const std::string& name :
+         {std::string("caf\xc3\xa9.bin"), std::string("caf\xe9.bin"), std::string("\xff\xfe\x80"),
+          std::string("\xed\xa0\x80 surrogate"), std::string("\xc0\xaf overlong"),
+          std::string("\xf0\x9f\x94\x91 key"), std::string("cut \xe2\x82")}) {
+        EXPECT_EQ(ToFsPath(FromFsName(name)).native(), name);
+    }
+    EXPECT_EQ(FromFsName("caf\xc3\xa9"), QString::fromUtf8("café"));
+    EXPECT_EQ(ToFsPath(QString::fromUtf8("café")).native(), "caf\xc3\xa9");
+
+    TempDir dir;
+    const auto file = dir.Write(std::string("key-\xe9.bin"), PatternBytes(60'000, 3));
+    std::string unknown;
+    const std::optional<QString> chosen = KeyfileArgument({file.string()}, {}, unknown);
+    ASSERT_TRUE(chosen);
+    Pool pool;
+    EXPECT_EQ(LoadKeyfile(ToFsPath(*chosen), pool), KeyfileStatus::Loaded);
 }
 
 // A dark desktop's colours, as a dark theme gives them to every field.

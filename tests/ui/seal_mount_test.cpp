@@ -1,5 +1,6 @@
 // Sealing and mounting from the main window through the real Encrypt and Mount dialogs: what each
 // opening shows, the main window's state around them, and the passwords after a mount.
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
 #include "keyfile_strength.h"
+#include "keyfile_warnings.h"
+#include "sealed_keyfile.h"
 
 namespace tessaro::test {
 namespace {
@@ -113,7 +116,7 @@ TEST_F(SealMountTest, SealedKeyfileMountsToTheSamePasswords) {
     EXPECT_EQ(Text("editKeyfile"), "Drag and drop the key file( any file larger than 50KB ) here.");
 
     Mount(QPath(host_), QStringLiteral("wrong horse"));
-    EXPECT_TRUE(shell_.messages.empty());
+    EXPECT_TRUE(shell_.messages.empty());  // the mark beside the fingerprint says it
     EXPECT_FALSE(Text("editResult").isEmpty());
     EXPECT_NE(Text("editResult"), ExpectedQ("example.org"));
 }
@@ -135,11 +138,19 @@ TEST_F(SealMountTest, MountShowsTheMountedPoolsMarks) {
     Mount(QPath(host_), QStringLiteral("correct horse"));
     EXPECT_TRUE(fingerprint->isVisible());
     EXPECT_EQ(fingerprint->toolTip(), plain);
+    EXPECT_FALSE(warning->isVisible());
+    // A wrong password finds no trailer, and the whole file is read as a standalone sealed
+    // keyfile: the pool is built, and the mark beside the fingerprint says what that means.
     Mount(QPath(host_), QStringLiteral("wrong horse"));
     EXPECT_TRUE(fingerprint->isVisible());
     EXPECT_NE(fingerprint->toolTip(), plain);
     EXPECT_TRUE(fingerprint->toolTip().startsWith("Keyfile fingerprint: "));
-    EXPECT_FALSE(warning->isVisible());
+    EXPECT_TRUE(warning->isVisible());
+    const QString fallback = QString::fromUtf8(MountFallbackMessage());
+    EXPECT_EQ(warning->toolTip(), fallback);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(warning)->text(QAccessible::Name), fallback);
+    EXPECT_LT(warning->geometry().right(), fingerprint->geometry().left());
+    EXPECT_TRUE(shell_.messages.empty());
 
     // A file that came with the system is named; a good keyfile mounted over it is not.
     Browse(QStringLiteral("/bin/ls"));
@@ -149,14 +160,26 @@ TEST_F(SealMountTest, MountShowsTheMountedPoolsMarks) {
     EXPECT_EQ(fingerprint->toolTip(), plain);
 
     // A weak keyfile is named after a mount as after a load.
-    const auto zeros = dir_.Write("zeros.bin", std::vector<std::uint8_t>(60'000, 0));
+    const auto weakFile = dir_.Write("weak.bin", test::WeakBytes(60'000));
     const auto weakHost = dir_.Write("weak-host.jpg", PatternBytes(20'000, 5));
-    ASSERT_TRUE(CryptSucceeded(SealKeyfile(u"correct horse", zeros, weakHost)));
+    ASSERT_TRUE(CryptSucceeded(SealKeyfile(u"correct horse", weakFile, weakHost)));
     Mount(QPath(weakHost), QStringLiteral("correct horse"));
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(warning->toolTip(),
               QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)));
     EXPECT_TRUE(shell_.messages.empty());
+}
+
+// Sealing the keyfile onto itself is allowed, and the dialog says what it means from now on.
+TEST_F(SealMountTest, SealingOntoItselfIsSaid) {
+    LoadKeyfile();
+    host_ = keyfile_;
+    hostBytes_ = ReadAll(host_);
+    Seal(QStringLiteral("correct horse"));
+    ASSERT_EQ(shell_.messages.size(), 1u);
+    EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(shell_.messages[0].text, QString::fromUtf8(SealedOntoItselfMessage()));
+    EXPECT_EQ(std::filesystem::file_size(keyfile_), 60'000u + 60'000 + 16 + 66 + 1);
 }
 
 // Each opening shows the last chosen keyfile, even a refused one; after a refused OK and Cancel the

@@ -60,4 +60,17 @@ for display in "" ":4711"; do
   [ "$(wc -l <"$out/stderr")" -eq 1 ] || fail "no display '$display': not one line: $(cat "$out/stderr")"
   grep -q '^tessaro: cannot open a display' "$out/stderr" || fail "no display '$display': $(cat "$out/stderr")"
 done
-echo "PASS: --help (in English, German, Japanese and French), --version and the missing display"
+
+# A platform plugin that cannot be found or loaded is named as such, not blamed on the display.
+run env QT_QPA_PLATFORM=no-such-plugin XDG_RUNTIME_DIR="$out" timeout 20 "$tessaro"; status=$?
+[ "$status" -eq 1 ] || fail "missing plugin: status $status, stderr: $(cat "$out/stderr")"
+[ "$(wc -l <"$out/stderr")" -eq 1 ] || fail "missing plugin: not one line: $(cat "$out/stderr")"
+grep -q '^tessaro: the Qt platform plugin could not be loaded (.*no-such-plugin' "$out/stderr" ||
+  fail "missing plugin: $(cat "$out/stderr")"
+
+# An option that neither the program nor Qt knows is a clear error with the usage, status 2.
+run env QT_QPA_PLATFORM=offscreen timeout 20 "$tessaro" -no-such-option; status=$?
+[ "$status" -eq 2 ] || fail "unknown option: status $status, stderr: $(cat "$out/stderr")"
+grep -q "^tessaro: unknown option '-no-such-option'" "$out/stderr" || fail "unknown option: $(cat "$out/stderr")"
+grep -q '^Usage: tessaro' "$out/stderr" || fail "unknown option without the usage: $(cat "$out/stderr")"
+echo "PASS: --help (in English, German, Japanese and French), --version, the missing display and plugin, an unknown option"

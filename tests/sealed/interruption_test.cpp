@@ -1,0 +1,306 @@
+// The real program, held at an exact point of its file work by a preloaded library, while the
+// test does what an unlucky user's machine does there: sends Ctrl-C or a logout's signal in the
+// middle of a seal, starts a mount, replaces the keyfile or the host. Nothing here waits for a
+// time to pass: each step waits for the program to reach the point, or to block on a lock.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "run_program.h"
+#include "sealed_test_util.h"
+#include "temp_dir.h"
+
+namespace tessaro {
+namespace {
+
+using test::Bytes;
+using test::PatternBytes;
+using test::ReadAll;
+using test::TempDir;
+
+constexpr const char* kSealPassword = "secret-1";
+constexpr std::size_t kLargeKeyfile = 4 * 1024 * 1024;
+
+// Whether `pid` has ended (it stays a zombie until waited for).
+bool Ended(int pid) {
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == pid;
+}
+
+// Polls until `done` holds or `pid` ends; false when it ended first (or after a minute).
+template <class Condition>
+bool WaitUntil(int pid, Condition done) {
+    for (int i = 0; i < 60'000; ++i) {
+        if (done()) return true;
+        if (Ended(pid)) return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// Whether `pid` waits for a file lock (the kernel lists waiters with "->" in /proc/locks).
+bool WaitsForLock(int pid) {
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream words(line);
+        std::string id, arrow, kind, advisory, mode, owner;
+        if (words >> id >> arrow >> kind >> advisory >> mode >> owner && arrow == "->" &&
+            owner == std::to_string(pid))
+            return true;
+    }
+    return false;
+}
+
+// Where the preloaded library holds the program, and the files it and the test meet at.
+struct Pause {
+    std::string at;    // "open", "read" or "write"
+    std::string path;  // the watched path; empty to watch `fd`
+    int fd = -1;
+    std::filesystem::path ready, go;
+
+    Pause(const TempDir& dir, std::string point, std::string watched, int watchedFd = -1)
+        : at(std::move(point)),
+          path(std::move(watched)),
+          fd(watchedFd),
+          ready(dir.path() / ("ready-" + std::to_string(++count))),
+          go(dir.path() / ("go-" + std::to_string(count))) {}
+
+    // For the child, before exec: the library and its settings, and the interrupting signals at
+    // their defaults (a non-interactive shell starts background jobs with SIGINT ignored).
+    void Arm() const {
+        ::setenv("LD_PRELOAD", TESSARO_PAUSE_SHIM, 1);
+        ::setenv("TESSARO_PAUSE_AT", at.c_str(), 1);
+        if (!path.empty()) ::setenv("TESSARO_PAUSE_PATH", path.c_str(), 1);
+        if (fd >= 0) ::setenv("TESSARO_PAUSE_FD", std::to_string(fd).c_str(), 1);
+        ::setenv("TESSARO_PAUSE_READY", ready.c_str(), 1);
+        ::setenv("TESSARO_PAUSE_GO", go.c_str(), 1);
+        // A sanitizer runtime would insist on being loaded first.
+        std::string asan = "verify_asan_link_order=0";
+        if (const char* old = std::getenv("ASAN_OPTIONS")) asan = std::string(old) + ":" + asan;
+        ::setenv("ASAN_OPTIONS", asan.c_str(), 1);
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(s, SIG_DFL);
+    }
+    bool Reached(int pid) const {
+        return WaitUntil(pid, [&] { return std::filesystem::exists(ready); });
+    }
+    void Release() const { std::ofstream{go}; }
+
+    static inline int count = 0;
+};
+
+test::StartedProgram Start(std::vector<std::string> args, const std::string& input,
+                           const Pause* pause) {
+    test::ProgramRun run;
+    run.argv = {TESSARO_CLI_PATH};
+    run.argv.insert(run.argv.end(), args.begin(), args.end());
+    run.input = input;
+    if (pause != nullptr) run.beforeExec = [pause] { pause->Arm(); };
+    test::StartedProgram started = test::StartProgram(run);
+    if (started.input >= 0) {
+        (void)!::write(started.input, input.data(), input.size());
+        ::close(started.input);
+    }
+    return started;
+}
+
+test::ProgramResult RunCli(std::vector<std::string> args, const std::string& input = "") {
+    return test::WaitProgram(Start(std::move(args), input, nullptr));
+}
+
+// The password `derive` prints for the keyfile (or, with `input`, the sealed file).
+std::string Password(const std::filesystem::path& file, const std::string& input = "") {
+    const test::ProgramResult r = RunCli(
+        {"derive", input.empty() ? "--keyfile" : "--sealed", file.string(), "--site", "a"}, input);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.out;
+}
+
+void Overwrite(const std::filesystem::path& file, const Bytes& bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+
+// Ctrl-C, a logout, a closed terminal or Ctrl-\ while the trailer is half on the host: the host
+// must be exactly as before (or, when the seal created it, gone), and the signal must still end
+// the program as it would have.
+TEST(Interruption, SignalDuringASealLeavesTheHostAsItWas) {
+    TempDir dir;
+    const auto keyfile = dir.Write("key", PatternBytes(kLargeKeyfile, 21));
+    const Bytes hostBytes = PatternBytes(5000, 22);
+    const struct {
+        int signal;
+        bool fresh;  // the host does not exist before the seal
+    } cases[] = {{SIGINT, false},  {SIGTERM, false}, {SIGHUP, false},
+                 {SIGQUIT, false}, {SIGINT, true},   {SIGTERM, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.fresh ? ", new host" : ""));
+        const auto host = dir.path() / "host";
+        std::filesystem::remove(host);
+        if (!c.fresh) dir.Write("host", hostBytes);
+        const Pause pause(dir, "write", host.string());
+        const test::StartedProgram seal = Start(
+            {"seal", "--keyfile", keyfile.string(), "--host", host.string()}, "secret-1\n", &pause);
+        ASSERT_TRUE(pause.Reached(seal.pid)) << "the seal never wrote";
+        // Part of the trailer is on the host now.
+        ASSERT_GT(std::filesystem::file_size(host), c.fresh ? 0u : hostBytes.size());
+        ::kill(seal.pid, c.signal);
+        pause.Release();
+        const test::ProgramResult r = test::WaitProgram(seal);
+        EXPECT_FALSE(r.exited) << "exit " << r.exitCode << ": " << r.err;
+        EXPECT_EQ(r.signal, c.signal);
+        if (c.fresh) {
+            EXPECT_FALSE(std::filesystem::exists(host));
+        } else {
+            EXPECT_EQ(ReadAll(host), hostBytes);
+        }
+    }
+}
+
+// A mount started while a seal writes the host waits for the seal and reads the whole trailer.
+TEST(Interruption, MountStartedDuringASealWaitsForIt) {
+    TempDir dir;
+    const auto keyfile = dir.Write("key", PatternBytes(kLargeKeyfile, 23));
+    const auto host = dir.Write("host", PatternBytes(60'000, 24));
+    const std::string expected = Password(keyfile);
+
+    const Pause pause(dir, "write", host.string());
+    const test::StartedProgram seal = Start(
+        {"seal", "--keyfile", keyfile.string(), "--host", host.string()}, "secret-1\n", &pause);
+    ASSERT_TRUE(pause.Reached(seal.pid));
+    const test::StartedProgram mount =
+        Start({"derive", "--sealed", host.string(), "--site", "a"}, "secret-1\n", nullptr);
+    EXPECT_TRUE(WaitUntil(mount.pid, [&] { return WaitsForLock(mount.pid); }))
+        << "the mount did not wait for the seal";
+    pause.Release();
+    EXPECT_EQ(test::WaitProgram(seal).exitCode, 0);
+    const test::ProgramResult mounted = test::WaitProgram(mount);
+    EXPECT_EQ(mounted.exitCode, 0) << mounted.err;
+    EXPECT_EQ(mounted.out, expected);
+    EXPECT_EQ(mounted.err, "");
+}
+
+// A file replaced while the program opens or reads it, as an editor or a sync tool saves it: by
+// renaming a new file over it, or by rewriting it in place. The result is the old file's, the
+// new file's, or an error; never a mix of the two.
+TEST(Interruption, FileReplacedWhileItIsRead) {
+    TempDir dir;
+    const Bytes oldKey = PatternBytes(60'000, 25), newKey = PatternBytes(120'000, 26);
+    // Two sealed files for the mount: the old and the new keyfile, each sealed onto a host.
+    const auto oldSealedKey = dir.Write("old-sealed-key", oldKey);
+    const auto newSealedKey = dir.Write("new-sealed-key", newKey);
+    const Bytes oldHost = PatternBytes(3000, 27), newHost = PatternBytes(4000, 28);
+    const auto sealedOld = dir.Write("sealed-old", oldHost);
+    const auto sealedNew = dir.Write("sealed-new", newHost);
+    ASSERT_EQ(
+        RunCli({"seal", "-k", oldSealedKey.string(), "--host", sealedOld.string()}, "secret-1\n")
+            .exitCode,
+        0);
+    ASSERT_EQ(
+        RunCli({"seal", "-k", newSealedKey.string(), "--host", sealedNew.string()}, "secret-1\n")
+            .exitCode,
+        0);
+    const std::string oldPassword = Password(oldSealedKey), newPassword = Password(newSealedKey);
+    ASSERT_NE(oldPassword, newPassword);
+
+    enum class Command { Derive, Mount, Seal };
+    enum class Outcome { Old, New, Changed };
+    const struct {
+        const char* what;
+        Command command;
+        const char* at;
+        bool inPlace;
+        Outcome outcome;
+    } cases[] = {
+        {"keyfile renamed over before it opens", Command::Derive, "open", false, Outcome::New},
+        {"keyfile renamed over while it is read", Command::Derive, "read", false, Outcome::Old},
+        {"keyfile rewritten while it is read", Command::Derive, "read", true, Outcome::Changed},
+        {"sealed file renamed over before it opens", Command::Mount, "open", false, Outcome::New},
+        {"sealed file renamed over while it is read", Command::Mount, "read", false, Outcome::Old},
+        {"sealed file rewritten while it is read", Command::Mount, "read", true, Outcome::Changed},
+        {"seal source renamed over before it opens", Command::Seal, "open", false, Outcome::New},
+        {"seal source renamed over while it is read", Command::Seal, "read", false, Outcome::Old},
+        {"seal source rewritten while it is read", Command::Seal, "read", true, Outcome::Changed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool mount = c.command == Command::Mount;
+        const auto file = mount ? dir.Write("file", ReadAll(sealedOld)) : dir.Write("file", oldKey);
+        const Bytes replacement = mount ? ReadAll(sealedNew) : newKey;
+        const auto host = dir.path() / "seal-host";
+        std::filesystem::remove(host);
+        std::vector<std::string> args = {"derive", "--keyfile", file.string(), "--site", "a"};
+        if (mount) args[1] = "--sealed";
+        if (c.command == Command::Seal)
+            args = {"seal", "--keyfile", file.string(), "--host", host.string()};
+        const Pause pause(dir, c.at, file.string());
+        const test::StartedProgram run =
+            Start(args, c.command == Command::Derive ? "" : "secret-1\n", &pause);
+        ASSERT_TRUE(pause.Reached(run.pid));
+        if (c.inPlace) {
+            Overwrite(file, replacement);
+        } else {
+            dir.Write("replacement", replacement);
+            std::filesystem::rename(dir.path() / "replacement", file);
+        }
+        pause.Release();
+        const test::ProgramResult r = test::WaitProgram(run);
+        if (c.outcome == Outcome::Changed) {
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.err.find("The file changed while it was read"), std::string::npos) << r.err;
+            EXPECT_FALSE(std::filesystem::exists(host));
+            continue;
+        }
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string& expected = c.outcome == Outcome::Old ? oldPassword : newPassword;
+        EXPECT_EQ(c.command == Command::Seal ? Password(host, "secret-1\n") : r.out, expected);
+    }
+}
+
+// A host replaced (a new file renamed over it) while the seal waits for its lock: the trailer goes
+// onto the file the name leads to once the seal runs, and the old file is left alone.
+TEST(Interruption, HostReplacedWhileTheSealWaitsForItsLock) {
+    TempDir dir;
+    const auto keyfile = dir.Write("key", PatternBytes(70'000, 29));
+    const Bytes oldBytes = PatternBytes(2000, 30), newBytes = PatternBytes(3000, 31);
+    const auto host = dir.Write("host", oldBytes);
+    // Not inherited: a child holding the same open file would hold the lock too.
+    const int held = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const test::StartedProgram seal = Start(
+        {"seal", "--keyfile", keyfile.string(), "--host", host.string()}, "secret-1\n", nullptr);
+    ASSERT_TRUE(WaitUntil(seal.pid, [&] { return WaitsForLock(seal.pid); }));
+    const int old = ::open(host.c_str(), O_RDONLY);  // the old file, once the name moves on
+    dir.Write("new-host", newBytes);
+    std::filesystem::rename(dir.path() / "new-host", host);
+    ::close(held);
+    EXPECT_EQ(test::WaitProgram(seal).exitCode, 0);
+    struct stat st {};
+    ASSERT_EQ(::fstat(old, &st), 0);
+    EXPECT_EQ(st.st_size, static_cast<off_t>(oldBytes.size()));
+    ::close(old);
+    const Bytes after = ReadAll(host);
+    ASSERT_EQ(after.size(), newBytes.size() + 70'000 + 16 + 67);
+    EXPECT_EQ(test::Slice(after, 0, newBytes.size()), newBytes);
+    EXPECT_EQ(Password(host, "secret-1\n"), Password(keyfile));
+}
+
+}  // namespace
+}  // namespace tessaro
