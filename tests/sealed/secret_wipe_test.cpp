@@ -137,7 +137,8 @@ TEST(SecretWipe, HandOversLeaveNoCopyBehind) {
             target.emplace(std::move(source));
         }
         EXPECT_EQ(target->view(), "s3cret-pw");
-        EXPECT_FALSE(holds(inside, source.str().capacity() + 1, "s3cret"));
+        // Not its first byte alone: a moved-from string zeroes that much by itself.
+        EXPECT_FALSE(holds(inside, source.str().capacity() + 1, "cret-pw"));
     }
 }
 
