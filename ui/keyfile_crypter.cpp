@@ -43,8 +43,7 @@ CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, cons
 void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error,
                      const std::string& more) {
     std::string detail = SystemReason(error);
-    if (!more.empty()) detail += (detail.empty() ? "" : "
-") + more;
+    if (!more.empty()) detail += (detail.empty() ? "" : "\n") + more;
     shell.ShowMessage(&owner, MessageIcon::Critical, ErrorCaption(), EngineText(message),
                       QString::fromStdString(detail));
 }
