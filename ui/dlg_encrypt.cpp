@@ -113,7 +113,7 @@ void CDlgEncrypt::OnBnClickedOk() {
         }
         // Allowed, but loading the file plainly no longer gives the passwords it gave.
         if (sealed == CryptStatus::SealedOntoItself) {
-            m_shell.ShowMessage(this, MessageIcon::Warning, tr("Warning"),
+            m_shell.ShowMessage(this, MessageIcon::Warning, QString::fromLatin1(kProgramName),
                                 EngineText(SealedOntoItselfMessage()));
         }
         ShowSealed(destination);

@@ -176,9 +176,11 @@ TEST_F(SealMountTest, SealingOntoItselfIsSaid) {
     host_ = keyfile_;
     hostBytes_ = ReadAll(host_);
     Seal(QStringLiteral("correct horse"));
-    ASSERT_EQ(shell_.messages.size(), 1u);
+    // The warning first, then what to write down, as after any seal.
+    ASSERT_EQ(shell_.messages.size(), 2u);
     EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(shell_.messages[0].text, QString::fromUtf8(SealedOntoItselfMessage()));
+    EXPECT_EQ(shell_.messages[1].icon, MessageIcon::Information);
     EXPECT_EQ(std::filesystem::file_size(keyfile_), 60'000u + 60'000 + 16 + 66 + 1);
 }
 
