@@ -194,6 +194,22 @@
         <source>Enter no more than %1 characters.</source>
         <translation>Geben Sie höchstens %1 Zeichen ein.</translation>
     </message>
+    <message>
+        <source>The file changed while it was read (another program is writing it). Try again once it is saved.</source>
+        <translation>Die Datei hat sich beim Lesen geändert (ein anderes Programm schreibt gerade in sie). Versuchen Sie es erneut, sobald sie gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
+        <translation>Diese Datei kann nicht als Schlüsseldatei dienen: Sie besteht fast nur aus denselben Bytes (Nullen, eine leere oder dünn besetzte Datei, ein kurzes wiederholtes Muster), sodass jedes Passwort aus ihr ein wiederholtes Zeichen oder ein kurzes Muster wäre. Wählen Sie stattdessen eine eigene Datei mit abwechslungsreichem Inhalt, etwa ein selbst aufgenommenes Foto oder ein komprimiertes Archiv Ihrer eigenen Dateien.</translation>
+    </message>
+    <message>
+        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
+        <translation>Die Schlüsseldatei wurde verschlüsselt an sich selbst angehängt. Ab jetzt muss diese Datei mit ihrem Passwort eingebunden werden: Als gewöhnliche Schlüsseldatei geladen, ergibt sie nun andere Passwörter als bisher.</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>Am Ende dieser Datei wurde mit diesem Passwort keine verschlüsselte Schlüsseldatei gefunden, daher wurde die ganze Datei als eigenständige verschlüsselte Schlüsseldatei gelesen. Sofern sie keine ist, bedeutet das meist ein falsches Passwort oder eine nach dem Verschlüsseln geänderte Datei: Die Passwörter werden falsch sein.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -194,6 +194,22 @@
         <source>Enter no more than %1 characters.</source>
         <translation>Escriba como máximo %1 caracteres.</translation>
     </message>
+    <message>
+        <source>The file changed while it was read (another program is writing it). Try again once it is saved.</source>
+        <translation>El archivo cambió mientras se leía (otro programa lo está escribiendo). Vuelva a intentarlo cuando se haya guardado.</translation>
+    </message>
+    <message>
+        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
+        <translation>Este archivo no se puede usar como archivo clave: casi todo son los mismos bytes (ceros, un archivo vacío o disperso, un patrón corto repetido), así que cada contraseña que genere sería un carácter repetido o un patrón corto. Elija en su lugar un archivo propio de contenido variado, como una foto que haya tomado o un archivo comprimido de sus propios archivos.</translation>
+    </message>
+    <message>
+        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
+        <translation>El archivo clave se selló sobre sí mismo. A partir de ahora este archivo debe montarse con su contraseña: cargado como un archivo clave normal, ahora da contraseñas distintas de las de antes.</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>No se encontró ningún archivo clave sellado al final de este archivo con esta contraseña, así que el archivo entero se leyó como un archivo clave sellado independiente. Salvo que lo sea, esto suele indicar una contraseña incorrecta o un archivo modificado después de sellarlo: las contraseñas serán incorrectas.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -194,6 +194,22 @@
         <source>Enter no more than %1 characters.</source>
         <translation>Saisissez au plus %1 caractères.</translation>
     </message>
+    <message>
+        <source>The file changed while it was read (another program is writing it). Try again once it is saved.</source>
+        <translation>Le fichier a changé pendant sa lecture (un autre programme est en train de l&apos;écrire). Réessayez une fois qu&apos;il sera enregistré.</translation>
+    </message>
+    <message>
+        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
+        <translation>Ce fichier ne peut pas servir de fichier clé&#xa0;: il ne contient presque que les mêmes octets (des zéros, un fichier vide ou creux, un court motif répété), si bien que chaque mot de passe qu&apos;il produirait serait un caractère répété ou un court motif. Choisissez plutôt un fichier à vous au contenu varié, comme une photo que vous avez prise ou une archive compressée de vos propres fichiers.</translation>
+    </message>
+    <message>
+        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
+        <translation>Le fichier clé a été scellé sur lui-même. Désormais, ce fichier doit être monté avec son mot de passe&#xa0;: chargé comme un simple fichier clé, il donne maintenant d&apos;autres mots de passe qu&apos;avant.</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>Aucun fichier clé scellé n&apos;a été trouvé à la fin de ce fichier avec ce mot de passe&#xa0;; le fichier entier a donc été lu comme un fichier clé scellé autonome. S&apos;il n&apos;en est pas un, cela signifie en général un mauvais mot de passe, ou un fichier modifié après le scellement&#xa0;: les mots de passe seront faux.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

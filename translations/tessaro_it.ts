@@ -194,6 +194,22 @@
         <source>Enter no more than %1 characters.</source>
         <translation>Inserisci al massimo %1 caratteri.</translation>
     </message>
+    <message>
+        <source>The file changed while it was read (another program is writing it). Try again once it is saved.</source>
+        <translation>Il file è cambiato durante la lettura (un altro programma lo sta scrivendo). Riprova quando sarà stato salvato.</translation>
+    </message>
+    <message>
+        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
+        <translation>Questo file non può essere usato come file chiave: è formato quasi solo dagli stessi byte (zeri, un file vuoto o sparso, uno schema breve ripetuto), quindi ogni password generata sarebbe un carattere ripetuto o uno schema breve. Scegli invece un tuo file dal contenuto vario, come una foto che hai scattato o un archivio compresso dei tuoi file.</translation>
+    </message>
+    <message>
+        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
+        <translation>Il file chiave è stato sigillato su se stesso. D&apos;ora in poi questo file va montato con la sua password: caricato come semplice file chiave, ora dà password diverse da prima.</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>Alla fine di questo file non è stato trovato alcun file chiave sigillato con questa password, quindi l&apos;intero file è stato letto come file chiave sigillato autonomo. A meno che non lo sia, di solito significa una password sbagliata o un file modificato dopo la sigillatura: le password saranno sbagliate.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -192,6 +192,22 @@
         <source>Enter no more than %1 characters.</source>
         <translation>最多输入 %1 个字符。</translation>
     </message>
+    <message>
+        <source>The file changed while it was read (another program is writing it). Try again once it is saved.</source>
+        <translation>读取期间文件发生了变化（另一个程序正在写入它）。请在它保存完成后重试。</translation>
+    </message>
+    <message>
+        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
+        <translation>此文件不能用作密钥文件：它几乎全是相同的字节（全零、空文件或稀疏文件、短小的重复模式），因此它生成的每个密码都会是重复的单个字符或短小的模式。请改用您自己的、内容多样的文件，例如您拍摄的照片或您自己文件的压缩包。</translation>
+    </message>
+    <message>
+        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
+        <translation>密钥文件已被封装到其自身之上。从现在起，必须用其密码挂载此文件：若作为普通密钥文件加载，它生成的密码将与以前不同。</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>使用此密码未在此文件末尾找到封装的密钥文件，因此整个文件被当作独立的封装密钥文件读取。除非它确实是，否则这通常意味着密码错误，或文件在封装后被修改过：生成的密码将是错误的。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

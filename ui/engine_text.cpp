@@ -24,6 +24,8 @@ constexpr std::array kEngineTexts = {
     QT_TRANSLATE_NOOP("EngineText", "The File size is too small."),
     QT_TRANSLATE_NOOP("EngineText", "The file could not be read."),
     QT_TRANSLATE_NOOP("EngineText", "The path is not a regular file (it is a folder, device or pipe)."),
+    QT_TRANSLATE_NOOP("EngineText", "The file changed while it was read (another program is writing it). Try again once it is saved."),
+    QT_TRANSLATE_NOOP("EngineText", "This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files."),
     // Seal and mount.
     QT_TRANSLATE_NOOP("EngineText", "The destination file could not be opened for writing."),
     QT_TRANSLATE_NOOP("EngineText", "The destination is not a regular file (it is a folder, device or pipe). Nothing was written."),
@@ -32,6 +34,7 @@ constexpr std::array kEngineTexts = {
     QT_TRANSLATE_NOOP("EngineText", "The sealed keyfile could not be written to the destination file. The new destination file could not be removed and is left empty."),
     QT_TRANSLATE_NOOP("EngineText", "The sealed keyfile could not be written to the destination file, and the partly written data could not be removed from it."),
     QT_TRANSLATE_NOOP("EngineText", "The keyfile could not be encrypted. Nothing was written."),
+    QT_TRANSLATE_NOOP("EngineText", "The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before."),
     // The seal password.
     QT_TRANSLATE_NOOP("EngineText", "The passwords you entered do not match."),
     QT_TRANSLATE_NOOP("EngineText", "Your password must be at least 6 characters long."),
@@ -41,6 +44,7 @@ constexpr std::array kEngineTexts = {
     QT_TRANSLATE_NOOP("EngineText", "Weak keyfile: this file is mostly the same bytes over and over (zeros, an empty or sparse file, a repeated pattern), so its tables hold only a few different characters and the passwords it makes are easy to guess. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files."),
     QT_TRANSLATE_NOOP("EngineText", "Fair keyfile: large parts of this file repeat the same bytes, so its tables are less varied than those of an ordinary photo or archive and some password characters are easier to guess. A photo you took or a compressed archive of your own files makes a stronger keyfile."),
     QT_TRANSLATE_NOOP("EngineText", "Public keyfile: this file came with the operating system or its programs, so everyone with the same system has the very same file and can build the same tables. Choose a file of your own instead, such as a photo you took or a compressed archive of your own files."),
+    QT_TRANSLATE_NOOP("EngineText", "No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong."),
 };
 
 // The names of kFingerprintSymbols, in its order.

@@ -31,6 +31,7 @@
 #include "keyfile.h"
 #include "keyfile_crypter.h"
 #include "keyfile_strength.h"
+#include "keyfile_warnings.h"
 #include "link_button.h"
 #include "quillon_dlg.h"
 #include "scripted_shell.h"
@@ -252,8 +253,9 @@ TEST(EngineTextTest, LimitInTheEnginesWords) {
 // Each fixed message the engine can give has its place in the translations.
 TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
     std::vector<const char*> said;
-    for (const KeyfileStatus s : {KeyfileStatus::DoesNotExist, KeyfileStatus::TooSmall,
-                                  KeyfileStatus::Unreadable, KeyfileStatus::NotRegular})
+    for (const KeyfileStatus s :
+         {KeyfileStatus::DoesNotExist, KeyfileStatus::TooSmall, KeyfileStatus::Unreadable,
+          KeyfileStatus::NotRegular, KeyfileStatus::Changed, KeyfileStatus::Degenerate})
         said.push_back(KeyfileStatusMessage(s));
     for (const CryptStatus s :
          {CryptStatus::DoesNotExist, CryptStatus::TooSmall, CryptStatus::SourceUnreadable,
@@ -269,6 +271,8 @@ TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
     for (const KeyfileStrengthLevel s : {KeyfileStrengthLevel::Weak, KeyfileStrengthLevel::Fair})
         said.push_back(KeyfileStrengthMessage(s));
     said.push_back(PublicKeyfileMessage());
+    said.push_back(MountFallbackMessage());
+    said.push_back(SealedOntoItselfMessage());
     const std::span<const char* const> known = EngineTexts();
     for (const char* text : said) {
         EXPECT_TRUE(std::any_of(known.begin(), known.end(),

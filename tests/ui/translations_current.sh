@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Linguist files are up to date with the window's sources: lupdate, run as the
-# update_translations target runs it, finds no text to add or drop in any of them.
+# The Linguist files are up to date with the window's sources: lupdate, run as
+# tools/update-translations.sh runs it, finds no text to add or drop in any of them.
 # usage: translations_current.sh LUPDATE SOURCE_DIR
 set -euo pipefail
 lupdate=$1
@@ -13,7 +13,7 @@ for ts in "$src"/translations/*.ts; do
   copy="$work/$(basename "$ts")"
   "$lupdate" -silent -no-obsolete -locations none "$src"/ui/*.cpp -ts "$copy" >/dev/null
   if ! cmp -s "$ts" "$copy"; then
-    echo "FAIL: $(basename "$ts") is out of date with ui/; run: cmake --build build --target update_translations" >&2
+    echo "FAIL: $(basename "$ts") is out of date with ui/; run: bash tools/update-translations.sh" >&2
     diff -u "$ts" "$copy" | head -40 >&2 || true
     status=1
   fi
