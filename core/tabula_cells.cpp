@@ -87,6 +87,58 @@ __attribute__((target("avx512f,avx512bw"))) void MakeCellsAvx512(const std::uint
     }
     MakeCellsPortable(sums + k, count - k, symbols + k, alnum + k);
 }
+
+namespace {
+
+// x mod m in eight lanes, as 32-bit whole numbers, for whole numbers x below 2^23 and m 72 or 105.
+// For these two moduli the quotient from the rounded reciprocal is never off anywhere below 2^23
+// (the tests go through every such x), so unlike the AVX-512 version this needs no correction
+// step, and quotient times modulus, at most x, is exact without a fused multiply-add.
+__attribute__((target("avx2"))) inline __m256i Remainders8(__m256 x, float m) {
+    const __m256 quotient = _mm256_floor_ps(_mm256_mul_ps(x, _mm256_set1_ps(1.0f / m)));
+    return _mm256_cvttps_epi32(_mm256_sub_ps(x, _mm256_mul_ps(quotient, _mm256_set1_ps(m))));
+}
+
+// Four vectors of eight 32-bit lanes (each 0 .. 127) as 32 bytes, in order: the packs work
+// within each 128-bit half, and the last step puts the four-byte groups back in sequence.
+__attribute__((target("avx2"))) inline __m256i Narrow(__m256i a, __m256i b, __m256i c, __m256i d) {
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(a, b), _mm256_packus_epi32(c, d));
+    return _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+}
+
+// Adds `offset` to the lanes of r above `above`.
+__attribute__((target("avx2"))) inline __m256i AddAbove(__m256i r, __m256i index, char above,
+                                                        char offset) {
+    return _mm256_add_epi8(r, _mm256_and_si256(_mm256_cmpgt_epi8(index, _mm256_set1_epi8(above)),
+                                               _mm256_set1_epi8(offset)));
+}
+
+__attribute__((target("avx2"))) inline __m256 Floats(const std::uint32_t* sums) {
+    return _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums)));
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) void MakeCellsAvx2(const std::uint32_t* sums, std::size_t count,
+                                                   char* symbols, char* alnum) {
+    std::size_t k = 0;
+    for (; k + 32 <= count; k += 32) {
+        const __m256 x0 = Floats(sums + k), x1 = Floats(sums + k + 8), x2 = Floats(sums + k + 16),
+                     x3 = Floats(sums + k + 24);
+        const __m256i s = Narrow(Remainders8(x0, 105.0f), Remainders8(x1, 105.0f),
+                                 Remainders8(x2, 105.0f), Remainders8(x3, 105.0f));
+        const __m256i a = Narrow(Remainders8(x0, 72.0f), Remainders8(x1, 72.0f),
+                                 Remainders8(x2, 72.0f), Remainders8(x3, 72.0f));
+        const __m256i symbol = AddAbove(_mm256_add_epi8(s, _mm256_set1_epi8(32)), s, 25, -10);
+        __m256i letter = _mm256_add_epi8(a, _mm256_set1_epi8(48));
+        letter = AddAbove(letter, a, 9, -10);
+        letter = AddAbove(letter, a, 19, 39);
+        letter = AddAbove(letter, a, 45, -58);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(symbols + k), symbol);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(alnum + k), letter);
+    }
+    MakeCellsPortable(sums + k, count - k, symbols + k, alnum + k);
+}
 #endif
 
 void MakeCells(const std::uint32_t* sums, std::size_t count, std::uint64_t maxSum, char* symbols,
@@ -94,6 +146,10 @@ void MakeCells(const std::uint32_t* sums, std::size_t count, std::uint64_t maxSu
 #if defined(__x86_64__)
     if (SumCurrentPath() == SumPath::Avx512 && maxSum < kMakeCellsAvx512Limit) {
         MakeCellsAvx512(sums, count, symbols, alnum);
+        return;
+    }
+    if (SumCurrentPath() == SumPath::Avx2 && maxSum < kMakeCellsAvx2Limit) {
+        MakeCellsAvx2(sums, count, symbols, alnum);
         return;
     }
 #endif

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,43 +16,60 @@
 namespace tessaro {
 namespace {
 
-// The vector version against the alphabets for every sum it takes (0 .. 2^24 - 1), in runs whose
-// length leaves a tail for the plain loop. The dispatch keeps larger sums on the plain loop.
-TEST(TabulaCells, VectorVersionGivesTheAlphabetsCharactersForEverySum) {
 #if defined(__x86_64__)
-    if (!CpuHasAvx512Bw()) GTEST_SKIP() << "no AVX-512BW on this processor";
+struct VectorCells {
+    const char* name;
+    bool (*available)();
+    void (*make)(const std::uint32_t*, std::size_t, char*, char*);
+    std::uint64_t limit;  // every sum it takes is below this
+};
+
+const VectorCells kVectorCells[] = {
+    {"avx512", CpuHasAvx512Bw, MakeCellsAvx512, kMakeCellsAvx512Limit},
+    {"avx2", CpuHasAvx2, MakeCellsAvx2, kMakeCellsAvx2Limit},
+};
+
+// Each vector version against the alphabets for every sum it takes, in runs whose length leaves a
+// tail for the plain loop. The dispatch keeps larger sums on the plain loop.
+TEST(TabulaCells, VectorVersionsGiveTheAlphabetsCharactersForEverySum) {
     constexpr std::size_t kRun = 65'536 + 5;
     std::vector<std::uint32_t> sums(kRun);
     std::string symbols(kRun, '\0'), alnum(kRun, '\0');
-    for (std::uint64_t first = 0; first < kMakeCellsAvx512Limit; first += kRun) {
-        const std::size_t count =
-            static_cast<std::size_t>(std::min<std::uint64_t>(kRun, kMakeCellsAvx512Limit - first));
-        for (std::size_t k = 0; k < count; ++k) sums[k] = static_cast<std::uint32_t>(first + k);
-        MakeCellsAvx512(sums.data(), count, symbols.data(), alnum.data());
-        for (std::size_t k = 0; k < count; ++k) {
-            if (symbols[k] != kSymbolsAlphabet[sums[k] % 105] ||
-                alnum[k] != kAlnumAlphabet[sums[k] % 72])
-                FAIL() << "sum " << sums[k];
+    for (const VectorCells& version : kVectorCells) {
+        if (!version.available()) {
+            std::cout << version.name << " is not available on this processor\n";
+            continue;
+        }
+        for (std::uint64_t first = 0; first < version.limit; first += kRun) {
+            const std::size_t count =
+                static_cast<std::size_t>(std::min<std::uint64_t>(kRun, version.limit - first));
+            for (std::size_t k = 0; k < count; ++k) sums[k] = static_cast<std::uint32_t>(first + k);
+            version.make(sums.data(), count, symbols.data(), alnum.data());
+            for (std::size_t k = 0; k < count; ++k) {
+                if (symbols[k] != kSymbolsAlphabet[sums[k] % 105] ||
+                    alnum[k] != kAlnumAlphabet[sums[k] % 72])
+                    FAIL() << version.name << ", sum " << sums[k];
+            }
         }
     }
-#else
-    GTEST_SKIP() << "no vector version on this processor";
-#endif
 }
+#endif
 
 class TabulaCellsEachPath : public test::EachSumPath {};
 
-// Each path's cells against the alphabets, for sums a table build gives (below 2^24) and for
-// larger ones, which every path must take to the plain loop.
+// Each path's cells against the alphabets, for sums a table build gives and for larger ones up to
+// each vector version's limit and past it, where every path must take them to the plain loop.
 TEST_P(TabulaCellsEachPath, GiveTheAlphabetsCharacters) {
     std::vector<std::uint32_t> sums;
     for (std::uint32_t s = 0; s < 20'000; ++s) sums.push_back(s);
     for (std::uint32_t s = 0; sums.size() < 20'000 + 4'099; ++s)
         sums.push_back(s * 4'093u % (1u << 24));
-    for (std::uint64_t maxSum :
-         {std::uint64_t{951} * 255, std::uint64_t{1} << 24, std::uint64_t{0xFFFFFFFF}}) {
-        std::vector<std::uint32_t> these = sums;
-        if (maxSum > 951 * 255) these.push_back(static_cast<std::uint32_t>(maxSum - 1));
+    for (std::uint64_t maxSum : {std::uint64_t{951} * 255, std::uint64_t{1} << 23,
+                                 std::uint64_t{1} << 24, std::uint64_t{0xFFFFFFFF}}) {
+        std::vector<std::uint32_t> these;
+        std::copy_if(sums.begin(), sums.end(), std::back_inserter(these),
+                     [&](std::uint32_t sum) { return sum < maxSum; });
+        these.push_back(static_cast<std::uint32_t>(maxSum - 1));
         std::string symbols(these.size(), '\0'), alnum(these.size(), '\0');
         MakeCells(these.data(), these.size(), maxSum, symbols.data(), alnum.data());
         for (std::size_t k = 0; k < these.size(); ++k) {
