@@ -43,58 +43,12 @@ void MakeCellsPortable(const std::uint32_t* sums, std::size_t count, char* symbo
 #if defined(__x86_64__)
 namespace {
 
-// Every lane. The zero-masking forms are used throughout: GCC's plain ones warn of an undefined
-// input.
-constexpr __mmask16 kAll = 0xFFFF;
-
-// x mod m in sixteen lanes, as bytes, for whole numbers x below 2^24 (exact as floats). The
-// quotient from the reciprocal may be one off either way near a multiple of m; the remainder,
-// computed exactly by the fused multiply-add, shows which way, and is moved back into [0, m).
-__attribute__((target("avx512f,avx512bw"))) inline __m128i Remainders(__m512 x, float m) {
-    const __m512 modulus = _mm512_set1_ps(m);
-    const __m512 quotient =
-        _mm512_maskz_roundscale_ps(kAll, _mm512_mul_ps(x, _mm512_set1_ps(1.0f / m)),
-                                   _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-    __m512 r = _mm512_fnmadd_ps(quotient, modulus, x);
-    r = _mm512_mask_add_ps(r, _mm512_cmp_ps_mask(r, _mm512_setzero_ps(), _CMP_LT_OQ), r, modulus);
-    r = _mm512_mask_sub_ps(r, _mm512_cmp_ps_mask(r, modulus, _CMP_GE_OQ), r, modulus);
-    return _mm512_maskz_cvtepi32_epi8(kAll, _mm512_maskz_cvttps_epi32(kAll, r));
-}
-
-// Adds `offset` to the lanes of r above `above`.
-__attribute__((target("avx512f,avx512bw"))) inline __m128i AddAbove(__m128i r, __m128i index,
-                                                                    char above, char offset) {
-    return _mm_add_epi8(
-        r, _mm_and_si128(_mm_cmpgt_epi8(index, _mm_set1_epi8(above)), _mm_set1_epi8(offset)));
-}
-
-}  // namespace
-
-__attribute__((target("avx512f,avx512bw"))) void MakeCellsAvx512(const std::uint32_t* sums,
-                                                                 std::size_t count, char* symbols,
-                                                                 char* alnum) {
-    std::size_t k = 0;
-    for (; k + 16 <= count; k += 16) {
-        const __m512 x = _mm512_maskz_cvtepu32_ps(kAll, _mm512_loadu_si512(sums + k));
-        const __m128i s = Remainders(x, 105.0f), a = Remainders(x, 72.0f);
-        const __m128i symbol = AddAbove(_mm_add_epi8(s, _mm_set1_epi8(32)), s, 25, -10);
-        __m128i letter = _mm_add_epi8(a, _mm_set1_epi8(48));
-        letter = AddAbove(letter, a, 9, -10);
-        letter = AddAbove(letter, a, 19, 39);
-        letter = AddAbove(letter, a, 45, -58);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(symbols + k), symbol);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(alnum + k), letter);
-    }
-    MakeCellsPortable(sums + k, count - k, symbols + k, alnum + k);
-}
-
-namespace {
-
 // x mod m in eight lanes, as 32-bit whole numbers, for whole numbers x below 2^23 and m 72 or 105.
 // For these two moduli the quotient from the rounded reciprocal is never off anywhere below 2^23
-// (the tests go through every such x), so unlike the AVX-512 version this needs no correction
-// step, and quotient times modulus, at most x, is exact without a fused multiply-add.
-__attribute__((target("avx2"))) inline __m256i Remainders8(__m256 x, float m) {
+// (the tests go through every such x), so no correction step is needed, and quotient times
+// modulus, at most x, is exact without a fused multiply-add. AVX-512 processors run this version
+// too: a 512-bit one, which needed the correction, was slower.
+__attribute__((target("avx2"))) inline __m256i Remainders(__m256 x, float m) {
     const __m256 quotient = _mm256_floor_ps(_mm256_mul_ps(x, _mm256_set1_ps(1.0f / m)));
     return _mm256_cvttps_epi32(_mm256_sub_ps(x, _mm256_mul_ps(quotient, _mm256_set1_ps(m))));
 }
@@ -125,10 +79,10 @@ __attribute__((target("avx2"))) void MakeCellsAvx2(const std::uint32_t* sums, st
     for (; k + 32 <= count; k += 32) {
         const __m256 x0 = Floats(sums + k), x1 = Floats(sums + k + 8), x2 = Floats(sums + k + 16),
                      x3 = Floats(sums + k + 24);
-        const __m256i s = Narrow(Remainders8(x0, 105.0f), Remainders8(x1, 105.0f),
-                                 Remainders8(x2, 105.0f), Remainders8(x3, 105.0f));
-        const __m256i a = Narrow(Remainders8(x0, 72.0f), Remainders8(x1, 72.0f),
-                                 Remainders8(x2, 72.0f), Remainders8(x3, 72.0f));
+        const __m256i s = Narrow(Remainders(x0, 105.0f), Remainders(x1, 105.0f),
+                                 Remainders(x2, 105.0f), Remainders(x3, 105.0f));
+        const __m256i a = Narrow(Remainders(x0, 72.0f), Remainders(x1, 72.0f),
+                                 Remainders(x2, 72.0f), Remainders(x3, 72.0f));
         const __m256i symbol = AddAbove(_mm256_add_epi8(s, _mm256_set1_epi8(32)), s, 25, -10);
         __m256i letter = _mm256_add_epi8(a, _mm256_set1_epi8(48));
         letter = AddAbove(letter, a, 9, -10);
@@ -144,11 +98,8 @@ __attribute__((target("avx2"))) void MakeCellsAvx2(const std::uint32_t* sums, st
 void MakeCells(const std::uint32_t* sums, std::size_t count, std::uint64_t maxSum, char* symbols,
                char* alnum) {
 #if defined(__x86_64__)
-    if (SumCurrentPath() == SumPath::Avx512 && maxSum < kMakeCellsAvx512Limit) {
-        MakeCellsAvx512(sums, count, symbols, alnum);
-        return;
-    }
-    if (SumCurrentPath() == SumPath::Avx2 && maxSum < kMakeCellsAvx2Limit) {
+    const SumPath path = SumCurrentPath();
+    if ((path == SumPath::Avx2 || path == SumPath::Avx512) && maxSum < kMakeCellsAvx2Limit) {
         MakeCellsAvx2(sums, count, symbols, alnum);
         return;
     }

@@ -1,7 +1,7 @@
 // The last step of a table build: each block sum becomes one character of each table, the
 // symbols table's at sum % 105 and the alphanumeric table's at sum % 72. One version per
-// instruction set, as for the byte sums: the AVX-512 or AVX2 version where the byte sums use that
-// instruction set (SumUsePath and TESSARO_SUMS_IMPL choose both), else the portable one.
+// instruction set, as for the byte sums: the AVX2 version where the byte sums use AVX2 or AVX-512
+// (SumUsePath and TESSARO_SUMS_IMPL choose both), else the portable one.
 #pragma once
 
 #include <cstddef>
@@ -16,10 +16,6 @@ void MakeCells(const std::uint32_t* sums, std::size_t count, std::uint64_t maxSu
 
 void MakeCellsPortable(const std::uint32_t* sums, std::size_t count, char* symbols, char* alnum);
 #if defined(__x86_64__)
-// Sixteen cells a step on AVX-512BW (call only when CpuHasAvx512Bw()), for sums below 2^24,
-// which single-precision floats hold exactly.
-void MakeCellsAvx512(const std::uint32_t* sums, std::size_t count, char* symbols, char* alnum);
-inline constexpr std::uint64_t kMakeCellsAvx512Limit = std::uint64_t{1} << 24;
 // Thirty-two cells a step on AVX2 (call only when CpuHasAvx2()), for sums below 2^23, where its
 // division by a rounded reciprocal is exact.
 void MakeCellsAvx2(const std::uint32_t* sums, std::size_t count, char* symbols, char* alnum);

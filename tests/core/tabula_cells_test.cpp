@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -16,49 +15,34 @@
 namespace tessaro {
 namespace {
 
-#if defined(__x86_64__)
-struct VectorCells {
-    const char* name;
-    bool (*available)();
-    void (*make)(const std::uint32_t*, std::size_t, char*, char*);
-    std::uint64_t limit;  // every sum it takes is below this
-};
-
-const VectorCells kVectorCells[] = {
-    {"avx512", CpuHasAvx512Bw, MakeCellsAvx512, kMakeCellsAvx512Limit},
-    {"avx2", CpuHasAvx2, MakeCellsAvx2, kMakeCellsAvx2Limit},
-};
-
-// Each vector version against the alphabets for every sum it takes, in runs whose length leaves a
+// The vector version against the alphabets for every sum it takes, in runs whose length leaves a
 // tail for the plain loop. The dispatch keeps larger sums on the plain loop.
-TEST(TabulaCells, VectorVersionsGiveTheAlphabetsCharactersForEverySum) {
+TEST(TabulaCells, VectorVersionGivesTheAlphabetsCharactersForEverySum) {
+#if defined(__x86_64__)
+    if (!CpuHasAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
     constexpr std::size_t kRun = 65'536 + 5;
     std::vector<std::uint32_t> sums(kRun);
     std::string symbols(kRun, '\0'), alnum(kRun, '\0');
-    for (const VectorCells& version : kVectorCells) {
-        if (!version.available()) {
-            std::cout << version.name << " is not available on this processor\n";
-            continue;
-        }
-        for (std::uint64_t first = 0; first < version.limit; first += kRun) {
-            const std::size_t count =
-                static_cast<std::size_t>(std::min<std::uint64_t>(kRun, version.limit - first));
-            for (std::size_t k = 0; k < count; ++k) sums[k] = static_cast<std::uint32_t>(first + k);
-            version.make(sums.data(), count, symbols.data(), alnum.data());
-            for (std::size_t k = 0; k < count; ++k) {
-                if (symbols[k] != kSymbolsAlphabet[sums[k] % 105] ||
-                    alnum[k] != kAlnumAlphabet[sums[k] % 72])
-                    FAIL() << version.name << ", sum " << sums[k];
-            }
+    for (std::uint64_t first = 0; first < kMakeCellsAvx2Limit; first += kRun) {
+        const std::size_t count =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kRun, kMakeCellsAvx2Limit - first));
+        for (std::size_t k = 0; k < count; ++k) sums[k] = static_cast<std::uint32_t>(first + k);
+        MakeCellsAvx2(sums.data(), count, symbols.data(), alnum.data());
+        for (std::size_t k = 0; k < count; ++k) {
+            if (symbols[k] != kSymbolsAlphabet[sums[k] % 105] ||
+                alnum[k] != kAlnumAlphabet[sums[k] % 72])
+                FAIL() << "sum " << sums[k];
         }
     }
-}
+#else
+    GTEST_SKIP() << "no vector version on this processor";
 #endif
+}
 
 class TabulaCellsEachPath : public test::EachSumPath {};
 
 // Each path's cells against the alphabets, for sums a table build gives and for larger ones up to
-// each vector version's limit and past it, where every path must take them to the plain loop.
+// the vector version's limit and past it, where every path must take them to the plain loop.
 TEST_P(TabulaCellsEachPath, GiveTheAlphabetsCharacters) {
     std::vector<std::uint32_t> sums;
     for (std::uint32_t s = 0; s < 20'000; ++s) sums.push_back(s);
@@ -81,9 +65,9 @@ TEST_P(TabulaCellsEachPath, GiveTheAlphabetsCharacters) {
 
 TESSARO_FOR_EACH_SUM_PATH(TabulaCellsEachPath);
 
-TEST(TabulaCells, SumsFromTwoToThe24OnGoThroughThePlainLoop) {
-    // More than one vector step of them, spread over the values floats do not hold exactly.
-    std::vector<std::uint32_t> sums = {1u << 24, (1u << 24) + 1, 0xFFFFFFFFu};
+TEST(TabulaCells, SumsFromTwoToThe23OnGoThroughThePlainLoop) {
+    // More than one vector step of them, spread over the values the vector version does not take.
+    std::vector<std::uint32_t> sums = {1u << 23, 1u << 24, (1u << 24) + 1, 0xFFFFFFFFu};
     for (std::uint32_t k = 0; sums.size() < 40; ++k) sums.push_back(0xFFFFFFFFu - k * 104'729u);
     std::string symbols(sums.size(), '\0'), alnum(sums.size(), '\0');
     MakeCells(sums.data(), sums.size(), 0xFFFFFFFFu, symbols.data(), alnum.data());
