@@ -1,7 +1,7 @@
 // The last step of a table build: each block sum becomes one character of each table, the
-// symbols table's at sum % 105 and the alphanumeric table's at sum % 72. One version per
-// instruction set, as for the byte sums: the AVX2 version where the byte sums use AVX2 or AVX-512
-// (SumUsePath and TESSARO_SUMS_IMPL choose both), else the portable one.
+// symbols table's at sum % 105 and the alphanumeric table's at sum % 72. The AVX2 version runs
+// where the byte sums use AVX2 or AVX-512 (SumUsePath and TESSARO_SUMS_IMPL choose both), else
+// the portable one.
 #pragma once
 
 #include <cstddef>
