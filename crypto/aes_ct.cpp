@@ -11,6 +11,7 @@
 //
 // Each call works out the bitsliced round keys once, then runs its blocks four at a time. CBC
 // encryption is a chain, so it runs one block in four lanes; decryption fills all four.
+#include <bit>
 #include <cstring>
 
 #include "aes_impl.h"
@@ -84,7 +85,8 @@ Slices Slice(const uint8_t bytes[64]) {
     return s;
 }
 
-void Unslice(Slices s, uint8_t bytes[64]) {
+// Wipes the slices it was given: they hold the block's bytes as well.
+void Unslice(Slices& s, uint8_t bytes[64]) {
     TransposeBytes(s.b);
     uint8_t placed[64];
     for (int j = 0; j < 8; ++j) store64_le(placed + 8 * j, TransposeBits(s.b[j]));
@@ -296,10 +298,6 @@ inline uint64_t InvShiftRowsWord(uint64_t x) {
            ((x << 12) & 0xF000000000000000ull);
 }
 
-inline uint64_t Rotr(uint64_t x, int n) {
-    return (x >> n) | (x << (64 - n));
-}
-
 // Multiplication by x in GF(2^8) on every byte: the top bit folds back as 0x1b.
 inline Slices Xtime(const Slices& a) {
     return {{a.b[7], a.b[0] ^ a.b[7], a.b[1], a.b[2] ^ a.b[7], a.b[3] ^ a.b[7], a.b[4], a.b[5],
@@ -310,15 +308,15 @@ inline Slices Xtime(const Slices& a) {
 // a_{r+3}). Turning a word 16 places gives each row the next row of its column.
 inline void MixColumns(Slices& a) {
     Slices t;
-    for (int i = 0; i < 8; ++i) t.b[i] = a.b[i] ^ Rotr(a.b[i], 16);
+    for (int i = 0; i < 8; ++i) t.b[i] = a.b[i] ^ std::rotr(a.b[i], 16);
     const Slices twice = Xtime(t);
-    for (int i = 0; i < 8; ++i) a.b[i] = twice.b[i] ^ Rotr(a.b[i], 16) ^ Rotr(t.b[i], 32);
+    for (int i = 0; i < 8; ++i) a.b[i] = twice.b[i] ^ std::rotr(a.b[i], 16) ^ std::rotr(t.b[i], 32);
 }
 
 // InvMixColumns is MixColumns after adding 4 (a_r + a_{r+2}) to rows r and r + 2.
 inline void InvMixColumns(Slices& a) {
     Slices t;
-    for (int i = 0; i < 8; ++i) t.b[i] = a.b[i] ^ Rotr(a.b[i], 32);
+    for (int i = 0; i < 8; ++i) t.b[i] = a.b[i] ^ std::rotr(a.b[i], 32);
     const Slices four = Xtime(Xtime(t));
     for (int i = 0; i < 8; ++i) a.b[i] ^= four.b[i];
     MixColumns(a);
@@ -388,7 +386,6 @@ void OneBlock(const uint8_t in[16], uint8_t out[16], const SlicedKeys& keys) {
     Unslice(s, lanes);
     std::memcpy(out, lanes, 16);
     SecureWipe(lanes, sizeof lanes);
-    SecureWipe(&s, sizeof s);
 }
 
 void EncryptBlockCt(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks) {
@@ -454,15 +451,11 @@ inline uint32_t Xtime32(uint32_t w) {
     return ((w & 0x7F7F7F7Fu) << 1) ^ (((w >> 7) & 0x01010101u) * 0x1Bu);
 }
 
-inline uint32_t Rotr32(uint32_t w, int n) {
-    return (w >> n) | (w << (32 - n));
-}
-
 // InvMixColumns on one column word (row 0 in the low byte), the same way as on the slices.
 uint32_t InvMixColumnCt(uint32_t w) {
-    w ^= Xtime32(Xtime32(w ^ Rotr32(w, 16)));
-    const uint32_t t = w ^ Rotr32(w, 8);
-    return Xtime32(t) ^ Rotr32(w, 8) ^ Rotr32(t, 16);
+    w ^= Xtime32(Xtime32(w ^ std::rotr(w, 16)));
+    const uint32_t t = w ^ std::rotr(w, 8);
+    return Xtime32(t) ^ std::rotr(w, 8) ^ std::rotr(t, 16);
 }
 
 }  // namespace
