@@ -140,10 +140,10 @@ std::string WithSizeDetail(std::string_view message, const FileResult<Status>& r
 
 // ---- Secrets ---------------------------------------------------------------------------------
 
-// Reads one secret line; on failure the message is already written. `what` names the secret.
-int ReadSecret(CliStreams& io, std::string_view prompt, std::string_view what,
-               SecretString& secret) {
-    switch (io.secrets.Read(prompt, secret)) {
+// What a secret's read came to: kExitDone for a line read, else the message is written. `what`
+// names the secret.
+int ReportSecret(CliStreams& io, SecretRead read, std::string_view what) {
+    switch (read) {
         case SecretRead::Read:
             return kExitDone;
         case SecretRead::Ended:
@@ -157,6 +157,12 @@ int ReadSecret(CliStreams& io, std::string_view prompt, std::string_view what,
                                              io.secrets.Error()));
     }
     return kExitError;
+}
+
+// Reads one secret line; on failure the message is already written.
+int ReadSecret(CliStreams& io, std::string_view prompt, std::string_view what,
+               SecretString& secret) {
+    return ReportSecret(io, io.secrets.Read(prompt, secret), what);
 }
 
 // Reads the password a keyfile is sealed with and checks it as the dialogs do: when sealing on a
@@ -177,9 +183,8 @@ int ReadSealPassword(CliStreams& io, bool sealing, const std::string& file,
     if (sealing && io.secrets.IsTerminal()) {
         SecretString again;
         const SecretRead read = io.secrets.Read("Retype " + about, again);
-        if (read != SecretRead::Read && read != SecretRead::Ended) {
-            return ReadSecret(io, "", "retyped password", again);  // reports the problem
-        }
+        if (read != SecretRead::Read && read != SecretRead::Ended)
+            return ReportSecret(io, read, "retyped password");
         const SecretU16String retype = KeepSecret(Utf8ToUtf16(again.view()));
         // Without a second line there is nothing to match, whatever the first was.
         checked = read == SecretRead::Read ? CheckSealPassword(password.view(), retype.view())

@@ -213,15 +213,21 @@ TEST_F(CliTest, TabulaPrintsEveryRow) {
     }
 }
 
-// Answers secrets as a person at a terminal would, and remembers what was asked.
+// Answers secrets as a person at a terminal would, and remembers what was asked. The answer
+// kTooLong stands for a line over the limit.
 class FakeTerminal : public SecretSource {
 public:
+    static inline const std::string kTooLong = "(a line too long)";
     explicit FakeTerminal(std::vector<std::string> answers) : answers_(std::move(answers)) {}
     bool IsTerminal() const override { return true; }
     SecretRead Read(std::string_view prompt, SecretString& secret) override {
         prompts.emplace_back(prompt);
         secret.Wipe();
         if (next_ == answers_.size()) return SecretRead::Ended;
+        if (answers_[next_] == kTooLong) {
+            ++next_;
+            return SecretRead::TooLong;
+        }
         secret.str() = answers_[next_++].c_str();
         return SecretRead::Read;
     }
@@ -279,6 +285,10 @@ TEST_F(CliTest, SealOnATerminalAsksTwice) {
          "tessaro-cli: The passwords you entered do not match.\n"},  // the mismatch is told first
         {{"abcdef"}, 1, "tessaro-cli: The passwords you entered do not match.\n"},  // input ended
         {{"abcde", "abcde"}, 1, "tessaro-cli: Your password must be at least 6 characters long.\n"},
+        // A retype that fails to read is the error; no further line is read in its place.
+        {{"x", FakeTerminal::kTooLong, "anything"},
+         1,
+         "tessaro-cli: the retyped password line is longer than 4096 bytes\n"},
         // Success says what went where, and the fingerprint a mount shows: the plain keyfile's.
         {{"abcdef", "abcdef"},
          0,
