@@ -1,20 +1,18 @@
 #include "seal_report.h"
 
-#include <memory>
-
 #include "sealed_keyfile.h"
-#include "secure_wipe.h"
+#include "tabula_recta.h"
 
 namespace tessaro {
 
 std::optional<Fingerprint> SealedKeyfileFingerprint(std::u16string_view password,
                                                     const std::filesystem::path& host) {
-    auto pool = std::make_unique<Pool>();
-    std::optional<Fingerprint> fingerprint;
-    if (CryptSucceeded(MountSealedKeyfile(password, host, *pool)))
-        fingerprint = KeyfileFingerprint(*pool);
-    SecureWipe(pool.get(), sizeof *pool);
-    return fingerprint;
+    const SecretPool pool;
+    // Only the trailer at the end counts: a mount that fell back to reading the whole file as
+    // one sealed keyfile read something else, and its fingerprint is not the one to write down.
+    if (MountSealedKeyfile(password, host, *pool).status != CryptStatus::MountedAppended)
+        return std::nullopt;
+    return KeyfileFingerprint(*pool);
 }
 
 std::string SealReport(std::string_view keyfile, std::string_view host,

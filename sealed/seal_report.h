@@ -12,7 +12,8 @@
 
 namespace tessaro {
 
-// Mounts `host` with `password` and returns its keyfile fingerprint; nothing when that fails.
+// Mounts `host` with `password` and returns its keyfile fingerprint; nothing unless the mount
+// found a sealed keyfile at the end of `host`.
 std::optional<Fingerprint> SealedKeyfileFingerprint(std::u16string_view password,
                                                     const std::filesystem::path& host);
 

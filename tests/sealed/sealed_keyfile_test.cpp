@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ansi_text.h"
+#include "seal_report.h"
 #include "sealed_format.h"
 #include "sealed_test_util.h"
 #include "temp_dir.h"
@@ -146,6 +147,21 @@ TEST(MountSealedKeyfile, WrongPasswordReadsTheFileAsStandalone) {
     EXPECT_EQ(MountSealedKeyfile(u"wrong password", host, mounted), CryptStatus::MountedStandalone);
     EXPECT_TRUE(mounted.ready);
     EXPECT_TRUE(SamePool(mounted, StandalonePool(ReadAll(host), "wrong password")));
+}
+
+// The fingerprint a seal tells the user to write down comes only from the trailer it appended:
+// a mount that falls back to the whole file (a wrong password, no trailer) gives none.
+TEST(SealedKeyfileFingerprint, OnlyFromTheTrailerAtTheEnd) {
+    TempDir dir;
+    const auto source = dir.Write("key", PatternBytes(60'000, 2));
+    const auto host = dir.Write("host", PatternBytes(70'000, 3));
+    const auto plain = dir.Write("plain", PatternBytes(70'000, 4));
+    ASSERT_EQ(SealKeyfile(kPassword, source, host), CryptStatus::Sealed);
+    const std::optional<Fingerprint> sealed = SealedKeyfileFingerprint(kPassword, host);
+    ASSERT_TRUE(sealed.has_value());
+    EXPECT_EQ(sealed->Line(), KeyfileFingerprint(test::LoadedPool(source))->Line());
+    EXPECT_FALSE(SealedKeyfileFingerprint(u"another password", host).has_value());
+    EXPECT_FALSE(SealedKeyfileFingerprint(kPassword, plain).has_value());
 }
 
 TEST(MountSealedKeyfile, StandaloneFileUsesItsFirstTenMebibytes) {
