@@ -67,6 +67,16 @@ KeyfileStatus KeyfileStatusFor(const ReadableFile& file) {
     return KeyfileStatus::Unreadable;
 }
 
+KeyfileStatus FinishKeyfileTables(const TabulaBuilder& builder, const ReadableFile& file,
+                                  Pool* pool) {
+    if (!file.Unchanged()) return KeyfileStatus::Changed;
+    const SecretPool built;
+    builder.Finish(*built);
+    if (IsDegenerateKeyfile(*built)) return KeyfileStatus::Degenerate;
+    if (pool != nullptr) *pool = *built;
+    return KeyfileStatus::Loaded;
+}
+
 KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
     const ReadableFile file(path);
     if (const KeyfileStatus status = KeyfileStatusFor(file); status != KeyfileStatus::Loaded)
@@ -85,12 +95,7 @@ KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
         if (!file.ReadAt(offset, bytes)) return ResultOf(KeyfileStatus::Unreadable, file.Error());
         builder.Add(bytes);
     }
-    if (!file.Unchanged()) return ResultOf(KeyfileStatus::Changed, 0);
-    const SecretPool built;
-    builder.Finish(*built);
-    if (IsDegenerateKeyfile(*built)) return ResultOf(KeyfileStatus::Degenerate, 0);
-    pool = *built;
-    return ResultOf(KeyfileStatus::Loaded, 0);
+    return ResultOf(FinishKeyfileTables(builder, file, &pool), 0);
 }
 
 }  // namespace tessaro

@@ -39,6 +39,12 @@ std::string KeyfileSizeDetail(const std::filesystem::path& path);
 // (Loaded), or why not. Files that hold a sealed keyfile are held to the same rule.
 KeyfileStatus KeyfileStatusFor(const ReadableFile& file);
 
+// The end of every read of a keyfile, plain or sealed, once all of it went through `builder`:
+// Changed if the file was written to meanwhile, Degenerate if its tables are too uniform, else
+// Loaded with the tables in `pool` (when given). `pool` is left alone unless the result is Loaded.
+KeyfileStatus FinishKeyfileTables(const TabulaBuilder& builder, const ReadableFile& file,
+                                  Pool* pool);
+
 // A load's status and the system's reason; always about the keyfile.
 using KeyfileResult = FileResult<KeyfileStatus>;
 

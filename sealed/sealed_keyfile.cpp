@@ -57,35 +57,6 @@ TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::strin
     return TrailerRead::Found;
 }
 
-// The tables a keyfile gives, once all of it was read from a file that did not change meanwhile:
-// into `pool`, unless they are degenerate. Nothing on success, else why not.
-std::optional<CryptStatus> FinishTables(const TabulaBuilder& builder, const ReadableFile& file,
-                                        Pool& pool) {
-    if (!file.Unchanged()) return CryptStatus::SourceChanged;
-    const SecretPool built;
-    builder.Finish(*built);
-    if (IsDegenerateKeyfile(*built)) return CryptStatus::Degenerate;
-    pool = *built;
-    return std::nullopt;
-}
-
-// Opens the sealed keyfile at `sealed` piece by piece and sums each piece into the tables as it
-// comes, so the keyfile is never in memory whole. The pool is written only after the last piece.
-// Returns `mounted` on success.
-CryptStatus OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::string_view password,
-                         Pool& pool, CryptStatus mounted) {
-    TabulaBuilder builder(sealed.length - kSealOverhead);
-    SecretBytes work(kIvSize + kKeyfilePieceSize);
-    const int opened = DecryptWithPasswordInPieces(
-        password, sealed.length, work,
-        [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
-            return file.ReadAt(sealed.offset + offset, bytes);
-        },
-        [&](std::span<const std::uint8_t> plain) { builder.Add(plain); });
-    if (opened != 0) return CryptStatus::SourceUnreadable;
-    return FinishTables(builder, file, pool).value_or(mounted);
-}
-
 // A source refused as a keyfile loaded directly would be.
 CryptStatus StatusFor(KeyfileStatus refused) {
     switch (refused) {
@@ -104,6 +75,24 @@ CryptStatus StatusFor(KeyfileStatus refused) {
             break;
     }
     return CryptStatus::SourceUnreadable;
+}
+
+// Opens the sealed keyfile at `sealed` piece by piece and sums each piece into the tables as it
+// comes, so the keyfile is never in memory whole. The pool is written only after the last piece.
+// Returns `mounted` on success.
+CryptStatus OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::string_view password,
+                         Pool& pool, CryptStatus mounted) {
+    TabulaBuilder builder(sealed.length - kSealOverhead);
+    SecretBytes work(kIvSize + kKeyfilePieceSize);
+    const int opened = DecryptWithPasswordInPieces(
+        password, sealed.length, work,
+        [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+            return file.ReadAt(sealed.offset + offset, bytes);
+        },
+        [&](std::span<const std::uint8_t> plain) { builder.Add(plain); });
+    if (opened != 0) return CryptStatus::SourceUnreadable;
+    const KeyfileStatus finished = FinishKeyfileTables(builder, file, &pool);
+    return finished == KeyfileStatus::Loaded ? mounted : StatusFor(finished);
 }
 
 // The system's reason goes only with a failure whose text does not say why itself ("The file does
@@ -228,10 +217,9 @@ CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& sou
             default:  // cannot be refused with these sizes; either way nothing was written yet
                 return aboutKeyfile(CryptStatus::CipherRefused);
         }
-        const SecretPool built;
-        if (const std::optional<CryptStatus> refused = FinishTables(builder, source, *built))
-            return aboutKeyfile(*refused);
-        if (tables != nullptr) *tables = *built;
+        if (const KeyfileStatus finished = FinishKeyfileTables(builder, source, tables);
+            finished != KeyfileStatus::Loaded)
+            return aboutKeyfile(StatusFor(finished));
     }
     // The source's lock goes before the destination's is taken: they may be the same file.
     source.Close();
