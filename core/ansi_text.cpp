@@ -102,10 +102,8 @@ AnsiConversion DescribeAnsiConversion(std::u16string_view text) {
 }
 
 bool AnsiConversionChanges(std::u16string_view text) {
-    bool replaced = false;
-    const bool truncated = WalkAnsiConversion(
-        text, nullptr, [&replaced](std::u16string_view, std::u16string_view) { replaced = true; });
-    return replaced || truncated;
+    const AnsiCount count = CountAnsiConversion(text);
+    return count.replacedCount > 0 || count.truncated;
 }
 
 AnsiCount CountAnsiConversion(std::u16string_view text) {

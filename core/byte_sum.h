@@ -38,9 +38,9 @@ void SumBlocksPortable(const std::uint8_t* p, std::size_t block, std::size_t cou
 // PSADBW adds eight bytes into a 64-bit lane in one instruction: 16 bytes a step with SSE2 (every
 // x86-64 processor), 32 with AVX2 (call only when CpuHasAvx2()), 64 with AVX-512BW (call only
 // when CpuHasAvx512Bw()). The AVX2 and AVX-512 versions keep one running total across blocks, so
-// that a block's own cost is small beside reading it, and fetch the bytes well ahead: what it
-// takes for the sum to keep up with reading memory. Blocks shorter than a step go to the narrower
-// version.
+// that a block's own cost is small beside reading it; the AVX-512 version also fetches the bytes
+// well ahead (byte_sum.cpp says why the AVX2 one does not). Blocks shorter than a step go to the
+// narrower version.
 void SumBlocksSse2(const std::uint8_t* p, std::size_t block, std::size_t count,
                    std::uint32_t* sums);
 void SumBlocksAvx2(const std::uint8_t* p, std::size_t block, std::size_t count,

@@ -314,8 +314,10 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
             }
         }
     }
-    // Success means the bytes are on the device, not only in the page cache.
-    if (!failed && RetryOnInterrupt([&] { return ::fdatasync(fd); }) != 0) {
+    // Success means the bytes are on the device, not only in the page cache. After an interrupt
+    // they are cut back below, so flushing them first would only make the user wait.
+    if (!failed && !InterruptCatch::Interrupted() &&
+        RetryOnInterrupt([&] { return ::fdatasync(fd); }) != 0) {
         failed = true;
         error = errno;
     }

@@ -34,8 +34,6 @@ public:
     void Watch(const QMimeData* data, int seconds);
     // Clears the clipboard at once if it still holds the copy (at exit).
     void ClearIfOurs();
-    // Whole seconds until the clearing, rounded up; 0 once nothing is left to clear.
-    int SecondsLeft() const { return secondsLeft_; }
 
 Q_SIGNALS:
     // Every second while a copy is watched, and 0 when it is cleared or replaced.

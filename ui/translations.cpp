@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 namespace tessaro {
@@ -16,14 +17,16 @@ QString ProgramFolder() {
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
 }
 
-}  // namespace
-
+// The folders searched for the program's .qm files, first match wins: the installed place
+// (share/tessaro/translations beside the program's bin folder), then the build tree's.
 QStringList TranslationFolders() {
     const QString bin = ProgramFolder();
     if (bin.isEmpty()) return {};
     return {QDir::cleanPath(bin + QStringLiteral("/../share/tessaro/translations")),
             QDir::cleanPath(bin + QStringLiteral("/../translations"))};
 }
+
+}  // namespace
 
 std::unique_ptr<QTranslator> LoadProgramTranslator(const QLocale& locale) {
     auto translator = std::make_unique<QTranslator>();

@@ -5,17 +5,12 @@
 
 #include <QLocale>
 #include <QString>
-#include <QStringList>
 #include <memory>
 #include <vector>
 
 class QTranslator;
 
 namespace tessaro {
-
-// The folders searched for the program's .qm files, first match wins: the installed place
-// (share/tessaro/translations beside the program's bin folder), then the build tree's.
-QStringList TranslationFolders();
 
 // The program's translator for `locale`, or nothing when no .qm file fits it (English, or a
 // language the program does not speak). Needs no application object.
@@ -30,9 +25,6 @@ public:
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
-
-    // Whether the program's own texts are translated (not only Qt's).
-    bool ProgramTranslated() const { return program_ != nullptr; }
 
 private:
     std::unique_ptr<QTranslator> program_;
