@@ -126,16 +126,11 @@ int FailAbout(CliStreams& io, const FileResult<Status>& result, const std::strin
     return kExitError;
 }
 
-// A keyfile too small to use: the message, then the file's size and the minimum. Only for the
-// keyfile itself; a sealed file's size says nothing about the keyfile sealed in it.
+// `message`, then for a keyfile too small to use its size and the minimum.
 template <class Status>
-std::string WithSizeDetail(std::string_view message, const FileResult<Status>& result,
-                           Status tooSmall, const std::string& path) {
-    std::string text(message);
-    if (result.status != tooSmall || result.file != FileRole::Keyfile) return text;
-    const std::string detail = KeyfileSizeDetail(path);
-    if (!detail.empty()) text += " " + detail;
-    return text;
+std::string WithSizeDetail(std::string_view message, const FileResult<Status>& result) {
+    const std::string detail = KeyfileSizeDetail(result);
+    return detail.empty() ? std::string(message) : std::string(message) + " " + detail;
 }
 
 // ---- Secrets ---------------------------------------------------------------------------------
@@ -265,8 +260,7 @@ int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword,
         const KeyfileResult loaded = LoadKeyfile(path, pool);
         if (loaded != KeyfileStatus::Loaded)
             return FailAbout(io, loaded, path,
-                             WithSizeDetail(KeyfileStatusMessage(loaded.status), loaded,
-                                            KeyfileStatus::TooSmall, path));
+                             WithSizeDetail(KeyfileStatusMessage(loaded.status), loaded));
         WarnAboutKeyfile(pool, {PoolLoad::Keyfile, path}, io);
     }
     // A pinned keyfile: any other pool (another file, a wrong mount password) is an error before
@@ -436,9 +430,8 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     const CryptResult sealed = SealKeyfile(password.view(), keyfile, host, &*tables);
     if (!CryptSucceeded(sealed)) {
         const std::string& path = sealed.file == FileRole::Host ? host : keyfile;
-        return FailAbout(
-            io, sealed, path,
-            WithSizeDetail(CryptStatusMessage(sealed.status), sealed, CryptStatus::TooSmall, path));
+        return FailAbout(io, sealed, path,
+                         WithSizeDetail(CryptStatusMessage(sealed.status), sealed));
     }
     WarnAboutKeyfile(*tables, {PoolLoad::Keyfile, keyfile}, io);
     if (sealed == CryptStatus::SealedOntoItself) Warn(io, SealedOntoItselfMessage());

@@ -2,6 +2,8 @@
 // and why, as the operating system said it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,11 +21,18 @@ const char* FileRoleName(FileRole role);
 
 template <class Status>
 struct FileResult {
+    FileResult() = default;
+    FileResult(Status status, FileRole file, int error = 0)
+        : status(status), file(file), error(error) {}
+
     Status status{};
     FileRole file = FileRole::Keyfile;
     // The system's reason (an errno value) when a call on the file failed; 0 when none did (a
     // file too small, one that ended early, a wrong password).
     int error = 0;
+    // For a keyfile refused as too small, the size its open file had: what the message shows,
+    // rather than what a second look by name might find.
+    std::optional<std::uint64_t> tooSmallSize;
 
     bool operator==(Status other) const { return status == other; }
 };

@@ -45,10 +45,7 @@ KeyfileResult ResultOf(KeyfileStatus status, int error) {
 
 }  // namespace
 
-std::string KeyfileSizeDetail(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return {};
+std::string KeyfileSizeDetail(std::uint64_t size) {
     return "The file holds " + WithThousands(size) + (size == 1 ? " byte" : " bytes") +
            "; a keyfile needs at least " + WithThousands(kMinKeyfileSize) + ".";
 }
@@ -79,8 +76,11 @@ KeyfileStatus FinishKeyfileTables(const TabulaBuilder& builder, const ReadableFi
 
 KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
     const ReadableFile file(path);
-    if (const KeyfileStatus status = KeyfileStatusFor(file); status != KeyfileStatus::Loaded)
-        return ResultOf(status, file.Error());
+    if (const KeyfileStatus status = KeyfileStatusFor(file); status != KeyfileStatus::Loaded) {
+        KeyfileResult refused = ResultOf(status, file.Error());
+        if (status == KeyfileStatus::TooSmall) refused.tooSmallSize = file.Size();
+        return refused;
+    }
 
     // Summed piece by piece as it is read, so the keyfile is never in memory whole; the pool is
     // written only once every piece was read and the tables passed, so a failed read or a

@@ -270,8 +270,12 @@ template <class Step>
 CryptResult OnOpenedSource(std::u16string_view password, const std::filesystem::path& source,
                            FileRole role, Step step) {
     ReadableFile file(source);
-    if (const KeyfileStatus status = KeyfileStatusFor(file); status != KeyfileStatus::Loaded)
-        return ResultOf(StatusFor(status), role, file.Error());
+    if (const KeyfileStatus status = KeyfileStatusFor(file); status != KeyfileStatus::Loaded) {
+        CryptResult refused = ResultOf(StatusFor(status), role, file.Error());
+        if (status == KeyfileStatus::TooSmall && role == FileRole::Keyfile)
+            refused.tooSmallSize = file.Size();
+        return refused;
+    }
     const SecretString narrow = KeepSecret(NarrowToAnsi(password));
     return step(narrow.view(), file);
 }

@@ -11,7 +11,7 @@ namespace tessaro {
 namespace {
 
 template <class Work>
-CryptResult RunShowingFailure(Shell& shell, QWidget& owner, const QString& source, Work work) {
+CryptResult RunShowingFailure(Shell& shell, QWidget& owner, Work work) {
     CryptResult result;
     {
         const WaitCursor wait;
@@ -19,7 +19,7 @@ CryptResult RunShowingFailure(Shell& shell, QWidget& owner, const QString& sourc
     }
     if (!CryptSucceeded(result)) {
         ShowFileFailure(shell, owner, CryptStatusMessage(result.status), result.error,
-                        SizeDetailFor(result, CryptStatus::TooSmall, source));
+                        KeyfileSizeDetail(result));
     }
     return result;
 }
@@ -28,14 +28,14 @@ CryptResult RunShowingFailure(Shell& shell, QWidget& owner, const QString& sourc
 
 CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                     const QString& destination) {
-    return RunShowingFailure(shell, owner, source, [&] {
+    return RunShowingFailure(shell, owner, [&] {
         return SealKeyfile(U16View(password), ToFsPath(source), ToFsPath(destination));
     });
 }
 
 CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                      Pool& pool) {
-    return RunShowingFailure(shell, owner, source, [&] {
+    return RunShowingFailure(shell, owner, [&] {
         return MountSealedKeyfile(U16View(password), ToFsPath(source), pool);
     });
 }

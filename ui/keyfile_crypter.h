@@ -41,11 +41,4 @@ CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, cons
 void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error,
                      const std::string& more = {});
 
-// For a keyfile too small to use, its size and the minimum; empty otherwise.
-template <class Status>
-std::string SizeDetailFor(const FileResult<Status>& result, Status tooSmall, const QString& path) {
-    if (result.status != tooSmall || result.file != FileRole::Keyfile) return {};
-    return KeyfileSizeDetail(ToFsPath(path));
-}
-
 }  // namespace tessaro

@@ -209,7 +209,7 @@ void CQuillonDlg::LoadKeyfile() {
     }
     if (loaded != KeyfileStatus::Loaded) {
         ShowFileFailure(m_shell, *this, KeyfileStatusMessage(loaded.status), loaded.error,
-                        SizeDetailFor(loaded, KeyfileStatus::TooSmall, m_strKeyfilePath));
+                        KeyfileSizeDetail(loaded));
         return;
     }
     AssessPool({PoolLoad::Keyfile, ToFsPath(m_strKeyfilePath)});
