@@ -72,6 +72,8 @@ bool WalkAnsiConversion(std::u16string_view text, std::u16string* hashedAs, Visi
     return false;
 }
 
+}  // namespace
+
 std::string CodePoint(std::u16string_view character) {
     char32_t cp = character[0];
     if (character.size() == 2) cp = 0x10000 + ((cp - 0xD800) << 10) + (character[1] - 0xDC00);
@@ -79,11 +81,6 @@ std::string CodePoint(std::u16string_view character) {
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
     return buffer;
 }
-
-// Enough to show the kind of change without a tooltip the size of the screen.
-constexpr std::size_t kMaxListed = 8;
-
-}  // namespace
 
 AnsiConversion DescribeAnsiConversion(std::u16string_view text) {
     AnsiConversion result;
@@ -139,7 +136,7 @@ std::string AnsiConversionWarning(std::u16string_view text, AnsiTextKind kind) {
         out =
             "Some characters are not in the Western code page (Windows-1252) and are replaced "
             "before hashing: ";
-        const std::size_t listed = std::min(conversion.replacements.size(), kMaxListed);
+        const std::size_t listed = std::min(conversion.replacements.size(), kMaxListedReplacements);
         for (std::size_t k = 0; k < listed; ++k) {
             const AnsiReplacement& r = conversion.replacements[k];
             if (k > 0) out += ", ";

@@ -40,6 +40,13 @@ struct AnsiConversion {
 
 AnsiConversion DescribeAnsiConversion(std::u16string_view text);
 
+// A warning lists this many replaced characters at most: enough to show the kind of change
+// without a tooltip the size of the screen.
+inline constexpr std::size_t kMaxListedReplacements = 8;
+
+// "U+00E9" for one character (one UTF-16 unit, or a surrogate pair).
+std::string CodePoint(std::u16string_view character);
+
 // What NarrowToAnsi does to a password, counted without keeping any piece of it.
 struct AnsiCount {
     std::size_t replacedCount = 0;  // characters replaced, repeats included

@@ -68,15 +68,6 @@ constexpr std::array<const char*, kFingerprintSymbolCount> kSymbolNames = {
 };
 // clang-format on
 
-// The engine lists this many replaced characters at most.
-constexpr std::size_t kMaxListed = 8;
-
-QString CodePoint(const std::u16string& character) {
-    char32_t cp = character[0];
-    if (character.size() == 2) cp = 0x10000 + ((cp - 0xD800) << 10) + (character[1] - 0xDC00);
-    return QStringLiteral("U+%1").arg(static_cast<uint>(cp), 4, 16, QLatin1Char('0')).toUpper();
-}
-
 QString FromU16(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
@@ -135,11 +126,11 @@ QString AnsiWarningText(const QString& text, AnsiTextKind kind) {
     if (!conversion.Changed()) return QString();
     if (conversion.replacedCount > 0) {
         QStringList replaced;
-        const std::size_t listed = std::min(conversion.replacements.size(), kMaxListed);
+        const std::size_t listed = std::min(conversion.replacements.size(), kMaxListedReplacements);
         for (std::size_t k = 0; k < listed; ++k) {
             const AnsiReplacement& r = conversion.replacements[k];
             replaced << Words::tr("\"%1\" (%2) by \"%3\"")
-                            .arg(FromU16(r.original), CodePoint(r.original),
+                            .arg(FromU16(r.original), QString::fromStdString(CodePoint(r.original)),
                                  FromU16(r.replacement));
         }
         QString list = replaced.join(Words::tr(", ", "list separator"));
