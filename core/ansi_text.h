@@ -71,8 +71,8 @@ std::string AnsiConversionWarning(std::u16string_view text, AnsiTextKind kind);
 // UTF-8 to UTF-16; a malformed sequence becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
-// Appends code point `c` (at most U+10FFFF) to `out` in UTF-8. A lone surrogate is written as
-// its three bytes, which file names that are not UTF-8 rely on to come back byte for byte.
+// Appends code point `c` (at most U+10FFFF) to `out` in UTF-8. A lone surrogate would be written
+// as its three bytes, which is not UTF-8: callers replace those first.
 void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace tessaro
