@@ -210,6 +210,14 @@
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>Am Ende dieser Datei wurde mit diesem Passwort keine verschlüsselte Schlüsseldatei gefunden, daher wurde die ganze Datei als eigenständige verschlüsselte Schlüsseldatei gelesen. Sofern sie keine ist, bedeutet das meist ein falsches Passwort oder eine nach dem Verschlüsseln geänderte Datei: Die Passwörter werden falsch sein.</translation>
     </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
+        <translation>„%1“ wurde verschlüsselt an „%2“ angehängt (die Datei ließ sich danach nicht einbinden, um ihren Fingerabdruck zu zeigen).</translation>
+    </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
+        <translation>„%1“ wurde verschlüsselt an „%2“ angehängt; Fingerabdruck der Schlüsseldatei: %3 %4 (%5). Prüfen Sie ihn bei jedem Einbinden.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -210,6 +210,14 @@
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>No se encontró ningún archivo clave sellado al final de este archivo con esta contraseña, así que el archivo entero se leyó como un archivo clave sellado independiente. Salvo que lo sea, esto suele indicar una contraseña incorrecta o un archivo modificado después de sellarlo: las contraseñas serán incorrectas.</translation>
     </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
+        <translation>Se selló «%1» sobre «%2» (no se pudo volver a montar para mostrar su huella).</translation>
+    </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
+        <translation>Se selló «%1» sobre «%2»; huella del archivo clave: %3 %4 (%5). Compruébela cada vez que lo monte.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -210,6 +210,14 @@
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>Aucun fichier clé scellé n&apos;a été trouvé à la fin de ce fichier avec ce mot de passe&#xa0;; le fichier entier a donc été lu comme un fichier clé scellé autonome. S&apos;il n&apos;en est pas un, cela signifie en général un mauvais mot de passe, ou un fichier modifié après le scellement&#xa0;: les mots de passe seront faux.</translation>
     </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
+        <translation>«&#xa0;%1&#xa0;» a été scellé sur «&#xa0;%2&#xa0;» (impossible de le monter ensuite pour afficher son empreinte).</translation>
+    </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
+        <translation>«&#xa0;%1&#xa0;» a été scellé sur «&#xa0;%2&#xa0;»&#xa0;; empreinte du fichier clé&#xa0;: %3 %4 (%5). Vérifiez-la à chaque montage.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

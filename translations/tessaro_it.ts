@@ -210,6 +210,14 @@
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>Alla fine di questo file non è stato trovato alcun file chiave sigillato con questa password, quindi l&apos;intero file è stato letto come file chiave sigillato autonomo. A meno che non lo sia, di solito significa una password sbagliata o un file modificato dopo la sigillatura: le password saranno sbagliate.</translation>
     </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
+        <translation>«%1» è stato sigillato su «%2» (non è stato possibile rimontarlo per mostrarne l&apos;impronta).</translation>
+    </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
+        <translation>«%1» è stato sigillato su «%2»; impronta del file chiave: %3 %4 (%5). Controllala a ogni montaggio.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -208,6 +208,14 @@
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>このパスワードでは、このファイルの末尾に封印されたキーファイルが見つからなかったため、ファイル全体を単独の封印キーファイルとして読み込みました。実際にそうでない限り、これは通常、パスワードの誤りか封印後にファイルが変更されたことを意味します。パスワードは正しくありません。</translation>
     </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
+        <translation>「%1」を「%2」に封印しました（指紋を表示するためのマウントができませんでした）。</translation>
+    </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
+        <translation>「%1」を「%2」に封印しました。キーファイルの指紋: %3 %4（%5）。マウントのたびに確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -210,6 +210,14 @@
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>Nenhum arquivo-chave selado foi encontrado no fim deste arquivo com esta senha, então o arquivo inteiro foi lido como um arquivo-chave selado independente. A menos que seja um, isso costuma indicar uma senha errada ou um arquivo alterado depois de selado: as senhas estarão erradas.</translation>
     </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
+        <translation>“%1” foi selado sobre “%2” (não foi possível montá-lo de volta para mostrar a impressão digital).</translation>
+    </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
+        <translation>“%1” foi selado sobre “%2”; impressão digital do arquivo-chave: %3 %4 (%5). Confira-a a cada montagem.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

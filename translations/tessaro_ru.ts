@@ -212,6 +212,14 @@
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>В конце этого файла с этим паролем не найден запечатанный файл-ключ, поэтому весь файл прочитан как отдельный запечатанный файл-ключ. Если это не так, то обычно это означает неверный пароль или файл, изменённый после запечатывания: пароли будут неверными.</translation>
     </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
+        <translation>«%1» запечатан в «%2» (не удалось подключить его обратно, чтобы показать отпечаток).</translation>
+    </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
+        <translation>«%1» запечатан в «%2»; отпечаток файла-ключа: %3 %4 (%5). Сверяйте его при каждом подключении.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

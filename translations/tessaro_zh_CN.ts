@@ -208,6 +208,14 @@
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>使用此密码未在此文件末尾找到封装的密钥文件，因此整个文件被当作独立的封装密钥文件读取。除非它确实是，否则这通常意味着密码错误，或文件在封装后被修改过：生成的密码将是错误的。</translation>
     </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
+        <translation>已将“%1”封装到“%2”上（无法重新挂载以显示其指纹）。</translation>
+    </message>
+    <message>
+        <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
+        <translation>已将“%1”封装到“%2”上；密钥文件指纹：%3 %4（%5）。每次挂载时请核对。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

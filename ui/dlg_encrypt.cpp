@@ -134,11 +134,9 @@ void CDlgEncrypt::ShowSealed(const QString& destination) {
         const WaitCursor wait;
         fingerprint = SealedKeyfileFingerprint(U16View(m_strSealPassword), ToFsPath(destination));
     }
-    std::string report = SealReport(QFileInfo(m_strSource).fileName().toStdString(),
-                                    QFileInfo(destination).fileName().toStdString(), fingerprint);
-    report[0] = 'S';  // "sealed ..." begins a sentence here
     m_shell.ShowMessage(this, MessageIcon::Information, QString::fromLatin1(kProgramName),
-                        QString::fromStdString(report + "."));
+                        SealReportText(QFileInfo(m_strSource).fileName(),
+                                       QFileInfo(destination).fileName(), fingerprint));
 }
 
 }  // namespace tessaro

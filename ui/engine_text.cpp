@@ -87,11 +87,38 @@ QString TooLongText(int limit) {
     return Words::tr("Enter no more than %1 characters.").arg(limit);
 }
 
-QString FingerprintText(const Fingerprint& fingerprint) {
+namespace {
+
+// "red star, orange circle, yellow triangle".
+QString SymbolNames(const Fingerprint& fingerprint) {
     QStringList names;
     for (const std::uint8_t index : fingerprint.symbolIndex)
         names << Words::tr(kSymbolNames[index]);
-    const QString listed = names.join(Words::tr(", ", "list separator"));
+    return names.join(Words::tr(", ", "list separator"));
+}
+
+}  // namespace
+
+QString SealReportText(const QString& keyfile, const QString& host,
+                       const std::optional<Fingerprint>& fingerprint) {
+    if (!fingerprint) {
+        return Words::tr(
+                   "Sealed '%1' onto '%2' (it could not be mounted back to show its "
+                   "fingerprint).")
+            .arg(keyfile, host);
+    }
+    const QString glyphs = QString::fromUtf8(fingerprint->Symbol(0).glyph) + QLatin1Char(' ') +
+                           QString::fromUtf8(fingerprint->Symbol(1).glyph) + QLatin1Char(' ') +
+                           QString::fromUtf8(fingerprint->Symbol(2).glyph);
+    return Words::tr(
+               "Sealed '%1' onto '%2'; keyfile fingerprint: %3 %4 (%5), check it at every "
+               "mount.")
+        .arg(keyfile, host, glyphs, QString::fromStdString(fingerprint->code),
+             SymbolNames(*fingerprint));
+}
+
+QString FingerprintText(const Fingerprint& fingerprint) {
+    const QString listed = SymbolNames(fingerprint);
     const QString code = QString::fromStdString(fingerprint.code);
     if (fingerprint.kind == FingerprintKind::Keyfile)
         return Words::tr("Keyfile fingerprint: %1; code %2").arg(listed, code);

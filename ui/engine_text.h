@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <span>
 
 #include "ansi_text.h"
@@ -25,6 +26,12 @@ QString TooLongText(int limit);
 // "Keyfile fingerprint: red star, orange circle, yellow triangle; code 7K3Q", as
 // Fingerprint::Description() says it in English.
 QString FingerprintText(const Fingerprint& fingerprint);
+
+// What a seal tells the user to write down, as a sentence: "Sealed 'KEY' onto 'HOST'; keyfile
+// fingerprint: ★ ● ▲ 7K3Q (red star, ...), check it at every mount.", as SealReport() says it
+// in English (with its first letter raised and a full stop).
+QString SealReportText(const QString& keyfile, const QString& host,
+                       const std::optional<Fingerprint>& fingerprint);
 
 // The code-page warning for a field's text, as AnsiConversionWarning() says it in English; empty
 // when the text is hashed as typed.

@@ -36,6 +36,7 @@
 #include "quillon_dlg.h"
 #include "scripted_shell.h"
 #include "seal_password.h"
+#include "seal_report.h"
 #include "sealed_keyfile.h"
 #include "text_fit.h"
 #include "translations.h"
@@ -226,6 +227,18 @@ TEST(EngineTextTest, EnglishAsTheEngineSaysIt) {
             f.code = "7K3Q";
             EXPECT_EQ(FingerprintText(f).toStdString(), f.Description());
         }
+    }
+    Fingerprint sealed;
+    sealed.symbolIndex = {1, 6, 12};
+    sealed.code = "7K3Q";
+    for (const std::optional<Fingerprint>& fingerprint :
+         {std::optional(sealed), std::optional<Fingerprint>()}) {
+        std::string report = SealReport("key %1.bin", "host.jpg", fingerprint);
+        report[0] = 'S';
+        EXPECT_EQ(
+            SealReportText(QStringLiteral("key %1.bin"), QStringLiteral("host.jpg"), fingerprint)
+                .toStdString(),
+            report + ".");
     }
     using namespace std::string_literals;
     const std::u16string texts[] = {
