@@ -8,16 +8,6 @@
 
 namespace tessaro {
 
-SecretPool::SecretPool() : pool_(new Pool{}) {
-    LockSecretMemory(pool_, sizeof *pool_);
-}
-
-SecretPool::~SecretPool() {
-    SecureWipe(pool_, sizeof *pool_);
-    UnlockSecretMemory(pool_, sizeof *pool_);
-    delete pool_;
-}
-
 TabulaBuilder::TabulaBuilder(std::uint64_t length)
     : block_(static_cast<std::size_t>(length / kTabulaCells)) {}
 

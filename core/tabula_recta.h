@@ -5,7 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
+
+#include "secure_wipe.h"
 
 namespace tessaro {
 
@@ -40,16 +43,12 @@ struct Pool {
 // it lives and wiped when it goes. Starts all zero, like Pool.
 class SecretPool {
 public:
-    SecretPool();
-    ~SecretPool();
-    SecretPool(const SecretPool&) = delete;
-    SecretPool& operator=(const SecretPool&) = delete;
-
     Pool& operator*() const { return *pool_; }
-    Pool* operator->() const { return pool_; }
+    Pool* operator->() const { return pool_.get(); }
 
 private:
-    Pool* pool_;
+    const std::unique_ptr<Pool> pool_ = std::make_unique<Pool>();
+    const LockedSecret locked_{pool_.get(), sizeof(Pool)};  // goes first: wiped before freed
 };
 
 // Fills both tables from consecutive blocks of B = bytes.size() / 11025 bytes each (cell k from
