@@ -246,8 +246,9 @@ constexpr const char* kOpenSslWithoutAesNi = "~0x200000000000000";
 
 // Runs this program again with OpenSSL's AES instructions masked, on the constant-time code and
 // OpenSSL's cipher only. OpenSSL reads the mask once, at start-up, hence the second process.
-// Flags given on the command line go along.
-void RunMaskedOpenSsl(int argc, char** argv) {
+// Flags given on the command line go along. Returns the second run's exit status (1 when it could
+// not be started or did not end normally).
+int RunMaskedOpenSsl(int argc, char** argv) {
     std::string filter = "--benchmark_filter=_ct$|OpenSSL_Aes256Cbc";
     std::vector<char*> args = {argv[0], filter.data()};
     args.insert(args.end(), argv + 1, argv + argc);
@@ -259,8 +260,13 @@ void RunMaskedOpenSsl(int argc, char** argv) {
         ::execv("/proc/self/exe", args.data());
         ::_exit(127);
     }
+    if (child < 0) {
+        std::perror("sealed_bench: fork");
+        return 1;
+    }
     int status = 0;
-    if (child > 0) ::waitpid(child, &status, 0);
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 1;
+    return WEXITSTATUS(status);
 }
 
 int main(int argc, char** argv) {
@@ -299,10 +305,9 @@ int main(int argc, char** argv) {
                      "BM_EncryptWithPassword_10MiB_table"});
     // Each iteration moves 10 MiB through a file. Ten repetitions: the ciphers sit within a few
     // per cent of OpenSSL's, closer than five medians on a shared machine can tell apart.
-    const int status =
-        tessaro::bench::RunWithRatios(argc, argv, pairs, "--benchmark_repetitions=10");
+    int status = tessaro::bench::RunWithRatios(argc, argv, pairs, "--benchmark_repetitions=10");
 #if defined(__x86_64__)
-    if (!masked) RunMaskedOpenSsl(argc, argv);
+    if (!masked && RunMaskedOpenSsl(argc, argv) != 0 && status == 0) status = 1;
 #endif
     return status;
 }

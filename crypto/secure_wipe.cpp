@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -37,14 +38,19 @@ void ReportLockRefused(int error) {
     g_limitReported = true;
     rlimit limit{};
     ::getrlimit(RLIMIT_MEMLOCK, &limit);
-    const unsigned long long kib = limit.rlim_cur == RLIM_INFINITY
-                                       ? 0
-                                       : static_cast<unsigned long long>(limit.rlim_cur / 1024);
+    if (limit.rlim_cur == RLIM_INFINITY) {  // no limit to blame: the system refused
+        std::fprintf(stderr,
+                     "%s: warning: secrets could not be locked in memory (%s), so they may be "
+                     "written to disk.\n",
+                     program_invocation_short_name, std::strerror(error));
+        return;
+    }
     std::fprintf(stderr,
                  "%s: warning: the locked-memory limit (ulimit -l: %llu KiB) is too small to keep "
                  "secrets out of swap, so they may be written to disk; raise it (ulimit -l, "
                  "limits.conf).\n",
-                 program_invocation_short_name, kib);
+                 program_invocation_short_name,
+                 static_cast<unsigned long long>(limit.rlim_cur / 1024));
 }
 
 // Locks (or unlocks) the run of whole pages [first, end) in one call.
