@@ -20,7 +20,7 @@ bash tools/check-format.sh || format_status=$?
 
 BUILD_DIR=build-sanitize bash tools/build.sh -DTESSARO_WERROR=ON -DTESSARO_SANITIZE=ON \
   -DTESSARO_BUILD_TESTS=ON -DTESSARO_BUILD_UI=ON -DTESSARO_BUILD_BENCH=OFF
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^e2e_'
+ctest --test-dir build-sanitize --output-on-failure -j "${JOBS:-$(nproc)}" -E '^e2e_'
 
 BUILD_DIR=build bash tools/build.sh -DTESSARO_WERROR=ON -DTESSARO_SANITIZE=OFF -DTESSARO_BUILD_TESTS=ON
 
@@ -36,7 +36,7 @@ elif [ "$package_status" -ne 0 ]; then
   exit "$package_status"
 fi
 
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "${JOBS:-$(nproc)}"
 # The constant-time AES is the default only where the processor has no AES instructions.
 TESSARO_AES_IMPL=ct build/tests/crypto/crypto_tests --gtest_brief=1
 TESSARO_AES_IMPL=ct build/tests/sealed/sealed_tests --gtest_brief=1
