@@ -273,7 +273,7 @@ TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
     for (const CryptStatus s :
          {CryptStatus::DoesNotExist, CryptStatus::TooSmall, CryptStatus::SourceUnreadable,
           CryptStatus::SourceNotRegular, CryptStatus::DestinationUnopenable,
-          CryptStatus::DestinationNotRegular, CryptStatus::WriteFailed,
+          CryptStatus::DestinationNotRegular, CryptStatus::OntoItself, CryptStatus::WriteFailed,
           CryptStatus::WriteFailedRemoved, CryptStatus::WriteFailedLeftEmpty,
           CryptStatus::WriteFailedUnrestored, CryptStatus::CipherRefused})
         said.push_back(CryptStatusMessage(s));
@@ -285,7 +285,6 @@ TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
         said.push_back(KeyfileStrengthMessage(s));
     said.push_back(PublicKeyfileMessage());
     said.push_back(MountFallbackMessage());
-    said.push_back(SealedOntoItselfMessage());
     const std::span<const char* const> known = EngineTexts();
     for (const char* text : said) {
         EXPECT_TRUE(std::any_of(known.begin(), known.end(),
