@@ -25,6 +25,7 @@ enum class KeyfileStatus {
                    // read in full
     NotRegular,    // a folder, device, pipe or socket: never opened, so never waited on
     Changed,       // something wrote to the file while it was read
+    Busy,          // another program holds the file (FileCheck::Busy)
     Degenerate,    // its tables are so uniform that passwords would repeat (IsDegenerateKeyfile)
 };
 
