@@ -38,6 +38,10 @@ const OptionSpec kKeyfileOption{"--keyfile", ValueKind::Required,
                                 "keyfile to build the tables from", 'k', "FILE"};
 const OptionSpec kSealedOption{"--sealed", ValueKind::Required,
                                "sealed keyfile to mount (its password is asked for)", 0, "FILE"};
+const OptionSpec kStandaloneOption{
+    "--standalone", ValueKind::None,
+    "with --sealed: when no sealed keyfile at the end of FILE opens with the\n"
+    "password, read the whole file as a standalone sealed keyfile (with a warning)"};
 const OptionSpec kExpectOption{"--expect", ValueKind::Required,
                                "fail unless the keyfile's fingerprint code is CODE\n"
                                "(the four characters \"fingerprint\" prints, any case)",
@@ -58,10 +62,11 @@ const CommandSet& Commands() {
             " help SUBCOMMAND\" shows a subcommand's options.",
         {{"derive",
           "print the password for a site, or put it on the clipboard",
-          "derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
+          "derive (--keyfile FILE | --sealed FILE [--standalone]) --site NAME [--username NAME]\n"
           "[--master] [--length N] [--no-symbols] [--clip [SECONDS]] [--expect CODE]",
           {kKeyfileOption,
            kSealedOption,
+           kStandaloneOption,
            {"--site", ValueKind::Required, "site or application name" + AtMostCharacters(), 's',
             "NAME"},
            {"--username", ValueKind::Required, "user name" + AtMostCharacters(), 'u', "NAME"},
@@ -87,17 +92,19 @@ const CommandSet& Commands() {
           RunSeal},
          {"tabula",
           "print the 105 rows of a table",
-          "tabula (--keyfile FILE | --sealed FILE) [--alnum] [--expect CODE]",
+          "tabula (--keyfile FILE | --sealed FILE [--standalone]) [--alnum] [--expect CODE]",
           {kKeyfileOption,
            kSealedOption,
+           kStandaloneOption,
            {"--alnum", ValueKind::None, "the letters-and-digits table"},
            kExpectOption},
           RunTabula},
          {"fingerprint",
           "print the fingerprints of a keyfile and a master password",
-          "fingerprint (--keyfile FILE | --sealed FILE) [--master] [--expect CODE]",
+          "fingerprint (--keyfile FILE | --sealed FILE [--standalone]) [--master] [--expect CODE]",
           {kKeyfileOption,
            kSealedOption,
+           kStandaloneOption,
            {"--master", ValueKind::None, "ask for a master password and print its fingerprint too",
             'm'},
            kExpectOption},
@@ -198,6 +205,8 @@ int CheckPoolSource(const Subcommand& command, const ParsedOptions& options, Cli
     if (keyfile && sealed) return UsageError(io, &command, "give --keyfile or --sealed, not both");
     if (!keyfile && !sealed)
         return UsageError(io, &command, "--keyfile FILE or --sealed FILE is required");
+    if (keyfile && options.Has("--standalone"))
+        return UsageError(io, &command, "--standalone goes with --sealed FILE");
     if (options.Has("--expect")) {
         const std::string& code = options.Value("--expect");
         const std::string_view alphabet = kFingerprintCodeAlphabet;
@@ -239,22 +248,31 @@ bool ParseWholeNumber(const std::string& text, int min, int max, int& value) {
     return true;
 }
 
-// The password a sealed source is mounted with; nothing is read for a plain keyfile.
-int ReadMountPassword(const ParsedOptions& options, CliStreams& io, SecretU16String& password) {
-    if (!options.Has("--sealed")) return kExitDone;
-    return ReadSealPassword(io, false, options.Value("--sealed"), password);
+// What a mount that found no trailer opening with the password says, unless --standalone allows
+// reading the whole file as one sealed keyfile: almost always a wrong password or the wrong file.
+std::string MountFallbackRefusal(const std::string& path) {
+    return "No sealed keyfile was found at the end of '" + path +
+           "' with this password. To read the whole file as a standalone sealed keyfile, give "
+           "--standalone.";
 }
 
 // Builds the pool the command asked for and says what is weak about it; on failure the message
-// is already written.
-int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword, Pool& pool,
-              CliStreams& io) {
+// is already written. A sealed file is checked before its password is asked for, so a mistyped
+// name never costs the typing.
+int BuildPool(const ParsedOptions& options, Pool& pool, CliStreams& io) {
     const bool sealed = options.Has("--sealed");
     const std::string& path = options.Value(sealed ? "--sealed" : "--keyfile");
     if (sealed) {
-        const CryptResult mounted = MountSealedKeyfile(sealPassword.view(), path, pool);
+        if (const std::optional<CryptResult> refused = CheckMountFile(path))
+            return FailAbout(io, *refused, path, CryptStatusMessage(refused->status));
+        SecretU16String password;
+        if (int status = ReadSealPassword(io, false, path, password); status != kExitDone)
+            return status;
+        const CryptResult mounted = MountSealedKeyfile(password.view(), path, pool);
         if (!CryptSucceeded(mounted))
             return FailAbout(io, mounted, path, CryptStatusMessage(mounted.status));
+        if (mounted == CryptStatus::MountedStandalone && !options.Has("--standalone"))
+            return Fail(io, MountFallbackRefusal(path));
         WarnAboutKeyfile(pool, {MountedPoolLoad(mounted.status), path}, io);
     } else {
         const KeyfileResult loaded = LoadKeyfile(path, pool);
@@ -320,6 +338,12 @@ int ReadMasterPassword(const ParsedOptions& options, CliStreams& io, SecretU16St
     return kExitDone;
 }
 
+// --clip: the clipboard must be reachable before anything secret is typed for it.
+int CheckClipboard(int clipSeconds, CliStreams& io) {
+    if (clipSeconds == 0 || ClipboardReachable(io.err)) return kExitDone;
+    return kExitError;
+}
+
 // ---- The subcommands -------------------------------------------------------------------------
 
 int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
@@ -351,18 +375,19 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     if (std::cmp_greater(username.size(), kMaxTextLength))
         return UsageError(io, &command, "--username: " + TooLongMessage(kMaxTextLength));
 
-    // Secrets are read in a fixed order: the seal password, then the master password.
-    SecretU16String sealPassword;
-    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
-        return status;
+    const auto nothingToHash = [&] {
+        return UsageError(io, &command, "a site name, a master password or a username is needed");
+    };
+    if (site.empty() && username.empty() && !options.Has("--master")) return nothingToHash();
+    if (int status = CheckClipboard(clipSeconds, io); status != kExitDone) return status;
+
+    // Everything else is checked before a secret is asked for; they are read in a fixed order:
+    // the seal password (with the pool), then the master password.
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, *pool, io); status != kExitDone) return status;
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
-    if (site.empty() && master.empty() && username.empty()) {
-        return UsageError(io, &command, "a site name, a master password or a username is needed");
-    }
-    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
-    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
-        return status;
+    if (site.empty() && master.empty() && username.empty()) return nothingToHash();
     WarnAboutCodePage(io, "site name", site, AnsiTextKind::Shown);
     WarnAboutCodePage(io, "username", username, AnsiTextKind::Shown);
     WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
@@ -386,12 +411,8 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
 
 int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
     if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
-    SecretU16String sealPassword;
-    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
-        return status;
     const SecretPool pool;  // locked in memory, wiped whichever way the command ends
-    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
-        return status;
+    if (int status = BuildPool(options, *pool, io); status != kExitDone) return status;
     const auto& table = options.Has("--alnum") ? pool->alnum : pool->symbols;
     for (std::size_t row = 0; row < kTabulaSide; ++row) {
         io.out.write(table.data() + row * kTabulaSide, kTabulaSide);
@@ -402,14 +423,10 @@ int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStream
 
 int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
     if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
-    SecretU16String sealPassword;
-    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
-        return status;
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, *pool, io); status != kExitDone) return status;
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
-    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
-    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
-        return status;
     WriteKeyfileFingerprint(io.out, *pool);
     if (options.Has("--master")) {
         WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
@@ -429,8 +446,8 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
                          WithSizeDetail(CryptStatusMessage(result.status), result));
     };
     // A missing keyfile or a host that is the keyfile itself is said before the password is typed.
-    if (const CryptResult checked = CheckSealFiles(keyfile, host); checked != CryptStatus::Sealed)
-        return failed(checked);
+    if (const std::optional<CryptResult> refused = CheckSealFiles(keyfile, host))
+        return failed(*refused);
     SecretU16String password;
     if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
         return status;

@@ -15,4 +15,8 @@ namespace tessaro {
 // (then returns false).
 bool HandOffToClipboard(std::string_view password, int seconds, std::ostream& err);
 
+// Whether the clipboard could be had now (the helper is there and the display answers), asked
+// before any secret is typed; says why not on `err` (then returns false).
+bool ClipboardReachable(std::ostream& err);
+
 }  // namespace tessaro

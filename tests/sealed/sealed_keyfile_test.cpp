@@ -106,7 +106,11 @@ TEST(SealKeyfile, OntoItselfIsRefusedByDeviceAndInode) {
         std::filesystem::copy_file(file, dir.path() / "copy");
         const auto host = dir.path() / c.host;
 
-        EXPECT_EQ(CheckSealFiles(file, host), c.status);
+        const std::optional<CryptResult> refused = CheckSealFiles(file, host);
+        EXPECT_EQ(refused.has_value(), c.status == CryptStatus::OntoItself);
+        if (refused) {
+            EXPECT_EQ(*refused, c.status);
+        }
         const CryptResult sealed = SealKeyfile(kPassword, file, host);
         ASSERT_EQ(sealed, c.status);
         EXPECT_EQ(ReadAll(file), keyBytes);
