@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "clipboard_owner.h"
-#include "file_io.h"
+#include "write_all_posix.h"
 #include "input_limits.h"
 #include "secure_wipe.h"
 

@@ -12,7 +12,7 @@
 
 #include "clip_formats.h"
 #include "clipboard_owner.h"
-#include "file_io.h"
+#include "write_all_posix.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 
 namespace tessaro {
