@@ -17,6 +17,7 @@ enum class FileCheck {
     DoesNotExist,  // no such file, or a part of the path is not a folder
     Unreadable,    // exists, but cannot be reached or read (a folder that may not be searched)
     NotRegular,    // a folder, device, pipe or socket
+    Busy,          // another program holds the file (its lock, or on Windows no sharing)
 };
 
 // Which file a path or an open file leads to: the same volume and file number is the same file,
@@ -75,6 +76,7 @@ enum class AppendResult {
     Appended,              // all bytes written and flushed to the storage device
     OpenFailed,            // nothing was changed
     NotRegular,            // the path is a folder, device, pipe or socket: nothing was written
+    Busy,                  // another program holds the file: nothing was written
     WriteFailed,           // the file was cut back to its original length
     WriteFailedRemoved,    // the file did not exist before; the one created was removed again
     WriteFailedLeftEmpty,  // the file did not exist before; it is left behind empty

@@ -70,6 +70,8 @@ CryptStatus StatusFor(KeyfileStatus refused) {
             return CryptStatus::SourceChanged;
         case KeyfileStatus::Degenerate:
             return CryptStatus::Degenerate;
+        case KeyfileStatus::Busy:
+            return CryptStatus::Busy;
         case KeyfileStatus::Loaded:
         case KeyfileStatus::Unreadable:
             break;
@@ -119,6 +121,8 @@ CryptStatus StatusFor(AppendResult appended) {
             return CryptStatus::DestinationUnopenable;
         case AppendResult::NotRegular:
             return CryptStatus::DestinationNotRegular;
+        case AppendResult::Busy:
+            return CryptStatus::Busy;
         case AppendResult::WriteFailed:
             return CryptStatus::WriteFailed;
         case AppendResult::WriteFailedRemoved:
@@ -177,6 +181,8 @@ const char* CryptStatusMessage(CryptStatus status) {
                    "partly written data could not be removed from it.";
         case CryptStatus::CipherRefused:
             return "The keyfile could not be encrypted. Nothing was written.";
+        case CryptStatus::Busy:
+            return FileBusyMessage();
     }
     return "";
 }

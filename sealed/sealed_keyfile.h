@@ -33,6 +33,8 @@ enum class CryptStatus {
     WriteFailedLeftEmpty,   // the destination was new, and is left behind empty
     WriteFailedUnrestored,  // and cutting it back failed: part of the trailer remains on it
     CipherRefused,          // the cipher refused the keyfile's bytes: nothing was written
+    Busy,  // another program holds the file the result names (keyfile, host or sealed file):
+           // nothing was changed
 };
 
 // A status, the file it is about (keyfile, host or sealed file) and the system's reason.

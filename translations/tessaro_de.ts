@@ -199,6 +199,10 @@
         <translation>Die Datei hat sich beim Lesen geändert (ein anderes Programm schreibt gerade in sie). Versuchen Sie es erneut, sobald sie gespeichert ist.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Ein anderes Programm verwendet die Datei. Es wurde nichts geändert; versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Diese Datei kann nicht als Schlüsseldatei dienen: Sie besteht fast nur aus denselben Bytes (Nullen, eine leere oder dünn besetzte Datei, ein kurzes wiederholtes Muster), sodass jedes Passwort aus ihr ein wiederholtes Zeichen oder ein kurzes Muster wäre. Wählen Sie stattdessen eine eigene Datei mit abwechslungsreichem Inhalt, etwa ein selbst aufgenommenes Foto oder ein komprimiertes Archiv Ihrer eigenen Dateien.</translation>
     </message>

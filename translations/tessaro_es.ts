@@ -199,6 +199,10 @@
         <translation>El archivo cambió mientras se leía (otro programa lo está escribiendo). Vuelva a intentarlo cuando se haya guardado.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Otro programa está usando el archivo. No se ha cambiado nada; inténtelo de nuevo cuando haya terminado.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Este archivo no se puede usar como archivo clave: casi todo son los mismos bytes (ceros, un archivo vacío o disperso, un patrón corto repetido), así que cada contraseña que genere sería un carácter repetido o un patrón corto. Elija en su lugar un archivo propio de contenido variado, como una foto que haya tomado o un archivo comprimido de sus propios archivos.</translation>
     </message>

@@ -199,6 +199,10 @@
         <translation>Le fichier a changé pendant sa lecture (un autre programme est en train de l&apos;écrire). Réessayez une fois qu&apos;il sera enregistré.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Un autre programme utilise le fichier. Rien n’a été modifié ; réessayez lorsqu’il aura terminé.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Ce fichier ne peut pas servir de fichier clé&#xa0;: il ne contient presque que les mêmes octets (des zéros, un fichier vide ou creux, un court motif répété), si bien que chaque mot de passe qu&apos;il produirait serait un caractère répété ou un court motif. Choisissez plutôt un fichier à vous au contenu varié, comme une photo que vous avez prise ou une archive compressée de vos propres fichiers.</translation>
     </message>

@@ -199,6 +199,10 @@
         <translation>Il file è cambiato durante la lettura (un altro programma lo sta scrivendo). Riprova quando sarà stato salvato.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Un altro programma sta usando il file. Non è stato modificato nulla; riprovare quando avrà finito.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Questo file non può essere usato come file chiave: è formato quasi solo dagli stessi byte (zeri, un file vuoto o sparso, uno schema breve ripetuto), quindi ogni password generata sarebbe un carattere ripetuto o uno schema breve. Scegli invece un tuo file dal contenuto vario, come una foto che hai scattato o un archivio compresso dei tuoi file.</translation>
     </message>

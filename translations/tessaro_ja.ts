@@ -197,6 +197,10 @@
         <translation>読み込み中にファイルが変更されました（別のプログラムが書き込み中です）。保存が終わってからもう一度お試しください。</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>別のプログラムがこのファイルを使用しています。何も変更されていません。そのプログラムの処理が終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>このファイルはキーファイルとして使えません: ほぼすべてが同じバイトです（ゼロ、空または疎なファイル、短い繰り返しパターン）。そのため、作られるパスワードはどれも同じ文字の繰り返しか短いパターンになります。代わりに、自分で撮った写真や自分のファイルの圧縮アーカイブなど、内容に変化のある自分のファイルを選んでください。</translation>
     </message>

@@ -199,6 +199,10 @@
         <translation>O arquivo mudou enquanto era lido (outro programa está gravando nele). Tente de novo quando ele estiver salvo.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Outro programa está usando o arquivo. Nada foi alterado; tente novamente quando ele terminar.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Este arquivo não pode ser usado como arquivo-chave: ele é quase todo formado pelos mesmos bytes (zeros, um arquivo vazio ou esparso, um padrão curto repetido), então cada senha gerada seria um caractere repetido ou um padrão curto. Escolha um arquivo seu com conteúdo variado, como uma foto que você tirou ou um arquivo compactado dos seus próprios arquivos.</translation>
     </message>

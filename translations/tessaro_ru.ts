@@ -201,6 +201,10 @@
         <translation>Файл изменился во время чтения (его записывает другая программа). Повторите попытку, когда он будет сохранён.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Файл используется другой программой. Ничего не изменено; повторите попытку, когда она завершит работу.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Этот файл нельзя использовать как файл-ключ: он почти целиком состоит из одних и тех же байтов (нули, пустой или разреженный файл, короткий повторяющийся шаблон), поэтому каждый пароль из него был бы повторением одного символа или короткого шаблона. Выберите вместо него собственный файл с разнообразным содержимым, например снятую вами фотографию или сжатый архив ваших файлов.</translation>
     </message>

@@ -197,6 +197,10 @@
         <translation>读取期间文件发生了变化（另一个程序正在写入它）。请在它保存完成后重试。</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>另一个程序正在使用该文件。未做任何更改；请在它完成后重试。</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>此文件不能用作密钥文件：它几乎全是相同的字节（全零、空文件或稀疏文件、短小的重复模式），因此它生成的每个密码都会是重复的单个字符或短小的模式。请改用您自己的、内容多样的文件，例如您拍摄的照片或您自己文件的压缩包。</translation>
     </message>

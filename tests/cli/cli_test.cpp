@@ -14,6 +14,7 @@
 #include "keyfile.h"
 #include "keyfile_strength.h"
 #include "keyfile_warnings.h"
+#include "option_parser.h"
 #include "read_failure.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
@@ -195,6 +196,19 @@ TEST_F(CliTest, HelpListsShortOptions) {
     }
     EXPECT_NE(RunTool({"help", "seal"}).out.find("-k, --keyfile FILE"), std::string::npos);
     EXPECT_NE(RunTool({"tabula", "-h"}).out.find("-k, --keyfile FILE"), std::string::npos);
+}
+
+// A name as wide as the summary column, or wider, still gets one space before its summary.
+TEST(OptionParserHelp, LongSubcommandNamesKeepASpace) {
+    for (const std::string_view name :
+         {"short", "twelve-chars", "exactly13char", "a-much-longer-name"}) {
+        const CommandSet set{"prog", "About.", "Notes.", {{name, "Does it.", "", {}, nullptr}}};
+        std::ostringstream help;
+        WriteHelp(help, set, nullptr);
+        EXPECT_NE(help.str().find(std::string(name) + " "), std::string::npos) << help.str();
+        EXPECT_NE(help.str().find(" Does it.\n"), std::string::npos) << help.str();
+        EXPECT_LT(help.str().size(), 1000u);
+    }
 }
 
 TEST_F(CliTest, TabulaPrintsEveryRow) {
