@@ -37,7 +37,7 @@ struct FileId {
 class ReadableFile {
 public:
     explicit ReadableFile(const std::filesystem::path& path);
-    ~ReadableFile();
+    ~ReadableFile() { Close(); }
     ReadableFile(const ReadableFile&) = delete;
     ReadableFile& operator=(const ReadableFile&) = delete;
 
@@ -47,8 +47,8 @@ public:
     // Why the file is not open: NotRegular, DoesNotExist or Unreadable; Regular when it is.
     FileCheck OpenCheck() const { return check_; }
     // Its size when it was opened (once a seal in progress had finished); 0 when not open.
-    std::uint64_t Size() const;
-    FileId Id() const;
+    std::uint64_t Size() const { return size_; }
+    FileId Id() const { return id_; }
     // Reads exactly out.size() bytes from `offset`; false on an error or an early end of file.
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
     // Whether nothing wrote to the file since it was opened (same size, same modification time):

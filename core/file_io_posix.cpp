@@ -215,21 +215,9 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
     ModifiedTime(st, modified_);
 }
 
-ReadableFile::~ReadableFile() {
-    Close();
-}
-
 void ReadableFile::Close() {
     if (file_ != kNoFile) ::close(Descriptor(file_));
     file_ = kNoFile;
-}
-
-std::uint64_t ReadableFile::Size() const {
-    return size_;
-}
-
-FileId ReadableFile::Id() const {
-    return id_;
 }
 
 bool ReadableFile::Unchanged() const {
@@ -245,8 +233,8 @@ bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) con
     if (file_ == kNoFile) return false;
     std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t got =
-            ::pread(Descriptor(file_), out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t got = ::pread(Descriptor(file_), out.data() + done, out.size() - done,
+                                    static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {  // an error, or the file ended early (it shrank)
             error_ = got < 0 ? errno : 0;

@@ -10,9 +10,14 @@ namespace {
 
 // Windows itself and the folders programs are installed into, for 64-bit and 32-bit programs.
 const KNOWNFOLDERID* const kKnownSystemFolders[] = {
-    &FOLDERID_Windows,           &FOLDERID_System,           &FOLDERID_SystemX86,
-    &FOLDERID_ProgramFiles,      &FOLDERID_ProgramFilesX86,  &FOLDERID_ProgramFilesX64,
-    &FOLDERID_ProgramFilesCommon, &FOLDERID_ProgramFilesCommonX86,
+    &FOLDERID_Windows,
+    &FOLDERID_System,
+    &FOLDERID_SystemX86,
+    &FOLDERID_ProgramFiles,
+    &FOLDERID_ProgramFilesX86,
+    &FOLDERID_ProgramFilesX64,
+    &FOLDERID_ProgramFilesCommon,
+    &FOLDERID_ProgramFilesCommonX86,
 };
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "read_failure.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
-#include "secret_input.h"
+#include "secret_input_posix.h"
 #include "temp_dir.h"
 #include "wipe_recorder.h"
 
