@@ -69,8 +69,9 @@ bool QueryInfo(HANDLE file, OpenFileInfo& info) {
     }
     BY_HANDLE_FILE_INFORMATION narrow{};
     if (!GetFileInformationByHandle(file, &narrow)) return false;
-    info.id = {narrow.dwVolumeSerialNumber,
-               {(static_cast<std::uint64_t>(narrow.nFileIndexHigh) << 32) | narrow.nFileIndexLow, 0}};
+    info.id = {
+        narrow.dwVolumeSerialNumber,
+        {(static_cast<std::uint64_t>(narrow.nFileIndexHigh) << 32) | narrow.nFileIndexLow, 0}};
     return true;
 }
 
@@ -135,7 +136,8 @@ public:
         const DWORD by = g_interruptedBy.load();
         // Ctrl+C and Ctrl+Break end the program as the system's own handler would have; a closed
         // console ends it once its handler returns.
-        if (by == CTRL_C_EVENT + 1 || by == CTRL_BREAK_EVENT + 1) ExitProcess(STATUS_CONTROL_C_EXIT);
+        if (by == CTRL_C_EVENT + 1 || by == CTRL_BREAK_EVENT + 1)
+            ExitProcess(STATUS_CONTROL_C_EXIT);
         if (by != kNotInterrupted) {
             for (;;) Sleep(INFINITE);
         }
@@ -347,8 +349,8 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
     // not ours to remove. A write that failed part-way may have left its part past `done`.
     AppendResult outcome = AppendResult::WriteFailedUnrestored;
     OpenFileInfo now;
-    if (QueryInfo(file, now) && now.size >= originalSize && now.size <= originalSize + bytes.size() &&
-        CutBackTo(file, originalSize)) {
+    if (QueryInfo(file, now) && now.size >= originalSize &&
+        now.size <= originalSize + bytes.size() && CutBackTo(file, originalSize)) {
         FlushFileBuffers(file);
         outcome = AppendResult::WriteFailed;
         if (created) {
