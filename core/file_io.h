@@ -104,20 +104,13 @@ enum class AppendResult {
 // - SIGINT, SIGTERM, SIGHUP and SIGQUIT are caught during the write: one that comes stops it,
 //   the file is cut back as after a failed write (WriteFailed..., error EINTR), and the signal is
 //   raised again before this returns, so it takes effect as it would have (mostly ending the
-<<<<<<< HEAD
 //   program). On Windows, Ctrl+C, Ctrl+Break and closing the console do the same (error
 //   ERROR_OPERATION_ABORTED), and the program then ends as it would have.
-// The result is about the host (FileRole::Host) and carries the system's error code of the call
-// that failed.
-// `appendedTo` (when given) is set to the file that was opened, for telling whether it is one
-// that was read before.
-=======
-//   program).
 // - `excluded` (when given) is a file the bytes must never go to, by whatever name the path
 //   reaches it: it is compared with the file actually opened, under the lock, so a name that is
 //   moved onto it meanwhile is caught too.
-// The result is about the host (FileRole::Host) and carries the errno of the call that failed.
->>>>>>> main
+// The result is about the host (FileRole::Host) and carries the system's error code of the call
+// that failed.
 FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
                                       std::span<const std::uint8_t> bytes,
                                       const FileId* excluded = nullptr);

@@ -216,25 +216,12 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
 }
 
 void ReadableFile::Close() {
-<<<<<<< HEAD
     if (file_ != kNoFile) ::close(Descriptor(file_));
     file_ = kNoFile;
-=======
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
 }
 
 void ReadableFile::Unlock() {
-    if (fd_ >= 0) (void)::flock(fd_, LOCK_UN);
-}
-
-std::uint64_t ReadableFile::Size() const {
-    return size_;
-}
-
-FileId ReadableFile::Id() const {
-    return id_;
->>>>>>> main
+    if (file_ != kNoFile) (void)::flock(Descriptor(file_), LOCK_UN);
 }
 
 bool ReadableFile::Unchanged() const {

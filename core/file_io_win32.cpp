@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "file_io.h"
 
@@ -73,18 +74,6 @@ bool QueryInfo(HANDLE file, OpenFileInfo& info) {
         narrow.dwVolumeSerialNumber,
         {(static_cast<std::uint64_t>(narrow.nFileIndexHigh) << 32) | narrow.nFileIndexLow, 0}};
     return true;
-}
-
-// Whether `path` names the file `id` (following links): asks for no access at all, so that
-// neither sharing nor permissions get in the way.
-bool PathNames(const std::filesystem::path& path, const FileId& id) {
-    const HANDLE named = CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
-                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (named == INVALID_HANDLE_VALUE) return false;
-    OpenFileInfo info;
-    const bool same = QueryInfo(named, info) && info.id == id;
-    CloseHandle(named);
-    return same;
 }
 
 // Locks the whole file, shared or exclusive, waiting for whoever holds it.
@@ -188,6 +177,19 @@ bool RemoveOnClose(HANDLE file) {
 
 }  // namespace
 
+// Asks for no access at all, so that neither
+// sharing nor permissions get in the way.
+std::optional<FileId> FileIdAt(const std::filesystem::path& path) {
+    const HANDLE named = CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return std::nullopt;
+    OpenFileInfo info;
+    const bool known = QueryInfo(named, info);
+    CloseHandle(named);
+    if (!known) return std::nullopt;
+    return info.id;
+}
+
 ReadableFile::ReadableFile(const std::filesystem::path& path) {
     // Backup semantics opens a folder too, so that it is refused as no file below rather than
     // as unreadable.
@@ -233,6 +235,12 @@ void ReadableFile::Close() {
     file_ = kNoFile;
 }
 
+void ReadableFile::Unlock() {
+    if (file_ == kNoFile) return;
+    OVERLAPPED at{};
+    (void)UnlockFileEx(Handle(file_), 0, MAXDWORD, MAXDWORD, &at);
+}
+
 bool ReadableFile::Unchanged() const {
     OpenFileInfo now;
     if (file_ == kNoFile || !QueryInfo(Handle(file_), now)) return false;
@@ -261,7 +269,7 @@ bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) con
 }
 
 FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
-                                      std::span<const std::uint8_t> bytes, FileId* appendedTo) {
+                                      std::span<const std::uint8_t> bytes, const FileId* excluded) {
     const auto result = [](AppendResult status, DWORD error) {
         return FileResult<AppendResult>{status, FileRole::Host, static_cast<int>(error)};
     };
@@ -309,10 +317,14 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
         // A writer that failed on a file it had created removes it, and a program that saves by
         // renaming a new file over the old one replaces it: one that opened the file while
         // waiting for the lock may then hold a file nobody reaches by this name, and starts again.
-        if (!info.deletePending && PathNames(path, info.id)) break;
+        if (!info.deletePending && FileIdAt(path) == info.id) break;
         CloseHandle(file);
     }
-    if (appendedTo != nullptr) *appendedTo = info.id;
+    if (excluded != nullptr && info.id == *excluded) {
+        // Never created here: a file that did not exist cannot be the excluded one.
+        CloseHandle(file);
+        return result(AppendResult::Excluded, 0);
+    }
     const std::uint64_t originalSize = info.size;
 
     // Handling the console's interrupts from here on means a Ctrl+C or a closed console during

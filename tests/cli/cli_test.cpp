@@ -17,7 +17,7 @@
 #include "option_parser.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
-#include "secret_input_posix.h"
+#include "secret_input.h"
 #include "temp_dir.h"
 #include "wipe_recorder.h"
 
