@@ -4,6 +4,17 @@
 
 namespace tessaro {
 
+namespace {
+
+// The file a seal's result is about.
+const std::filesystem::path& AboutPath(const CryptResult& result,
+                                       const std::filesystem::path& keyfile,
+                                       const std::filesystem::path& host) {
+    return result.file == FileRole::Host ? host : keyfile;
+}
+
+}  // namespace
+
 CryptRequestCheck CheckSealRequest(std::u16string_view password,
                                    std::optional<std::u16string_view> retype,
                                    std::u16string_view keyfile) {
@@ -20,6 +31,14 @@ CryptRequestCheck CheckMountRequest(std::u16string_view password, std::u16string
     return check;
 }
 
+bool SealFilesAcceptable(SealSteps& steps, const std::filesystem::path& keyfile,
+                         const std::filesystem::path& host) {
+    const CryptResult checked = CheckSealFiles(keyfile, host);
+    if (checked == CryptStatus::Sealed) return true;
+    steps.Failed(checked, AboutPath(checked, keyfile, host));
+    return false;
+}
+
 CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
                            const std::filesystem::path& keyfile,
                            const std::filesystem::path& host) {
@@ -27,12 +46,11 @@ CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
     CryptResult sealed;
     steps.Busy([&] { sealed = CryptKeyfile(CryptMode::Seal, password, keyfile, host, *tables); });
     if (!CryptSucceeded(sealed)) {
-        steps.Failed(sealed, sealed.file == FileRole::Host ? host : keyfile);
+        steps.Failed(sealed, AboutPath(sealed, keyfile, host));
         return sealed;
     }
-    std::vector<std::string> warnings = KeyfileWarnings(*tables, {PoolLoad::Keyfile, keyfile});
-    // Allowed, but loading the file plainly no longer gives the passwords it gave.
-    if (sealed == CryptStatus::SealedOntoItself) warnings.emplace_back(SealedOntoItselfMessage());
+    const std::vector<std::string> warnings =
+        KeyfileWarnings(*tables, {PoolLoad::Keyfile, keyfile});
     if (!warnings.empty()) steps.Warn(warnings);
     // The one moment to write the fingerprint down, as a mount of the host will show it.
     std::optional<Fingerprint> fingerprint;

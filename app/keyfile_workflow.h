@@ -32,9 +32,8 @@ public:
 
 class SealSteps : public FileWorkSteps {
 public:
-    // What the user should know about what was sealed, each a sentence or a few, in order: the
-    // keyfile's own warnings (weak, public), then a seal of the keyfile onto itself. Not called
-    // when there is nothing to say.
+    // What the user should know about the keyfile that was sealed (weak, public), each a sentence
+    // or a few, in order. Not called when there is nothing to say.
     virtual void Warn(const std::vector<std::string>& warnings) = 0;
     // The seal is on the host; `fingerprint` is what a mount of the host shows (nothing when the
     // read-back found no sealed keyfile there).
@@ -65,9 +64,14 @@ CryptRequestCheck CheckSealRequest(std::u16string_view password,
 // A mount: an empty path first (the file is usually filled in already), then the length rule.
 CryptRequestCheck CheckMountRequest(std::u16string_view password, std::u16string_view source);
 
-// Seals `keyfile` onto `host` (CryptKeyfile), then warns about the keyfile and a seal onto
-// itself, reads the fingerprint back from the host and reports it. A failure is said through
-// `steps.Failed` and nothing follows it.
+// What can be refused before the password is asked for (CheckSealFiles): a keyfile that cannot
+// be sealed, a host that is the keyfile itself. Said through `steps.Failed`; true when both pass.
+bool SealFilesAcceptable(SealSteps& steps, const std::filesystem::path& keyfile,
+                         const std::filesystem::path& host);
+
+// Seals `keyfile` onto `host` (CryptKeyfile), then warns about the keyfile, reads the fingerprint
+// back from the host and reports it. A failure is said through `steps.Failed` and nothing follows
+// it.
 CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
                            const std::filesystem::path& keyfile, const std::filesystem::path& host);
 

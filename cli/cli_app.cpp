@@ -469,10 +469,12 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     if (!options.Has("--host")) return UsageError(io, &command, "--host FILE is required");
     const std::string& keyfile = options.Value("--keyfile");
     const std::string& host = options.Value("--host");
+    CliSealSteps steps(io);
+    // A missing keyfile or a host that is the keyfile itself is said before the password is typed.
+    if (!SealFilesAcceptable(steps, keyfile, host)) return steps.FailedStatus();
     SecretU16String password;
     if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
         return status;
-    CliSealSteps steps(io);
     if (!CryptSucceeded(SealWithReport(steps, password.view(), keyfile, host)))
         return steps.FailedStatus();
     return kExitDone;

@@ -68,12 +68,19 @@ TEST(SealWorkflow, WarnsThenReportsTheFingerprintReadBack) {
     EXPECT_EQ(weak1.steps[1], "warn " + weakText);
     EXPECT_TRUE(weak1.steps[3].starts_with("sealed weak.bin host.jpg "));
 
-    // Onto itself: the keyfile's warnings first, then what the seal did to the file.
+    // Onto itself: refused, about the host, before anything is written; the check that runs
+    // before a password is asked for says the same.
     Recorder itself;
-    ASSERT_EQ(SealWithReport(itself, u"correct horse", weak, weak), CryptStatus::SealedOntoItself);
-    ASSERT_EQ(itself.steps.size(), 5u);
-    EXPECT_EQ(itself.steps[1], "warn " + weakText);
-    EXPECT_EQ(itself.steps[2], std::string("warn ") + SealedOntoItselfMessage());
+    ASSERT_EQ(SealWithReport(itself, u"correct horse", weak, weak), CryptStatus::OntoItself);
+    EXPECT_EQ(itself.steps,
+              (std::vector<std::string>{"busy", Failed(CryptStatus::OntoItself, "weak.bin")}));
+    EXPECT_EQ(std::filesystem::file_size(weak), 60'000u);
+    Recorder early;
+    EXPECT_FALSE(SealFilesAcceptable(early, weak, weak));
+    EXPECT_EQ(early.steps, (std::vector<std::string>{Failed(CryptStatus::OntoItself, "weak.bin")}));
+    Recorder fine;
+    EXPECT_TRUE(SealFilesAcceptable(fine, weak, host));
+    EXPECT_TRUE(fine.steps.empty());
 }
 
 TEST(SealWorkflow, FailureNamesTheFileItIsAboutAndEndsTheWork) {
