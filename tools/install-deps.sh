@@ -40,6 +40,10 @@ test_packages=(
   libgtest-dev:arm64 libssl-dev:arm64 libx11-dev:arm64 libwayland-dev:arm64
   # What dpkg-shlibdeps reads for the arm64 package (tools/package.sh --arm64).
   libstdc++6:arm64
+  # The Windows build, its tests under Wine and its zip and installer (tools/build-windows.sh,
+  # tools/test-windows.sh, tools/package.sh --windows); GoogleTest for Windows is built from the
+  # googletest sources above. fonts-wine carries the font Wine's dialogs ask for.
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine nsis zip unzip
 )
 
 packages=("${run_packages[@]}")
