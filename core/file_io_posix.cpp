@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <iterator>
@@ -66,10 +67,15 @@ private:
 // then each is handed on as it would have been, which mostly ends the program.
 constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-volatile sig_atomic_t g_interruptedBy = 0;
+// Set by the signal handler and read by the thread that appends, which in the window need not be
+// the thread the signal lands on: a lock-free atomic is safe for both, where a volatile
+// sig_atomic_t is only safe within one thread.
+std::atomic<int> g_interruptedBy{0};
+static_assert(std::atomic<int>::is_always_lock_free,
+              "a signal handler may only use lock-free atomics");
 
 extern "C" void NoteInterrupt(int signal) {
-    g_interruptedBy = signal;
+    g_interruptedBy.store(signal);
 }
 
 // Catches the interrupting signals for its lifetime (those the program ignores stay ignored).
@@ -78,7 +84,7 @@ extern "C" void NoteInterrupt(int signal) {
 class InterruptCatch {
 public:
     InterruptCatch() {
-        g_interruptedBy = 0;
+        g_interruptedBy.store(0);
         for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
             struct sigaction current {};
             installed_[i] = ::sigaction(kInterruptSignals[i], nullptr, &current) == 0 &&
@@ -94,12 +100,12 @@ public:
         for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
             if (installed_[i]) ::sigaction(kInterruptSignals[i], &saved_[i], nullptr);
         }
-        if (const int signal = g_interruptedBy; signal != 0) ::raise(signal);
+        if (const int signal = g_interruptedBy.load(); signal != 0) ::raise(signal);
     }
     InterruptCatch(const InterruptCatch&) = delete;
     InterruptCatch& operator=(const InterruptCatch&) = delete;
 
-    static bool Interrupted() { return g_interruptedBy != 0; }
+    static bool Interrupted() { return g_interruptedBy.load() != 0; }
 
 private:
     struct sigaction saved_[std::size(kInterruptSignals)]{};
