@@ -15,6 +15,7 @@
 #include "input_limits.h"
 #include "keyfile.h"
 #include "keyfile_warnings.h"
+#include "keyfile_workflow.h"
 #include "option_parser.h"
 #include "seal_password.h"
 #include "seal_report.h"
@@ -226,10 +227,68 @@ void Warn(CliStreams& io, std::string_view message) {
     io.err << kProgram << ": warning: " << message << '\n';
 }
 
-// What KeyfileWarnings says about the pool. Words only: the command goes on as asked.
-void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io) {
-    for (const std::string& warning : KeyfileWarnings(pool, origin)) Warn(io, warning);
+// Warnings are words only: the command goes on as asked.
+void WarnEach(CliStreams& io, const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings) Warn(io, warning);
 }
+
+// What KeyfileWarnings says about the pool.
+void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io) {
+    WarnEach(io, KeyfileWarnings(pool, origin));
+}
+
+// The seal and mount workflows' outcomes, as lines on standard error. A failure's exit status is
+// kept for the command to return.
+template <class Steps>
+class CliSteps : public Steps {
+public:
+    explicit CliSteps(CliStreams& io) : io_(io) {}
+
+    void Failed(const CryptResult& result, const std::filesystem::path& path) override {
+        failedStatus_ = FailAbout(io_, result, path.string(),
+                                  WithSizeDetail(CryptStatusMessage(result.status), result));
+    }
+    int FailedStatus() const { return failedStatus_; }
+
+protected:
+    CliStreams& io_;
+
+private:
+    int failedStatus_ = kExitError;
+};
+
+class CliSealSteps final : public CliSteps<SealSteps> {
+public:
+    using CliSteps::CliSteps;
+
+    void Warn(const std::vector<std::string>& warnings) override { WarnEach(io_, warnings); }
+    void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
+                const std::optional<Fingerprint>& fingerprint) override {
+        io_.err << kProgram << ": " << SealReport(keyfile.string(), host.string(), fingerprint)
+                << '\n';
+    }
+};
+
+class CliMountSteps final : public CliSteps<MountSteps> {
+public:
+    CliMountSteps(CliStreams& io, bool standaloneAllowed)
+        : CliSteps(io), standaloneAllowed_(standaloneAllowed) {}
+
+    // Only --standalone allows it; otherwise it is an error that names the option.
+    bool AcceptStandalone(const std::filesystem::path& source) override {
+        if (standaloneAllowed_) return true;
+        Fail(io_, "No sealed keyfile was found at the end of '" + source.string() +
+                      "' with this password. To read the whole file as a standalone sealed "
+                      "keyfile, give --standalone.");
+        return false;
+    }
+    void Mounted(const PoolOrigin&, const std::vector<std::string>& warnings) override {
+        WarnEach(io_, warnings);
+    }
+
+private:
+    bool standaloneAllowed_;
+};
 
 // Whether `expected` (from --expect, in any letter case) is the fingerprint code `code`.
 bool SameFingerprintCode(const std::string& expected, const std::string& code) {
@@ -248,14 +307,6 @@ bool ParseWholeNumber(const std::string& text, int min, int max, int& value) {
     return true;
 }
 
-// What a mount that found no trailer opening with the password says, unless --standalone allows
-// reading the whole file as one sealed keyfile: almost always a wrong password or the wrong file.
-std::string MountFallbackRefusal(const std::string& path) {
-    return "No sealed keyfile was found at the end of '" + path +
-           "' with this password. To read the whole file as a standalone sealed keyfile, give "
-           "--standalone.";
-}
-
 // Builds the pool the command asked for and says what is weak about it; on failure the message
 // is already written. A sealed file is checked before its password is asked for, so a mistyped
 // name never costs the typing.
@@ -263,17 +314,13 @@ int BuildPool(const ParsedOptions& options, Pool& pool, CliStreams& io) {
     const bool sealed = options.Has("--sealed");
     const std::string& path = options.Value(sealed ? "--sealed" : "--keyfile");
     if (sealed) {
-        if (const std::optional<CryptResult> refused = CheckMountFile(path))
-            return FailAbout(io, *refused, path, CryptStatusMessage(refused->status));
+        CliMountSteps steps(io, options.Has("--standalone"));
+        if (!MountFileAcceptable(steps, path)) return steps.FailedStatus();
         SecretU16String password;
         if (int status = ReadSealPassword(io, false, path, password); status != kExitDone)
             return status;
-        const CryptResult mounted = MountSealedKeyfile(password.view(), path, pool);
-        if (!CryptSucceeded(mounted))
-            return FailAbout(io, mounted, path, CryptStatusMessage(mounted.status));
-        if (mounted == CryptStatus::MountedStandalone && !options.Has("--standalone"))
-            return Fail(io, MountFallbackRefusal(path));
-        WarnAboutKeyfile(pool, {MountedPoolLoad(mounted.status), path}, io);
+        if (!CryptSucceeded(MountWithWarnings(steps, password.view(), path, pool)))
+            return steps.FailedStatus();
     } else {
         const KeyfileResult loaded = LoadKeyfile(path, pool);
         if (loaded != KeyfileStatus::Loaded)
@@ -440,23 +487,14 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     if (!options.Has("--host")) return UsageError(io, &command, "--host FILE is required");
     const std::string& keyfile = options.Value("--keyfile");
     const std::string& host = options.Value("--host");
-    const auto failed = [&](const CryptResult& result) {
-        const std::string& path = result.file == FileRole::Host ? host : keyfile;
-        return FailAbout(io, result, path,
-                         WithSizeDetail(CryptStatusMessage(result.status), result));
-    };
+    CliSealSteps steps(io);
     // A missing keyfile or a host that is the keyfile itself is said before the password is typed.
-    if (const std::optional<CryptResult> refused = CheckSealFiles(keyfile, host))
-        return failed(*refused);
+    if (!SealFilesAcceptable(steps, keyfile, host)) return steps.FailedStatus();
     SecretU16String password;
     if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
         return status;
-    const SecretPool tables;
-    const CryptResult sealed = SealKeyfile(password.view(), keyfile, host, &*tables);
-    if (!CryptSucceeded(sealed)) return failed(sealed);
-    WarnAboutKeyfile(*tables, {PoolLoad::Keyfile, keyfile}, io);
-    io.err << kProgram << ": "
-           << SealReport(keyfile, host, SealedKeyfileFingerprint(password.view(), host)) << '\n';
+    if (!CryptSucceeded(SealWithReport(steps, password.view(), keyfile, host)))
+        return steps.FailedStatus();
     return kExitDone;
 }
 

@@ -186,6 +186,8 @@ const char* CryptStatusMessage(CryptStatus status) {
                    "partly written data could not be removed from it.";
         case CryptStatus::CipherRefused:
             return "The keyfile could not be encrypted. Nothing was written.";
+        case CryptStatus::StandaloneDeclined:
+            return "No sealed keyfile was found at the end of this file with this password.";
         case CryptStatus::Busy:
             return FileBusyMessage();
     }
@@ -351,7 +353,7 @@ PoolLoad MountedPoolLoad(CryptStatus mounted) {
 CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
                          const std::filesystem::path& source,
                          const std::filesystem::path& destination, Pool& pool) {
-    if (mode == CryptMode::Seal) return SealKeyfile(password, source, destination);
+    if (mode == CryptMode::Seal) return SealKeyfile(password, source, destination, &pool);
     return MountSealedKeyfile(password, source, pool);
 }
 

@@ -17,14 +17,16 @@ enum class CryptMode { Seal, Mount };
 
 enum class CryptStatus {
     Sealed,
-    MountedAppended,    // the trailer at the end of the file was found and used
-    MountedStandalone,  // no trailer: the file was read as one sealed buffer
-    DoesNotExist,       // no such source file
-    TooSmall,           // the source has fewer than kMinKeyfileSize bytes
-    SourceUnreadable,   // the source cannot be reached or opened, or is shorter than its size said
-    SourceNotRegular,   // the source is a folder, device, pipe or socket
-    SourceChanged,      // something wrote to the source while it was read
-    Degenerate,         // the keyfile's tables are degenerate (IsDegenerateKeyfile): refused
+    MountedAppended,     // the trailer at the end of the file was found and used
+    MountedStandalone,   // no trailer: the file was read as one sealed buffer
+    StandaloneDeclined,  // no trailer, and reading the file as one sealed buffer was declined:
+                         // the pool is as it was
+    DoesNotExist,        // no such source file
+    TooSmall,            // the source has fewer than kMinKeyfileSize bytes
+    SourceUnreadable,    // the source cannot be reached or opened, or is shorter than its size said
+    SourceNotRegular,    // the source is a folder, device, pipe or socket
+    SourceChanged,       // something wrote to the source while it was read
+    Degenerate,          // the keyfile's tables are degenerate (IsDegenerateKeyfile): refused
     DestinationUnopenable,
     DestinationNotRegular,  // the destination is a folder, device, pipe or socket
     OntoItself,             // the destination is the keyfile itself, by whatever name, link or
@@ -89,7 +91,9 @@ CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesyst
 // KeyfileWarnings.
 PoolLoad MountedPoolLoad(CryptStatus mounted);
 
-// SealKeyfile or MountSealedKeyfile by `mode`; `destination` is used only to seal.
+// SealKeyfile or MountSealedKeyfile by `mode`: the one entry the seal and mount workflows use.
+// `destination` is used only to seal; a seal fills `pool` with the keyfile's tables (for its
+// warnings), a mount rebuilds it.
 CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
                          const std::filesystem::path& source,
                          const std::filesystem::path& destination, Pool& pool);

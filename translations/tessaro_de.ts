@@ -191,6 +191,10 @@
         <translation>Die Schlüsseldatei konnte nicht verschlüsselt werden. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of this file with this password.</source>
+        <translation>Am Ende dieser Datei wurde mit diesem Passwort keine verschlüsselte Schlüsseldatei gefunden.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Geben Sie höchstens %1 Zeichen ein.</translation>
     </message>

@@ -191,6 +191,10 @@
         <translation>No se pudo cifrar el archivo clave. No se ha escrito nada.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of this file with this password.</source>
+        <translation>No se encontró ningún archivo clave sellado al final de este archivo con esta contraseña.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Escriba como máximo %1 caracteres.</translation>
     </message>

@@ -191,6 +191,10 @@
         <translation>Impossible de chiffrer le fichier clé. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of this file with this password.</source>
+        <translation>Aucun fichier clé scellé n&apos;a été trouvé à la fin de ce fichier avec ce mot de passe.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Saisissez au plus %1 caractères.</translation>
     </message>

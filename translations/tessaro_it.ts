@@ -191,6 +191,10 @@
         <translation>Impossibile cifrare il file chiave. Non è stato scritto nulla.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of this file with this password.</source>
+        <translation>Alla fine di questo file non è stato trovato alcun file chiave sigillato con questa password.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Inserisci al massimo %1 caratteri.</translation>
     </message>

@@ -189,6 +189,10 @@
         <translation>キーファイルを暗号化できませんでした。何も書き込んでいません。</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of this file with this password.</source>
+        <translation>このパスワードでは、このファイルの末尾に封印されたキーファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>%1 文字以内で入力してください。</translation>
     </message>

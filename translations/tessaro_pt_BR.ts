@@ -191,6 +191,10 @@
         <translation>Não foi possível criptografar o arquivo-chave. Nada foi gravado.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of this file with this password.</source>
+        <translation>Nenhum arquivo-chave selado foi encontrado no fim deste arquivo com esta senha.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Digite no máximo %1 caracteres.</translation>
     </message>

@@ -193,6 +193,10 @@
         <translation>Не удалось зашифровать файл-ключ. Ничего не записано.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of this file with this password.</source>
+        <translation>В конце этого файла с этим паролем не найден запечатанный файл-ключ.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Введите не более %1 символов.</translation>
     </message>

@@ -189,6 +189,10 @@
         <translation>无法加密密钥文件。未写入任何内容。</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of this file with this password.</source>
+        <translation>使用此密码未在此文件末尾找到封装的密钥文件。</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>最多输入 %1 个字符。</translation>
     </message>

@@ -276,7 +276,8 @@ TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
           CryptStatus::SourceNotRegular, CryptStatus::DestinationUnopenable,
           CryptStatus::DestinationNotRegular, CryptStatus::OntoItself, CryptStatus::WriteFailed,
           CryptStatus::WriteFailedRemoved, CryptStatus::WriteFailedLeftEmpty,
-          CryptStatus::WriteFailedUnrestored, CryptStatus::CipherRefused, CryptStatus::Busy})
+          CryptStatus::WriteFailedUnrestored, CryptStatus::CipherRefused, CryptStatus::Busy,
+          CryptStatus::StandaloneDeclined})
         said.push_back(CryptStatusMessage(s));
     for (const SealPasswordStatus s :
          {SealPasswordStatus::Mismatch, SealPasswordStatus::TooShort, SealPasswordStatus::TooLong,
