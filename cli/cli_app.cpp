@@ -509,15 +509,23 @@ int RunCli(const std::vector<std::string>& args, CliStreams io) {
     const std::string& first = args[0];
     if (IsHelp(first) || first == "help") {
         const Subcommand* about = args.size() > 1 ? Commands().Find(args[1]) : nullptr;
-        if (args.size() > 2 || (args.size() == 2 && about == nullptr)) {
+        if (args.size() > 2)
             return UsageError(io, nullptr, "help takes at most the name of a subcommand");
+        if (args.size() == 2 && about == nullptr) {
+            std::string names;
+            for (const Subcommand& c : Commands().commands)
+                names += (names.empty() ? "" : ", ") + std::string(c.name);
+            return UsageError(
+                io, nullptr,
+                "help: unknown subcommand '" + args[1] + "' (the subcommands are " + names + ")");
         }
         WriteHelp(io.out, Commands(), about);
         return FinishOutput(io);
     }
     if (first == "--version" || first == "-V") {
         if (args.size() > 1) return UsageError(io, nullptr, first + " takes no arguments");
-        io.out << TESSARO_VERSION_TEXT << '\n';
+        // The full version first, for scripts; then the About box's words for it.
+        io.out << TESSARO_VERSION_TEXT << " (" << TESSARO_ABOUT_VERSION_TEXT << ")\n";
         return FinishOutput(io);
     }
     const Subcommand* command = Commands().Find(first);

@@ -122,7 +122,7 @@ TEST_F(CliTest, HelpAndVersion) {
     for (const char* version : {"--version", "-V"}) {
         r = RunTool({version});
         EXPECT_EQ(r.status, 0) << version;
-        EXPECT_EQ(r.out, "1.0.0.1\n") << version;
+        EXPECT_EQ(r.out, "1.0.0.1 (Tessaro Generator, Version 1.0)\n") << version;
     }
     r = RunTool({"--help"});
     EXPECT_EQ(r.status, 0);
@@ -651,6 +651,13 @@ TEST_F(CliTest, UsageErrorsNameTheProblem) {
     } cases[] = {
         {{}, "tessaro-cli: a subcommand is required", nullptr},
         {{"drive"}, "tessaro-cli: unknown subcommand 'drive'", nullptr},
+        {{"help", "bogus"},
+         "tessaro-cli: help: unknown subcommand 'bogus' (the subcommands are derive, seal, "
+         "tabula, fingerprint)",
+         nullptr},
+        {{"help", "seal", "derive"},
+         "tessaro-cli: help takes at most the name of a subcommand",
+         nullptr},
         {{"--bogus"}, "tessaro-cli: a subcommand is required before '--bogus'", nullptr},
         {{"derive", "--keyfile", keyfile_, "--site", "a", "--bogus"},
          "tessaro-cli: derive: unknown option '--bogus'",
