@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "file_io.h"
+#include "write_all_posix.h"
 
 namespace tessaro {
 namespace {
@@ -169,7 +170,11 @@ void ModifiedTime(const struct stat& st, std::int64_t (&out)[2]) {
 }
 
 FileId IdOf(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return {static_cast<std::uint64_t>(st.st_dev), {static_cast<std::uint64_t>(st.st_ino), 0}};
+}
+
+int Descriptor(std::intptr_t file) {
+    return static_cast<int>(file);
 }
 
 }  // namespace
@@ -187,7 +192,13 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
         return;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        error_ = errno;
+        check_ = FileCheck::Unreadable;
+        ::close(fd);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
         check_ = FileCheck::NotRegular;
         ::close(fd);
         return;
@@ -203,37 +214,25 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
         ::close(fd);
         return;
     }
-    fd_ = fd;
+    file_ = fd;
     check_ = FileCheck::Regular;
     id_ = IdOf(st);
     size_ = static_cast<std::uint64_t>(st.st_size);
     ModifiedTime(st, modified_);
 }
 
-ReadableFile::~ReadableFile() {
-    Close();
-}
-
 void ReadableFile::Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    if (file_ != kNoFile) ::close(Descriptor(file_));
+    file_ = kNoFile;
 }
 
 void ReadableFile::Unlock() {
-    if (fd_ >= 0) (void)::flock(fd_, LOCK_UN);
-}
-
-std::uint64_t ReadableFile::Size() const {
-    return size_;
-}
-
-FileId ReadableFile::Id() const {
-    return id_;
+    if (file_ != kNoFile) (void)::flock(Descriptor(file_), LOCK_UN);
 }
 
 bool ReadableFile::Unchanged() const {
     struct stat now {};
-    if (fd_ < 0 || ::fstat(fd_, &now) != 0) return false;
+    if (file_ == kNoFile || ::fstat(Descriptor(file_), &now) != 0) return false;
     std::int64_t modified[2];
     ModifiedTime(now, modified);
     return static_cast<std::uint64_t>(now.st_size) == size_ &&
@@ -241,11 +240,11 @@ bool ReadableFile::Unchanged() const {
 }
 
 bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
-    if (fd_ < 0) return false;
+    if (file_ == kNoFile) return false;
     std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t got =
-            ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t got = ::pread(Descriptor(file_), out.data() + done, out.size() - done,
+                                    static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {  // an error, or the file ended early (it shrank)
             error_ = got < 0 ? errno : 0;
@@ -289,7 +288,12 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
         FileResult<AppendResult> failure = result(AppendResult::OpenFailed, 0);
         fd = OpenForAppend(path, created, failure);
         if (fd < 0) return failure;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (::fstat(fd, &st) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return result(AppendResult::OpenFailed, error);
+        }
+        if (!S_ISREG(st.st_mode)) {
             ::close(fd);
             return result(AppendResult::NotRegular, 0);
         }
