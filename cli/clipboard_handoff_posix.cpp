@@ -78,10 +78,6 @@ std::string ReadAnswer(int fd, bool& timedOut) {
     }
 }
 
-std::string ClearedIn(int seconds) {
-    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
-}
-
 // What one run of the helper said and how it ended.
 struct HelperRun {
     bool started = false;
@@ -171,8 +167,7 @@ bool ClipboardReachable(std::ostream& err) {
 
 bool HandOffToClipboard(std::string_view password, int seconds, std::ostream& err) {
     if (!AskHelper(std::to_string(seconds), password, err)) return false;
-    err << "tessaro-cli: the password is on the clipboard and will be cleared in "
-        << ClearedIn(seconds) << ".\n";
+    err << "tessaro-cli: " << ClipboardHandedOffText(seconds) << '\n';
     return true;
 }
 
