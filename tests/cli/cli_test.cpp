@@ -168,7 +168,7 @@ TEST_F(CliTest, NothingIsAskedBeforeTheInputsAreChecked) {
     const std::string missing = (dir_.path() / "missing").string();
     const std::string small = dir_.Write("small", test::PatternBytes(51'199)).string();
     const std::string folder = dir_.path().string();
-    const std::vector<std::vector<std::string>> cases = {
+    std::vector<std::vector<std::string>> cases = {
         {"derive", "-k", missing, "-s", "x", "-m"},
         {"derive", "--sealed", missing, "-s", "x", "-m"},
         {"derive", "--sealed", small, "-s", "x"},
@@ -176,14 +176,18 @@ TEST_F(CliTest, NothingIsAskedBeforeTheInputsAreChecked) {
         {"fingerprint", "--sealed", missing, "-m"},
         {"tabula", "--sealed", missing},
         {"derive", "-k", keyfile_, "-s", "x", "-m", "--expect", "AAAA"},
-        {"derive", "-k", keyfile_, "-s", "x", "-m", "--clip"},
-        {"derive", "--sealed", keyfile_, "-s", "x", "--clip=5"},
         {"derive", "-k", keyfile_, "-s", "", "-m", "--length", "5"},
         {"seal", "-k", missing, "--host", (dir_.path() / "host").string()},
         {"seal", "-k", small, "--host", (dir_.path() / "host").string()},
         {"seal", "-k", keyfile_, "--host", folder},
         {"seal", "-k", keyfile_, "--host", keyfile_},
     };
+#ifndef _WIN32
+    // The tests run without a desktop, so there is no clipboard to be had (a Windows session
+    // always has one).
+    cases.push_back({"derive", "-k", keyfile_, "-s", "x", "-m", "--clip"});
+    cases.push_back({"derive", "--sealed", keyfile_, "-s", "x", "--clip=5"});
+#endif
     for (const auto& args : cases) {
         std::ostringstream out, err;
         CountingSecretSource secrets;
@@ -910,7 +914,12 @@ TEST_F(CliNeverSilentlyWrong, SealingOntoItselfIsRefused) {
         const auto other = dir_.path() / (*name == '\0' ? "unused" : name);
         std::filesystem::remove(other);
         if (std::string_view(name) == "hard-link") std::filesystem::create_hard_link(key, other);
-        if (std::string_view(name) == "symbolic-link") std::filesystem::create_symlink(key, other);
+        if (std::string_view(name) == "symbolic-link") {
+            // Wine has no symbolic links.
+            std::error_code unsupported;
+            std::filesystem::create_symlink(key, other, unsupported);
+            if (unsupported) continue;
+        }
         if (std::string_view(name) == "copy") std::filesystem::copy_file(key, other);
         const std::string host = *name == '\0' ? key.string() : other.string();
         // No password line at all: a refusal comes before it would be read.
