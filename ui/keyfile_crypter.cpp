@@ -2,6 +2,7 @@
 
 #include "engine_text.h"
 #include "file_result.h"
+#include "file_wait_box.h"
 #include "qt_text.h"
 #include "shell.h"
 #include "wait_cursor.h"
@@ -10,14 +11,16 @@ namespace tessaro {
 
 namespace {
 
+// A wait the user cancelled shows no message: nothing was changed, as they asked.
 template <class Work>
 CryptResult RunShowingFailure(Shell& shell, QWidget& owner, Work work) {
     CryptResult result;
+    bool cancelled = false;
     {
         const WaitCursor wait;
-        result = work();
+        result = RunWaitingForFiles(owner, cancelled, work);
     }
-    if (!CryptSucceeded(result)) {
+    if (!CryptSucceeded(result) && !cancelled) {
         ShowFileFailure(shell, owner, CryptStatusMessage(result.status), result.error,
                         KeyfileSizeDetail(result));
     }
