@@ -205,8 +205,8 @@
         <translation>このファイルはキーファイルとして使えません: ほぼすべてが同じバイトです（ゼロ、空または疎なファイル、短い繰り返しパターン）。そのため、作られるパスワードはどれも同じ文字の繰り返しか短いパターンになります。代わりに、自分で撮った写真や自分のファイルの圧縮アーカイブなど、内容に変化のある自分のファイルを選んでください。</translation>
     </message>
     <message>
-        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
-        <translation>キーファイルをそれ自身に封印しました。今後このファイルはパスワードを使ってマウントする必要があります。通常のキーファイルとして読み込むと、以前とは異なるパスワードになります。</translation>
+        <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
+        <translation>保存先のファイルはキーファイルそのものです。キーファイルをそれ自身に封印すると、以後は別のパスワードになり、平文のバイトが先頭に残るため何も守れません。何も書き込んでいません。別のファイルを選んでください。</translation>
     </message>
     <message>
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>

@@ -207,8 +207,8 @@
         <translation>Este arquivo não pode ser usado como arquivo-chave: ele é quase todo formado pelos mesmos bytes (zeros, um arquivo vazio ou esparso, um padrão curto repetido), então cada senha gerada seria um caractere repetido ou um padrão curto. Escolha um arquivo seu com conteúdo variado, como uma foto que você tirou ou um arquivo compactado dos seus próprios arquivos.</translation>
     </message>
     <message>
-        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
-        <translation>O arquivo-chave foi selado sobre si mesmo. De agora em diante, este arquivo precisa ser montado com a senha dele: carregado como arquivo-chave comum, ele agora gera senhas diferentes das de antes.</translation>
+        <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
+        <translation>O arquivo de destino é o próprio arquivo-chave. Selado sobre si mesmo, o arquivo-chave passaria a gerar outras senhas e não protegeria nada, pois os bytes dele sem criptografia ficam na frente. Nada foi gravado; escolha outro arquivo.</translation>
     </message>
     <message>
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>

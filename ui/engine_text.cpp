@@ -35,7 +35,7 @@ constexpr std::array kEngineTexts = {
     QT_TRANSLATE_NOOP("EngineText", "The sealed keyfile could not be written to the destination file. The new destination file could not be removed and is left empty."),
     QT_TRANSLATE_NOOP("EngineText", "The sealed keyfile could not be written to the destination file, and the partly written data could not be removed from it."),
     QT_TRANSLATE_NOOP("EngineText", "The keyfile could not be encrypted. Nothing was written."),
-    QT_TRANSLATE_NOOP("EngineText", "The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before."),
+    QT_TRANSLATE_NOOP("EngineText", "The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file."),
     // The seal password.
     QT_TRANSLATE_NOOP("EngineText", "The passwords you entered do not match."),
     QT_TRANSLATE_NOOP("EngineText", "Your password must be at least 6 characters long."),

@@ -907,23 +907,30 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
     EXPECT_FALSE(std::filesystem::exists(host + "-new"));
 }
 
-// Sealing a keyfile onto itself, by its path, a hard link or a symbolic link, is allowed and
-// said; onto a copy it is not.
-TEST_F(CliNeverSilentlyWrong, SealingOntoItselfWarns) {
-    const std::string warning = std::string("tessaro-cli: warning: ") + SealedOntoItselfMessage();
+// Sealing a keyfile onto itself, by its path, a hard link or a symbolic link, is refused before
+// the password is asked for, and the keyfile is left as it was; onto a copy it is sealed.
+TEST_F(CliNeverSilentlyWrong, SealingOntoItselfIsRefused) {
+    const std::string refusal = CryptStatusMessage(CryptStatus::OntoItself);
     for (const char* name : {"", "hard-link", "symbolic-link", "copy"}) {
         SCOPED_TRACE(name);
         const auto key = dir_.Write("key", test::PatternBytes(60'000, 7));
+        const std::string keyBytes = FileBytes(key.string());
         const auto other = dir_.path() / (*name == '\0' ? "unused" : name);
         std::filesystem::remove(other);
         if (std::string_view(name) == "hard-link") std::filesystem::create_hard_link(key, other);
         if (std::string_view(name) == "symbolic-link") std::filesystem::create_symlink(key, other);
         if (std::string_view(name) == "copy") std::filesystem::copy_file(key, other);
         const std::string host = *name == '\0' ? key.string() : other.string();
-        const CliResult r = RunTool({"seal", "-k", key.string(), "--host", host}, "abcdef\n");
-        EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.err.find(warning) != std::string::npos, std::string_view(name) != "copy")
-            << r.err;
+        // No password line at all: a refusal comes before it would be read.
+        const CliResult r = RunTool({"seal", "-k", key.string(), "--host", host}, "");
+        EXPECT_EQ(FileBytes(key.string()), keyBytes);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        if (std::string_view(name) == "copy") {
+            EXPECT_NE(r.err.find("no password"), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.err, "tessaro-cli: host file '" + host + "': " + refusal + "\n");
+        }
     }
 }
 

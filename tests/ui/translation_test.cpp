@@ -274,7 +274,7 @@ TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
     for (const CryptStatus s :
          {CryptStatus::DoesNotExist, CryptStatus::TooSmall, CryptStatus::SourceUnreadable,
           CryptStatus::SourceNotRegular, CryptStatus::DestinationUnopenable,
-          CryptStatus::DestinationNotRegular, CryptStatus::WriteFailed,
+          CryptStatus::DestinationNotRegular, CryptStatus::OntoItself, CryptStatus::WriteFailed,
           CryptStatus::WriteFailedRemoved, CryptStatus::WriteFailedLeftEmpty,
           CryptStatus::WriteFailedUnrestored, CryptStatus::CipherRefused, CryptStatus::Busy})
         said.push_back(CryptStatusMessage(s));
@@ -286,7 +286,6 @@ TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
         said.push_back(KeyfileStrengthMessage(s));
     said.push_back(PublicKeyfileMessage());
     said.push_back(MountFallbackMessage());
-    said.push_back(SealedOntoItselfMessage());
     const std::span<const char* const> known = EngineTexts();
     for (const char* text : said) {
         EXPECT_TRUE(std::any_of(known.begin(), known.end(),
