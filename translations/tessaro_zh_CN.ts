@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
-    <name>EngineText</name>
+    <name>Catalogue</name>
     <message>
         <source>The file does not exist.</source>
         <translation>文件不存在。</translation>
@@ -46,14 +46,6 @@
     <message>
         <source>The passwords you entered do not match.</source>
         <translation>两次输入的密码不一致。</translation>
-    </message>
-    <message>
-        <source>Your password must be at least 6 characters long.</source>
-        <translation>密码长度至少为 6 个字符。</translation>
-    </message>
-    <message>
-        <source>Enter no more than 64 characters.</source>
-        <translation>最多输入 64 个字符。</translation>
     </message>
     <message>
         <source>This password has characters that are not in the Western code page (Windows-1252). They would be replaced by &quot;?&quot; or a similar plain character before the keyfile is sealed, so the password would be weaker than it looks. Use only letters, digits and signs from that code page.</source>
@@ -189,8 +181,12 @@
         <translation>无法加密密钥文件。未写入任何内容。</translation>
     </message>
     <message>
-        <source>No sealed keyfile was found at the end of this file with this password.</source>
-        <translation>使用此密码未在此文件末尾找到封装的密钥文件。</translation>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>使用此密码未在“%1”末尾找到封装的密钥文件。</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>若要将整个文件当作独立的封装密钥文件读取，请指定 --standalone。</translation>
     </message>
     <message>
         <source>Enter no more than %1 characters.</source>
@@ -223,6 +219,16 @@
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
         <translation>已将“%1”封装到“%2”上；密钥文件指纹：%3 %4（%5）。每次挂载时请核对。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln bytes; a keyfile needs at least %L1.</source>
+        <translation>
+            <numerusform>该文件有 %Ln 字节；密钥文件至少需要 %L1 字节。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your password must be at least %1 characters long.</source>
+        <translation>密码长度至少为 %1 个字符。</translation>
     </message>
 </context>
 <context>
