@@ -1,16 +1,18 @@
 // The file layer where Windows differs from Linux: another program's share mode decides whether a
 // file can be opened at all, and byte-range locks (not flock) keep a reader and a seal apart.
+#include <gtest/gtest.h>
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <cwctype>
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "file_io.h"
+#include "keyfile_strength.h"
 #include "temp_dir.h"
 
 namespace tessaro {
@@ -46,7 +48,8 @@ public:
     // The whole file and anything past its end, as a seal locks it.
     bool LockAll(bool exclusive) {
         OVERLAPPED at{};
-        return ::LockFileEx(handle_, (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0) | LOCKFILE_FAIL_IMMEDIATELY,
+        return ::LockFileEx(handle_,
+                            (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0) | LOCKFILE_FAIL_IMMEDIATELY,
                             0, MAXDWORD, MAXDWORD, &at) != 0;
     }
     bool UnlockAll() {
@@ -94,8 +97,8 @@ TEST(WindowsFileSharing, AnotherProgramsShareModeDecides) {
         TempDir dir;
         const auto path = dir.Write("file", PatternBytes(70'000, 3));
         const auto before = FileBytes(path);
-        OtherProgramsHandle other(path, c.access, c.share);
-        ASSERT_TRUE(other.IsOpen());
+        auto other = std::make_unique<OtherProgramsHandle>(path, c.access, c.share);
+        ASSERT_TRUE(other->IsOpen());
 
         auto read = std::async(std::launch::async, [&] {
             ReadableFile file(path);
@@ -112,8 +115,10 @@ TEST(WindowsFileSharing, AnotherProgramsShareModeDecides) {
         auto append = std::async(std::launch::async, [&] { return AppendToFile(path, tail); });
         ASSERT_EQ(append.wait_for(kWatchdog), std::future_status::ready) << "appending waited";
         EXPECT_EQ(append.get().status, c.append);
+        other.reset();
         std::vector<std::uint8_t> expected = before;
-        if (c.append == AppendResult::Appended) expected.insert(expected.end(), tail.begin(), tail.end());
+        if (c.append == AppendResult::Appended)
+            expected.insert(expected.end(), tail.begin(), tail.end());
         EXPECT_EQ(FileBytes(path), expected);
     }
 }
@@ -141,7 +146,8 @@ TEST(WindowsFileLocks, AppendWaitsForAnOpenReader) {
 TEST(WindowsFileLocks, ReaderWaitsForASealAndSeesItsWholeTrailer) {
     TempDir dir;
     const auto path = dir.Write("host", PatternBytes(5'000, 5));
-    OtherProgramsHandle seal(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    OtherProgramsHandle seal(path, GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_TRUE(seal.IsOpen());
     ASSERT_TRUE(seal.LockAll(true));
 
@@ -164,7 +170,8 @@ TEST(WindowsFileLocks, ReaderWaitsForASealAndSeesItsWholeTrailer) {
 TEST(WindowsFileLocks, SecondSealWaitsForTheFirst) {
     TempDir dir;
     const auto path = dir.Write("host", PatternBytes(1'000, 6));
-    OtherProgramsHandle first(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    OtherProgramsHandle first(path, GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_TRUE(first.IsOpen());
     ASSERT_TRUE(first.LockAll(true));
     const std::vector<std::uint8_t> second(500, 0x66);
@@ -191,6 +198,41 @@ TEST(WindowsFileIdentity, HardLinkIsTheSameFileACopyIsNot) {
     ASSERT_TRUE(a.IsOpen() && link.IsOpen() && copy.IsOpen());
     EXPECT_EQ(a.Id(), link.Id());
     EXPECT_NE(a.Id(), copy.Id());
+}
+
+// Windows' own files are public keyfiles by any spelling of their path: another case, either
+// slash, a way through ".."; a copy of one elsewhere is the user's file, judged by its content.
+TEST(WindowsPublicKeyfile, SystemFoldersWithoutRegardToCase) {
+    wchar_t folder[MAX_PATH];
+    ASSERT_GT(::GetSystemDirectoryW(folder, MAX_PATH), 0u);
+    const std::filesystem::path system = folder;
+    const std::filesystem::path kernel = system / L"kernel32.dll";
+    ASSERT_TRUE(std::filesystem::exists(kernel));
+    std::wstring upper = kernel.native(), slashes = kernel.native();
+    for (wchar_t& c : upper) c = static_cast<wchar_t>(::towupper(c));
+    for (wchar_t& c : slashes) c = c == L'\\' ? L'/' : c;
+    TempDir dir;
+    const auto copy = dir.path() / L"kernel32.dll";
+    std::filesystem::copy_file(kernel, copy);
+    wchar_t programs[MAX_PATH];
+    ASSERT_GT(
+        ::ExpandEnvironmentStringsW(L"%ProgramFiles%\\Some Program\\data.bin", programs, MAX_PATH),
+        0u);
+
+    const struct {
+        std::filesystem::path path;
+        bool isPublic;
+    } cases[] = {
+        {kernel, true},
+        {upper, true},
+        {slashes, true},
+        {system / L".." / L"win.ini", true},
+        {programs, true},  // judged as written when it does not exist
+        {copy, false},
+        {system.root_path() / L"WindowsNot" / L"file", false},  // whole names only
+        {system / L".." / L".." / L"Users" / L"photo.jpg", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsPublicKeyfile(c.path), c.isPublic) << c.path;
 }
 
 }  // namespace
