@@ -340,7 +340,7 @@ PoolLoad MountedPoolLoad(CryptStatus mounted) {
 CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
                          const std::filesystem::path& source,
                          const std::filesystem::path& destination, Pool& pool) {
-    if (mode == CryptMode::Seal) return SealKeyfile(password, source, destination);
+    if (mode == CryptMode::Seal) return SealKeyfile(password, source, destination, &pool);
     return MountSealedKeyfile(password, source, pool);
 }
 

@@ -84,7 +84,9 @@ CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesyst
 // KeyfileWarnings.
 PoolLoad MountedPoolLoad(CryptStatus mounted);
 
-// SealKeyfile or MountSealedKeyfile by `mode`; `destination` is used only to seal.
+// SealKeyfile or MountSealedKeyfile by `mode`: the one entry the seal and mount workflows use.
+// `destination` is used only to seal; a seal fills `pool` with the keyfile's tables (for its
+// warnings), a mount rebuilds it.
 CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
                          const std::filesystem::path& source,
                          const std::filesystem::path& destination, Pool& pool);

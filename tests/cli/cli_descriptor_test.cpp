@@ -7,6 +7,7 @@
 
 #include "cli_fixture.h"
 #include "read_failure.h"
+#include "secret_input_posix.h"
 #include "wipe_recorder.h"
 
 namespace tessaro {
