@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 #include "file_result.h"
@@ -24,6 +25,14 @@ struct FileId {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     bool operator==(const FileId&) const = default;
+};
+
+// What changes when a file's bytes may have: its size, and the time its bytes last changed
+// (nanoseconds since 1970).
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
 };
 
 // A regular file opened for reading; closed when it goes out of scope. The file is opened first
@@ -48,10 +57,9 @@ public:
     FileId Id() const;
     // Reads exactly out.size() bytes from `offset`; false on an error or an early end of file.
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
-    // Whether nothing wrote to the file since it was opened (same size, same modification time):
-    // a program that rewrites a file in place while it is read would otherwise give a mix of its
-    // old and new bytes.
-    bool Unchanged() const;
+    // Its size and modification time as they are now; nothing when they cannot be read. See
+    // SteadyReads for telling a read that overlapped a write.
+    std::optional<FileStamp> Stamp() const;
     // Why opening or the last failed read failed (errno); 0 when the system gave no reason (a
     // file that ended early, a folder or device refused here).
     int Error() const { return error_; }
@@ -59,11 +67,9 @@ public:
 private:
     int fd_ = -1;
     FileCheck check_ = FileCheck::DoesNotExist;
-    // What the descriptor said once the lock was held: which file, its size, and when its bytes
-    // last changed (seconds, nanoseconds).
+    // What the descriptor said once the lock was held: which file, and its size.
     FileId id_;
     std::uint64_t size_ = 0;
-    std::int64_t modified_[2] = {};
     mutable int error_ = 0;
 };
 

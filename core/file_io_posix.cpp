@@ -157,9 +157,9 @@ bool PathNames(const std::filesystem::path& path, const struct stat& st) {
 // When the file's bytes last changed, to the nanosecond: any write or truncation moves it. (The
 // status change time would move too when a new file is renamed over this one, which leaves its
 // bytes as they were.)
-void ModifiedTime(const struct stat& st, std::int64_t (&out)[2]) {
-    out[0] = st.st_mtim.tv_sec;
-    out[1] = st.st_mtim.tv_nsec;
+FileStamp StampOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
 FileId IdOf(const struct stat& st) {
@@ -201,7 +201,6 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
     check_ = FileCheck::Regular;
     id_ = IdOf(st);
     size_ = static_cast<std::uint64_t>(st.st_size);
-    ModifiedTime(st, modified_);
 }
 
 ReadableFile::~ReadableFile() {
@@ -221,13 +220,10 @@ FileId ReadableFile::Id() const {
     return id_;
 }
 
-bool ReadableFile::Unchanged() const {
+std::optional<FileStamp> ReadableFile::Stamp() const {
     struct stat now {};
-    if (fd_ < 0 || ::fstat(fd_, &now) != 0) return false;
-    std::int64_t modified[2];
-    ModifiedTime(now, modified);
-    return static_cast<std::uint64_t>(now.st_size) == size_ &&
-           std::equal(std::begin(modified), std::end(modified), std::begin(modified_));
+    if (fd_ < 0 || ::fstat(fd_, &now) != 0) return std::nullopt;
+    return StampOf(now);
 }
 
 bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {

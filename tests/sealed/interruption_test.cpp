@@ -217,9 +217,13 @@ TEST(Interruption, FileReplacedWhileItIsRead) {
         0);
     const std::string oldPassword = Password(oldSealedKey), newPassword = Password(newSealedKey);
     ASSERT_NE(oldPassword, newPassword);
+    // A rewrite that keeps the size, as most in-place saves do: only the bytes tell it.
+    const Bytes sameSizeKey = PatternBytes(oldKey.size(), 32);
+    const std::string sameSizePassword = Password(dir.Write("same-size-key", sameSizeKey));
 
     enum class Command { Derive, Mount, Seal };
-    enum class Outcome { Old, New, Changed };
+    // A rewrite that keeps the size is read again, whole: the new file's result.
+    enum class Outcome { Old, New, Changed, SameSize };
     const struct {
         const char* what;
         Command command;
@@ -227,6 +231,10 @@ TEST(Interruption, FileReplacedWhileItIsRead) {
         bool inPlace;
         Outcome outcome;
     } cases[] = {
+        {"keyfile rewritten at its size while it is read", Command::Derive, "read", true,
+         Outcome::SameSize},
+        {"seal source rewritten at its size while it is read", Command::Seal, "read", true,
+         Outcome::SameSize},
         {"keyfile renamed over before it opens", Command::Derive, "open", false, Outcome::New},
         {"keyfile renamed over while it is read", Command::Derive, "read", false, Outcome::Old},
         {"keyfile rewritten while it is read", Command::Derive, "read", true, Outcome::Changed},
@@ -241,7 +249,9 @@ TEST(Interruption, FileReplacedWhileItIsRead) {
         SCOPED_TRACE(c.what);
         const bool mount = c.command == Command::Mount;
         const auto file = mount ? dir.Write("file", ReadAll(sealedOld)) : dir.Write("file", oldKey);
-        const Bytes replacement = mount ? ReadAll(sealedNew) : newKey;
+        const Bytes replacement = mount                            ? ReadAll(sealedNew)
+                                  : c.outcome == Outcome::SameSize ? sameSizeKey
+                                                                   : newKey;
         const auto host = dir.path() / "seal-host";
         std::filesystem::remove(host);
         std::vector<std::string> args = {"derive", "--keyfile", file.string(), "--site", "a"};
@@ -268,7 +278,9 @@ TEST(Interruption, FileReplacedWhileItIsRead) {
             continue;
         }
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        const std::string& expected = c.outcome == Outcome::Old ? oldPassword : newPassword;
+        const std::string& expected = c.outcome == Outcome::Old        ? oldPassword
+                                      : c.outcome == Outcome::SameSize ? sameSizePassword
+                                                                       : newPassword;
         EXPECT_EQ(c.command == Command::Seal ? Password(host, "secret-1\n") : r.out, expected);
     }
 }
