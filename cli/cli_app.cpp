@@ -15,6 +15,7 @@
 #include "input_limits.h"
 #include "keyfile.h"
 #include "keyfile_warnings.h"
+#include "keyfile_workflow.h"
 #include "option_parser.h"
 #include "seal_password.h"
 #include "seal_report.h"
@@ -217,10 +218,56 @@ void Warn(CliStreams& io, std::string_view message) {
     io.err << kProgram << ": warning: " << message << '\n';
 }
 
-// What KeyfileWarnings says about the pool. Words only: the command goes on as asked.
-void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io) {
-    for (const std::string& warning : KeyfileWarnings(pool, origin)) Warn(io, warning);
+// Warnings are words only: the command goes on as asked.
+void WarnEach(CliStreams& io, const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings) Warn(io, warning);
 }
+
+// What KeyfileWarnings says about the pool.
+void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io) {
+    WarnEach(io, KeyfileWarnings(pool, origin));
+}
+
+// The seal and mount workflows' outcomes, as lines on standard error. A failure's exit status is
+// kept for the command to return.
+template <class Steps>
+class CliSteps : public Steps {
+public:
+    explicit CliSteps(CliStreams& io) : io_(io) {}
+
+    void Failed(const CryptResult& result, const std::filesystem::path& path) override {
+        failedStatus_ = FailAbout(io_, result, path.string(),
+                                  WithSizeDetail(CryptStatusMessage(result.status), result));
+    }
+    int FailedStatus() const { return failedStatus_; }
+
+protected:
+    CliStreams& io_;
+
+private:
+    int failedStatus_ = kExitError;
+};
+
+class CliSealSteps final : public CliSteps<SealSteps> {
+public:
+    using CliSteps::CliSteps;
+
+    void Warn(const std::vector<std::string>& warnings) override { WarnEach(io_, warnings); }
+    void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
+                const std::optional<Fingerprint>& fingerprint) override {
+        io_.err << kProgram << ": " << SealReport(keyfile.string(), host.string(), fingerprint)
+                << '\n';
+    }
+};
+
+class CliMountSteps final : public CliSteps<MountSteps> {
+public:
+    using CliSteps::CliSteps;
+
+    void Mounted(const PoolOrigin&, const std::vector<std::string>& warnings) override {
+        WarnEach(io_, warnings);
+    }
+};
 
 // Whether `expected` (from --expect, in any letter case) is the fingerprint code `code`.
 bool SameFingerprintCode(const std::string& expected, const std::string& code) {
@@ -252,10 +299,9 @@ int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword,
     const bool sealed = options.Has("--sealed");
     const std::string& path = options.Value(sealed ? "--sealed" : "--keyfile");
     if (sealed) {
-        const CryptResult mounted = MountSealedKeyfile(sealPassword.view(), path, pool);
-        if (!CryptSucceeded(mounted))
-            return FailAbout(io, mounted, path, CryptStatusMessage(mounted.status));
-        WarnAboutKeyfile(pool, {MountedPoolLoad(mounted.status), path}, io);
+        CliMountSteps steps(io);
+        if (!CryptSucceeded(MountWithWarnings(steps, sealPassword.view(), path, pool)))
+            return steps.FailedStatus();
     } else {
         const KeyfileResult loaded = LoadKeyfile(path, pool);
         if (loaded != KeyfileStatus::Loaded)
@@ -423,20 +469,14 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     if (!options.Has("--host")) return UsageError(io, &command, "--host FILE is required");
     const std::string& keyfile = options.Value("--keyfile");
     const std::string& host = options.Value("--host");
+    CliSealSteps steps(io);
+    // A missing keyfile or a host that is the keyfile itself is said before the password is typed.
+    if (!SealFilesAcceptable(steps, keyfile, host)) return steps.FailedStatus();
     SecretU16String password;
     if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
         return status;
-    const SecretPool tables;
-    const CryptResult sealed = SealKeyfile(password.view(), keyfile, host, &*tables);
-    if (!CryptSucceeded(sealed)) {
-        const std::string& path = sealed.file == FileRole::Host ? host : keyfile;
-        return FailAbout(io, sealed, path,
-                         WithSizeDetail(CryptStatusMessage(sealed.status), sealed));
-    }
-    WarnAboutKeyfile(*tables, {PoolLoad::Keyfile, keyfile}, io);
-    if (sealed == CryptStatus::SealedOntoItself) Warn(io, SealedOntoItselfMessage());
-    io.err << kProgram << ": "
-           << SealReport(keyfile, host, SealedKeyfileFingerprint(password.view(), host)) << '\n';
+    if (!CryptSucceeded(SealWithReport(steps, password.view(), keyfile, host)))
+        return steps.FailedStatus();
     return kExitDone;
 }
 

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <iterator>
 
 #include "file_io.h"
+#include "write_all_posix.h"
 
 namespace tessaro {
 namespace {
@@ -65,10 +67,15 @@ private:
 // then each is handed on as it would have been, which mostly ends the program.
 constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-volatile sig_atomic_t g_interruptedBy = 0;
+// Set by the signal handler and read by the thread that appends, which in the window need not be
+// the thread the signal lands on: a lock-free atomic is safe for both, where a volatile
+// sig_atomic_t is only safe within one thread.
+std::atomic<int> g_interruptedBy{0};
+static_assert(std::atomic<int>::is_always_lock_free,
+              "a signal handler may only use lock-free atomics");
 
 extern "C" void NoteInterrupt(int signal) {
-    g_interruptedBy = signal;
+    g_interruptedBy.store(signal);
 }
 
 // Catches the interrupting signals for its lifetime (those the program ignores stay ignored).
@@ -77,7 +84,7 @@ extern "C" void NoteInterrupt(int signal) {
 class InterruptCatch {
 public:
     InterruptCatch() {
-        g_interruptedBy = 0;
+        g_interruptedBy.store(0);
         for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
             struct sigaction current {};
             installed_[i] = ::sigaction(kInterruptSignals[i], nullptr, &current) == 0 &&
@@ -93,12 +100,12 @@ public:
         for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
             if (installed_[i]) ::sigaction(kInterruptSignals[i], &saved_[i], nullptr);
         }
-        if (const int signal = g_interruptedBy; signal != 0) ::raise(signal);
+        if (const int signal = g_interruptedBy.load(); signal != 0) ::raise(signal);
     }
     InterruptCatch(const InterruptCatch&) = delete;
     InterruptCatch& operator=(const InterruptCatch&) = delete;
 
-    static bool Interrupted() { return g_interruptedBy != 0; }
+    static bool Interrupted() { return g_interruptedBy.load() != 0; }
 
 private:
     struct sigaction saved_[std::size(kInterruptSignals)]{};
@@ -163,7 +170,11 @@ FileStamp StampOf(const struct stat& st) {
 }
 
 FileId IdOf(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return {static_cast<std::uint64_t>(st.st_dev), {static_cast<std::uint64_t>(st.st_ino), 0}};
+}
+
+int Descriptor(std::intptr_t file) {
+    return static_cast<int>(file);
 }
 
 }  // namespace
@@ -181,7 +192,13 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
         return;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        error_ = errno;
+        check_ = FileCheck::Unreadable;
+        ::close(fd);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
         check_ = FileCheck::NotRegular;
         ::close(fd);
         return;
@@ -197,41 +214,33 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
         ::close(fd);
         return;
     }
-    fd_ = fd;
+    file_ = fd;
     check_ = FileCheck::Regular;
     id_ = IdOf(st);
     size_ = static_cast<std::uint64_t>(st.st_size);
 }
 
-ReadableFile::~ReadableFile() {
-    Close();
-}
-
 void ReadableFile::Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    if (file_ != kNoFile) ::close(Descriptor(file_));
+    file_ = kNoFile;
 }
 
-std::uint64_t ReadableFile::Size() const {
-    return size_;
-}
-
-FileId ReadableFile::Id() const {
-    return id_;
+void ReadableFile::Unlock() {
+    if (file_ != kNoFile) (void)::flock(Descriptor(file_), LOCK_UN);
 }
 
 std::optional<FileStamp> ReadableFile::Stamp() const {
     struct stat now {};
-    if (fd_ < 0 || ::fstat(fd_, &now) != 0) return std::nullopt;
+    if (file_ == kNoFile || ::fstat(Descriptor(file_), &now) != 0) return std::nullopt;
     return StampOf(now);
 }
 
 bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
-    if (fd_ < 0) return false;
+    if (file_ == kNoFile) return false;
     std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t got =
-            ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t got = ::pread(Descriptor(file_), out.data() + done, out.size() - done,
+                                    static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {  // an error, or the file ended early (it shrank)
             error_ = got < 0 ? errno : 0;
@@ -257,8 +266,14 @@ std::size_t WriteAll(int fd, const void* data, std::size_t size) {
     return done;
 }
 
+std::optional<FileId> FileIdAt(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return IdOf(st);
+}
+
 FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
-                                      std::span<const std::uint8_t> bytes, FileId* appendedTo) {
+                                      std::span<const std::uint8_t> bytes, const FileId* excluded) {
     const auto result = [](AppendResult status, int error) {
         return FileResult<AppendResult>{status, FileRole::Host, error};
     };
@@ -269,7 +284,12 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
         FileResult<AppendResult> failure = result(AppendResult::OpenFailed, 0);
         fd = OpenForAppend(path, created, failure);
         if (fd < 0) return failure;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (::fstat(fd, &st) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return result(AppendResult::OpenFailed, error);
+        }
+        if (!S_ISREG(st.st_mode)) {
             ::close(fd);
             return result(AppendResult::NotRegular, 0);
         }
@@ -287,7 +307,11 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
         if (st.st_nlink > 0 && PathNames(path, st)) break;
         ::close(fd);
     }
-    if (appendedTo != nullptr) *appendedTo = IdOf(st);
+    if (excluded != nullptr && IdOf(st) == *excluded) {
+        // Never created here: a file that did not exist cannot be the excluded one.
+        ::close(fd);
+        return result(AppendResult::Excluded, 0);
+    }
     const off_t originalSize = st.st_size;
 
     // Catching the interrupting signals from here on means a Ctrl-C or a logout during the write

@@ -27,6 +27,7 @@ enum class KeyfileStatus {
     NotRegular,    // a folder, device, pipe or socket: opened without blocking, then refused
                    // before anything is read, so never waited on
     Changed,       // something wrote to the file while it was read
+    Busy,          // another program holds the file (FileCheck::Busy)
     Degenerate,    // its tables are so uniform that passwords would repeat (IsDegenerateKeyfile)
 };
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 #include <span>
-#include <string_view>
 #include <system_error>
 
 #include "secure_wipe.h"
+#include "system_folders.h"
 
 namespace tessaro {
 
@@ -27,33 +27,12 @@ TableStrength MeasureTable(std::span<const char, kTabulaCells> table) {
     return strength;
 }
 
-// Folders that hold what the system and its packages installed: every machine with the same
-// system has the same files there.
-constexpr std::string_view kSystemFolders[] = {
-    "/usr",
-    "/bin",
-    "/sbin",
-    "/lib",
-    "/lib32",
-    "/lib64",
-    "/libx32",
-    "/libexec",
-    "/etc",
-    "/opt",
-    "/boot",
-    "/snap",
-    "/var/lib/flatpak",
-    "/var/lib/snapd",
-    "/var/cache/apt",
-    "/nix/store",
-    "/gnu/store",
-};
-
-// Whether `path` is `folder` or lies under it, comparing whole components ("/usrx" is not "/usr").
+// Whether `path` is `folder` or lies under it, comparing whole components ("/usrx" is not "/usr")
+// as the system compares names.
 bool IsUnder(const std::filesystem::path& path, const std::filesystem::path& folder) {
     auto p = path.begin();
     for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
-        if (p == path.end() || *p != *f) return false;
+        if (p == path.end() || !SameFolderName(*p, *f)) return false;
     }
     return true;
 }
@@ -108,8 +87,8 @@ bool IsPublicKeyfile(const std::filesystem::path& keyfile) {
     std::error_code ec;
     std::filesystem::path real = std::filesystem::weakly_canonical(keyfile, ec);
     if (ec || real.is_relative()) real = std::filesystem::absolute(keyfile, ec).lexically_normal();
-    for (std::string_view folder : kSystemFolders) {
-        if (IsUnder(real, std::filesystem::path(folder))) return true;
+    for (const std::filesystem::path& folder : SystemFolders()) {
+        if (IsUnder(real, folder)) return true;
     }
     return false;
 }

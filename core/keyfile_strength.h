@@ -51,8 +51,9 @@ const char* DegenerateKeyfileMessage();
 const char* KeyfileStrengthMessage(KeyfileStrengthLevel level);
 
 // Whether the keyfile's real path (symlinks followed) lies under the operating system's own
-// folders (/usr, /bin, /lib*, /etc, /opt, ...): a file that came with the system, which everyone
-// with the same system has. A path that cannot be resolved is judged as written.
+// folders (/usr, /bin, /lib*, /etc, /opt, ...; on Windows its own folder and Program Files): a
+// file that came with the system, which everyone with the same system has. A path that cannot be
+// resolved is judged as written.
 bool IsPublicKeyfile(const std::filesystem::path& keyfile);
 
 // The text to show for a public keyfile.

@@ -1,18 +1,13 @@
 #include "dlg_encrypt.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
 
-#include "engine_text.h"
 #include "keyfile_crypter.h"
-#include "program_info.h"
+#include "keyfile_workflow.h"
 #include "qt_text.h"
-#include "seal_password.h"
-#include "seal_report.h"
 #include "shell.h"
-#include "wait_cursor.h"
 
 namespace tessaro {
 
@@ -89,34 +84,18 @@ CDlgEncrypt::~CDlgEncrypt() {
 void CDlgEncrypt::OnBnClickedOk() {
     // A field over its limit has been reported; going on would seal with stale fields.
     if (!Pull()) return;
-    const SealPasswordStatus checked =
-        CheckSealPassword(U16View(m_strSealPassword), U16View(m_strSealRetype));
-    if (checked != SealPasswordStatus::Accepted) {
-        ShowError(EngineText(SealPasswordMessage(checked)));
+    if (!Check(CheckSealRequest(U16View(m_strSealPassword), U16View(m_strSealRetype),
+                                U16View(m_strSource))))
         return;
-    }
-    if (m_strSource.isEmpty()) {
-        ShowError(NoInputFileMessage());
-        return;
-    }
     // The host is appended to, so an existing file is as good as a new one and nothing asks
     // whether to replace it.
     const QString destination = m_shell.GetSaveFileName(this, AllFilesFilter());
-    if (!destination.isEmpty()) {
-        const CryptResult sealed =
-            RunSeal(m_shell, *this, m_strSealPassword, m_strSource, destination);
-        if (!CryptSucceeded(sealed)) {
-            // Said above; the dialog stays with what was typed, so that another host or keyfile
-            // can be tried without typing the password twice again.
-            activateWindow();
-            return;
-        }
-        // Allowed, but loading the file plainly no longer gives the passwords it gave.
-        if (sealed == CryptStatus::SealedOntoItself) {
-            m_shell.ShowMessage(this, MessageIcon::Warning, QString::fromLatin1(kProgramName),
-                                EngineText(SealedOntoItselfMessage()));
-        }
-        ShowSealed(destination);
+    if (!destination.isEmpty() &&
+        !CryptSucceeded(RunSeal(m_shell, *this, m_strSealPassword, m_strSource, destination))) {
+        // Said above; the dialog stays with what was typed, so that another host or keyfile can
+        // be tried without typing the password twice again.
+        activateWindow();
+        return;
     }
     // Emptied after a seal and after a cancelled host picker: the dialog starts afresh next time.
     m_strSource.clear();
@@ -124,19 +103,6 @@ void CDlgEncrypt::OnBnClickedOk() {
     EmptySecret(m_editSealRetype, m_strSealRetype);
     Push();
     ReturnToOwner();
-}
-
-// The one moment to write the fingerprint down: what was sealed onto what, and the fingerprint a
-// mount of the host shows (read back by mounting it).
-void CDlgEncrypt::ShowSealed(const QString& destination) {
-    std::optional<Fingerprint> fingerprint;
-    {
-        const WaitCursor wait;
-        fingerprint = SealedKeyfileFingerprint(U16View(m_strSealPassword), ToFsPath(destination));
-    }
-    m_shell.ShowMessage(this, MessageIcon::Information, QString::fromLatin1(kProgramName),
-                        SealReportText(QFileInfo(m_strSource).fileName(),
-                                       QFileInfo(destination).fileName(), fingerprint));
 }
 
 }  // namespace tessaro

@@ -4,10 +4,9 @@
 #include <QPushButton>
 #include <array>
 
-#include "engine_text.h"
 #include "keyfile_crypter.h"
+#include "keyfile_workflow.h"
 #include "qt_text.h"
-#include "seal_password.h"
 
 namespace tessaro {
 
@@ -75,15 +74,7 @@ CDlgMount::~CDlgMount() {
 void CDlgMount::OnBnClickedOk() {
     // A field over its limit has been reported; going on would mount with stale fields.
     if (!Pull()) return;
-    if (m_strFileName.isEmpty()) {
-        ShowError(NoInputFileMessage());
-        return;
-    }
-    const SealPasswordStatus checked = CheckSealPassword(U16View(m_strSealPassword));
-    if (checked != SealPasswordStatus::Accepted) {
-        ShowError(EngineText(SealPasswordMessage(checked)));
-        return;
-    }
+    if (!Check(CheckMountRequest(U16View(m_strSealPassword), U16View(m_strFileName)))) return;
     // A refused file has been reported over this dialog; either way the dialog is done.
     m_crypter.Mount(*this, m_strSealPassword, m_strFileName);
     m_strFileName.clear();

@@ -1,7 +1,11 @@
 #include "keyfile_crypter.h"
 
+#include <QStringList>
+
 #include "engine_text.h"
 #include "file_result.h"
+#include "keyfile_workflow.h"
+#include "program_info.h"
 #include "qt_text.h"
 #include "shell.h"
 #include "wait_cursor.h"
@@ -10,34 +14,69 @@ namespace tessaro {
 
 namespace {
 
-template <class Work>
-CryptResult RunShowingFailure(Shell& shell, QWidget& owner, Work work) {
-    CryptResult result;
-    {
+// Boxes are shown outside Busy, so no busy cursor is ever over a box that waits for the user.
+template <class Steps>
+class WindowSteps : public Steps {
+public:
+    WindowSteps(Shell& shell, QWidget& owner) : shell_(shell), owner_(owner) {}
+
+    void Busy(const std::function<void()>& work) override {
         const WaitCursor wait;
-        result = work();
+        work();
     }
-    if (!CryptSucceeded(result)) {
-        ShowFileFailure(shell, owner, CryptStatusMessage(result.status), result.error,
+    void Failed(const CryptResult& result, const std::filesystem::path&) override {
+        ShowFileFailure(shell_, owner_, CryptStatusMessage(result.status), result.error,
                         KeyfileSizeDetail(result));
     }
-    return result;
-}
+
+protected:
+    Shell& shell_;
+    QWidget& owner_;
+};
+
+class WindowSealSteps final : public WindowSteps<SealSteps> {
+public:
+    using WindowSteps::WindowSteps;
+
+    void Warn(const std::vector<std::string>& warnings) override {
+        QStringList texts;
+        for (const std::string& warning : warnings) texts << EngineText(warning.c_str());
+        shell_.ShowMessage(&owner_, MessageIcon::Warning, QString::fromLatin1(kProgramName),
+                           texts.join(QStringLiteral("\n\n")));
+    }
+    void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
+                const std::optional<Fingerprint>& fingerprint) override {
+        shell_.ShowMessage(&owner_, MessageIcon::Information, QString::fromLatin1(kProgramName),
+                           SealReportText(FromFsName(keyfile.filename().native()),
+                                          FromFsName(host.filename().native()), fingerprint));
+    }
+};
+
+class WindowMountSteps final : public WindowSteps<MountSteps> {
+public:
+    WindowMountSteps(Shell& shell, QWidget& owner, std::vector<std::string>* warnings)
+        : WindowSteps(shell, owner), warnings_(warnings) {}
+
+    void Mounted(const PoolOrigin&, const std::vector<std::string>& warnings) override {
+        if (warnings_ != nullptr) *warnings_ = warnings;
+    }
+
+private:
+    std::vector<std::string>* warnings_;
+};
 
 }  // namespace
 
 CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                     const QString& destination) {
-    return RunShowingFailure(shell, owner, [&] {
-        return SealKeyfile(U16View(password), ToFsPath(source), ToFsPath(destination));
-    });
+    WindowSealSteps steps(shell, owner);
+    return SealWithReport(steps, U16View(password), ToFsPath(source), ToFsPath(destination));
 }
 
 CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
-                     Pool& pool) {
-    return RunShowingFailure(shell, owner, [&] {
-        return MountSealedKeyfile(U16View(password), ToFsPath(source), pool);
-    });
+                     Pool& pool, std::vector<std::string>* warnings) {
+    WindowMountSteps steps(shell, owner, warnings);
+    return MountWithWarnings(steps, U16View(password), ToFsPath(source), pool);
 }
 
 void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error,

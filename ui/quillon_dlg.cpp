@@ -164,8 +164,12 @@ void CQuillonDlg::ShowMarks() {
 }
 
 void CQuillonDlg::AssessPool(const PoolOrigin& origin) {
+    ShowPoolMarks(KeyfileWarnings(m_pool, origin));
+}
+
+void CQuillonDlg::ShowPoolMarks(const std::vector<std::string>& warnings) {
     m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
-    m_keyfileWarning = KeyfileWarningMark(KeyfileWarnings(m_pool, origin));
+    m_keyfileWarning = KeyfileWarningMark(warnings);
 }
 
 void CQuillonDlg::OnEnChangeSiteName() {
@@ -277,8 +281,9 @@ void CQuillonDlg::OnBnClickedMount() {
 // A refused file leaves the pool as it was, so the password is derived again from the earlier
 // pool, or the prompt is shown when there never was one.
 CryptResult CQuillonDlg::Mount(QWidget& dialog, const QString& password, const QString& source) {
-    const CryptResult mounted = RunMount(m_shell, dialog, password, source, m_pool);
-    if (CryptSucceeded(mounted)) AssessPool({MountedPoolLoad(mounted.status), ToFsPath(source)});
+    std::vector<std::string> warnings;
+    const CryptResult mounted = RunMount(m_shell, dialog, password, source, m_pool, &warnings);
+    if (CryptSucceeded(mounted)) ShowPoolMarks(warnings);
     DeriveOrPrompt();
     return mounted;
 }

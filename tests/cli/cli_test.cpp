@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -9,13 +8,13 @@
 
 #include "ansi_text.h"
 #include "cli_app.h"
+#include "cli_fixture.h"
 #include "derivation.h"
 #include "fingerprint.h"
 #include "keyfile.h"
 #include "keyfile_strength.h"
 #include "keyfile_warnings.h"
 #include "option_parser.h"
-#include "read_failure.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
 #include "secret_input.h"
@@ -24,42 +23,6 @@
 
 namespace tessaro {
 namespace {
-
-struct CliResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliResult RunTool(const std::vector<std::string>& args, const std::string& stdinText = "",
-                  bool errIsTerminal = false) {
-    std::istringstream in(stdinText);
-    std::ostringstream out, err;
-    StreamSecretSource secrets(in);
-    const int status = RunCli(args, {out, err, secrets, errIsTerminal});
-    return {status, out.str(), err.str()};
-}
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-class CliTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        keyfile_ = dir_.Write("key.bin", test::PatternBytes(80'000, 42)).string();
-        ASSERT_EQ(LoadKeyfile(keyfile_, pool_), KeyfileStatus::Loaded);
-    }
-    std::string Expected(std::u16string_view site, std::u16string_view master,
-                         std::u16string_view user, int length = 15, bool symbols = true) {
-        return *GeneratePassword(pool_, {site, master, user, length, symbols}) + "\n";
-    }
-
-    test::TempDir dir_;
-    std::string keyfile_;
-    Pool pool_;
-};
 
 TEST_F(CliTest, DerivePrintsTheEnginesPassword) {
     const struct {
@@ -740,65 +703,6 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
 namespace tessaro {
 namespace {
 
-// A secret whose read fails (an I/O error on the descriptor) is an error that says so, with the
-// system's reason, never taken for the end of the input.
-TEST_F(CliTest, FailedSecretReadSaysWhy) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    ASSERT_EQ(::write(fds[1], "pw-123456\n", 10), 10);
-    ::close(fds[1]);
-    FdSecretSource secrets(fds[0]);
-    std::ostringstream out, err;
-    int status;
-    {
-        const test::ReadFailure failure(fds[0], EIO);
-        status = RunCli({"derive", "--sealed", keyfile_, "--site", "a"}, {out, err, secrets});
-    }
-    ::close(fds[0]);
-    EXPECT_EQ(status, kExitError);
-    EXPECT_EQ(err.str(), "tessaro-cli: the password could not be read (Input/output error)\n");
-    EXPECT_EQ(out.str(), "");
-}
-
-// Every secret the CLI held is wiped before it ends, on an error path too: the lines read from a
-// real pipe, their UTF-16 forms, the tables and the password printed.
-TEST_F(CliTest, EverySecretIsWipedBeforeTheCommandEnds) {
-    const std::string host = (dir_.path() / "host").string();
-    ASSERT_EQ(RunTool({"seal", "--keyfile", keyfile_, "--host", host}, "Cli-Seal-Pw1\n").status, 0);
-    for (const bool failing : {false, true}) {
-        SCOPED_TRACE(failing ? "error path" : "success");
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const std::string input = "Cli-Seal-Pw1\nCli-Master-Pw2\n";
-        ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-        ::close(fds[1]);
-        FdSecretSource secrets(fds[0]);
-        std::ostringstream out, err;
-        test::WipeRecorder wiped;
-        wiped.Watch("seal password line", std::string("Cli-Seal-Pw1"));
-        wiped.Watch("seal password, UTF-16", std::u16string_view(u"Cli-Seal-Pw1"));
-        wiped.Watch("master line", std::string("Cli-Master-Pw2"));
-        wiped.Watch("master, UTF-16", std::u16string_view(u"Cli-Master-Pw2"));
-        if (!failing) {
-            wiped.Watch("tables", std::string(pool_.symbols.data(), 64));
-            wiped.Watch("password printed", Expected(u"x", u"Cli-Master-Pw2", u"").substr(0, 15));
-        }
-        // The failing run reads both secrets, then finds no sealed file.
-        const std::vector<std::string> args = {
-            "derive", "--sealed", failing ? host + ".missing" : host, "--site", "x", "--master"};
-        const int status = RunCli(args, {out, err, secrets});
-        ::close(fds[0]);
-        EXPECT_EQ(status, failing ? 1 : 0) << err.str();
-        EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
-    }
-}
-
-}  // namespace
-}  // namespace tessaro
-
-namespace tessaro {
-namespace {
-
 // A mount that fell back to reading the whole file (a wrong password), a keyfile sealed onto
 // itself by any name, a degenerate keyfile, and --expect: each is said on standard error, and
 // what is refused prints nothing.
@@ -907,23 +811,30 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
     EXPECT_FALSE(std::filesystem::exists(host + "-new"));
 }
 
-// Sealing a keyfile onto itself, by its path, a hard link or a symbolic link, is allowed and
-// said; onto a copy it is not.
-TEST_F(CliNeverSilentlyWrong, SealingOntoItselfWarns) {
-    const std::string warning = std::string("tessaro-cli: warning: ") + SealedOntoItselfMessage();
+// Sealing a keyfile onto itself, by its path, a hard link or a symbolic link, is refused before
+// the password is asked for, and the keyfile is left as it was; onto a copy it is sealed.
+TEST_F(CliNeverSilentlyWrong, SealingOntoItselfIsRefused) {
+    const std::string refusal = CryptStatusMessage(CryptStatus::OntoItself);
     for (const char* name : {"", "hard-link", "symbolic-link", "copy"}) {
         SCOPED_TRACE(name);
         const auto key = dir_.Write("key", test::PatternBytes(60'000, 7));
+        const std::string keyBytes = FileBytes(key.string());
         const auto other = dir_.path() / (*name == '\0' ? "unused" : name);
         std::filesystem::remove(other);
         if (std::string_view(name) == "hard-link") std::filesystem::create_hard_link(key, other);
         if (std::string_view(name) == "symbolic-link") std::filesystem::create_symlink(key, other);
         if (std::string_view(name) == "copy") std::filesystem::copy_file(key, other);
         const std::string host = *name == '\0' ? key.string() : other.string();
-        const CliResult r = RunTool({"seal", "-k", key.string(), "--host", host}, "abcdef\n");
-        EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.err.find(warning) != std::string::npos, std::string_view(name) != "copy")
-            << r.err;
+        // No password line at all: a refusal comes before it would be read.
+        const CliResult r = RunTool({"seal", "-k", key.string(), "--host", host}, "");
+        EXPECT_EQ(FileBytes(key.string()), keyBytes);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        if (std::string_view(name) == "copy") {
+            EXPECT_NE(r.err.find("no password"), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.err, "tessaro-cli: host file '" + host + "': " + refusal + "\n");
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
+#include <atomic>
+#include <thread>
 
 #include "ansi_text.h"
 #include "dialog_fixture.h"
@@ -280,6 +282,33 @@ TEST(KeyfileArgumentTest, TakesTheFirstFileArgument) {
     }
     const std::string message = UnknownOptionMessage("-x");
     EXPECT_TRUE(message.starts_with("tessaro: unknown option '-x'")) << message;
+}
+
+// Messages Qt logs from its own threads before the window is up are all held and passed on once,
+// however many threads log at the same time.
+std::atomic<int> g_passedOn{0};
+
+void CountPassedOn(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.startsWith(QLatin1String("held "))) ++g_passedOn;
+}
+
+TEST(DisplayErrorGuardTest, HoldsMessagesFromEveryThread) {
+    const QtMessageHandler before = qInstallMessageHandler(CountPassedOn);
+    constexpr int kThreads = 8;
+    constexpr int kEach = 500;
+    {
+        const DisplayErrorGuard guard;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([t] {
+                for (int i = 0; i < kEach; ++i) qWarning("held %d %d", t, i);
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(g_passedOn.load(), 0);
+    }
+    EXPECT_EQ(g_passedOn.load(), kThreads * kEach);
+    qInstallMessageHandler(before);
 }
 
 // A file name that is not valid UTF-8 comes back byte for byte, so the window opens the same file

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPointer>
+#include <QStringList>
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +12,7 @@
 #include "dlg_mount.h"
 #include "keyfile_strength.h"
 #include "keyfile_warnings.h"
+#include "run_program.h"
 #include "sealed_keyfile.h"
 
 namespace tessaro::test {
@@ -170,19 +172,75 @@ TEST_F(SealMountTest, MountShowsTheMountedPoolsMarks) {
     EXPECT_TRUE(shell_.messages.empty());
 }
 
-// Sealing the keyfile onto itself is allowed, and the dialog says what it means from now on.
-TEST_F(SealMountTest, SealingOntoItselfIsSaid) {
+// Picking the keyfile itself as the host, by its path or a link to it, is refused with the reason
+// before anything is written; the dialog stays with the passwords typed, so another host can be
+// picked at once.
+TEST_F(SealMountTest, SealingOntoItselfIsRefused) {
     LoadKeyfile();
-    host_ = keyfile_;
-    hostBytes_ = ReadAll(host_);
-    Seal(QStringLiteral("correct horse"));
-    // The warning first, then what to write down, as after any seal.
-    ASSERT_EQ(shell_.messages.size(), 2u);
-    EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(shell_.messages[0].text, QString::fromUtf8(SealedOntoItselfMessage()));
-    EXPECT_EQ(shell_.messages[1].icon, MessageIcon::Information);
-    EXPECT_EQ(std::filesystem::file_size(keyfile_), 60'000u + 60'000 + 16 + 66 + 1);
+    const std::vector<char> keyfileBytes = ReadAll(keyfile_);
+    const auto link = dir_.path() / "link-to-key";
+    std::filesystem::create_symlink(keyfile_, link);
+    CDlgEncrypt* encrypt = OpenEncrypt();
+    ASSERT_NE(encrypt, nullptr);
+    Fill(encrypt, "editPassword", QStringLiteral("correct horse"));
+    Fill(encrypt, "editRetype", QStringLiteral("correct horse"));
+    for (const QString& host : {QPath(keyfile_), QPath(link)}) {
+        SCOPED_TRACE(host.toStdString());
+        shell_.messages.clear();
+        shell_.saveAnswers.push_back(host);
+        Press(encrypt, "buttonOk");
+        ASSERT_EQ(shell_.messages.size(), 1u);
+        EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(shell_.messages[0].text,
+                  QString::fromUtf8(CryptStatusMessage(CryptStatus::OntoItself)));
+        EXPECT_TRUE(encrypt->isVisible());
+        EXPECT_EQ(In(encrypt, "editPassword")->text(), QStringLiteral("correct horse"));
+        EXPECT_EQ(ReadAll(keyfile_), keyfileBytes);
+    }
+    // Another host is then sealed onto as usual.
+    shell_.messages.clear();
+    shell_.saveAnswers.push_back(QPath(host_));
+    Press(encrypt, "buttonOk");
+    ASSERT_EQ(shell_.messages.size(), 1u);
+    EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Information);
+    EXPECT_FALSE(encrypt->isVisible());
 }
+
+#ifdef TESSARO_CLI_PATH
+// A weak keyfile, and one that came with the system, are named after a seal in the words
+// `tessaro-cli seal` warns with, in one box before the report.
+TEST_F(SealMountTest, SealWarnsAboutTheKeyfileAsTheCliDoes) {
+    const std::filesystem::path keyfiles[] = {dir_.Write("weak.bin", test::WeakBytes(60'000)),
+                                              "/bin/ls"};
+    for (const std::filesystem::path& keyfile : keyfiles) {
+        SCOPED_TRACE(keyfile.string());
+        const auto cliHost = dir_.Write("cli-host.jpg", PatternBytes(2'000, 9));
+        ProgramRun run;
+        run.argv = {TESSARO_CLI_PATH, "seal",   "--keyfile",
+                    keyfile.string(), "--host", cliHost.string()};
+        run.input = "correct horse\n";
+        const ProgramResult cli = RunProgram(run);
+        ASSERT_TRUE(cli.exited && cli.exitCode == 0) << cli.err;
+        QStringList cliWarnings;
+        const QString prefix = QStringLiteral("tessaro-cli: warning: ");
+        for (const QString& line : QString::fromStdString(cli.err).split(u'\n')) {
+            if (line.startsWith(prefix)) cliWarnings << line.mid(prefix.size());
+        }
+        ASSERT_FALSE(cliWarnings.isEmpty()) << cli.err;
+
+        shell_.messages.clear();
+        keyfile_ = keyfile;
+        LoadKeyfile();
+        Seal(QStringLiteral("correct horse"));
+        ASSERT_EQ(shell_.messages.size(), 2u);
+        EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(shell_.messages[0].caption, QStringLiteral("Tessaro Generator"));
+        EXPECT_EQ(shell_.messages[0].text.split(QStringLiteral("\n\n")), cliWarnings);
+        EXPECT_NE(shell_.messages[0].owner, dialog_.get());  // over the Encrypt dialog
+        EXPECT_EQ(shell_.messages[1].icon, MessageIcon::Information);
+    }
+}
+#endif
 
 // Each opening shows the last chosen keyfile, even a refused one; after a refused OK and Cancel the
 // other fields show what that OK's pull stored.

@@ -1,5 +1,3 @@
-#include "clipboard_handoff.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "file_io.h"
+#include "clipboard_handoff.h"
+#include "write_all_posix.h"
 
 #ifndef TESSARO_LIBEXEC_DIR
 #define TESSARO_LIBEXEC_DIR "/usr/local/libexec/tessaro"
