@@ -1,0 +1,12 @@
+#include "interrupt_hold.h"
+
+namespace tessaro {
+
+InterruptHold::InterruptHold() = default;
+InterruptHold::~InterruptHold() = default;
+
+bool InterruptHold::Interrupted() {
+    return false;
+}
+
+}  // namespace tessaro
