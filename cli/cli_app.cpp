@@ -11,6 +11,7 @@
 #include "clipboard_handoff.h"
 #include "derivation.h"
 #include "file_result.h"
+#include "file_wait.h"
 #include "fingerprint.h"
 #include "input_limits.h"
 #include "interrupt_hold.h"
@@ -23,6 +24,7 @@
 #include "sealed_keyfile.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
+#include "utf8_path.h"
 
 namespace tessaro {
 namespace {
@@ -237,7 +239,7 @@ public:
     explicit CliSteps(CliStreams& io) : io_(io) {}
 
     void Failed(const CryptResult& result, const std::filesystem::path& path) override {
-        failedStatus_ = FailAbout(io_, result, path.string(),
+        failedStatus_ = FailAbout(io_, result, Utf8FromPath(path),
                                   WithSizeDetail(CryptStatusMessage(result.status), result));
     }
     int FailedStatus() const { return failedStatus_; }
@@ -256,8 +258,8 @@ public:
     void Warn(const std::vector<std::string>& warnings) override { WarnEach(io_, warnings); }
     void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
                 const std::optional<Fingerprint>& fingerprint) override {
-        io_.err << kProgram << ": " << SealReport(keyfile.string(), host.string(), fingerprint)
-                << '\n';
+        io_.err << kProgram << ": "
+                << SealReport(Utf8FromPath(keyfile), Utf8FromPath(host), fingerprint) << '\n';
     }
 };
 
@@ -299,16 +301,17 @@ int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword,
               CliStreams& io) {
     const bool sealed = options.Has("--sealed");
     const std::string& path = options.Value(sealed ? "--sealed" : "--keyfile");
+    const std::filesystem::path file = PathFromUtf8(path);
     if (sealed) {
         CliMountSteps steps(io);
-        if (!CryptSucceeded(MountWithWarnings(steps, sealPassword.view(), path, pool)))
+        if (!CryptSucceeded(MountWithWarnings(steps, sealPassword.view(), file, pool)))
             return steps.FailedStatus();
     } else {
-        const KeyfileResult loaded = LoadKeyfile(path, pool);
+        const KeyfileResult loaded = LoadKeyfile(file, pool);
         if (loaded != KeyfileStatus::Loaded)
             return FailAbout(io, loaded, path,
                              WithSizeDetail(KeyfileStatusMessage(loaded.status), loaded));
-        WarnAboutKeyfile(pool, {PoolLoad::Keyfile, path}, io);
+        WarnAboutKeyfile(pool, {PoolLoad::Keyfile, file}, io);
     }
     // A pinned keyfile: any other pool (another file, a wrong mount password) is an error before
     // anything is printed.
@@ -472,17 +475,31 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     const std::string& host = options.Value("--host");
     CliSealSteps steps(io);
     // A missing keyfile or a host that is the keyfile itself is said before the password is typed.
-    if (!SealFilesAcceptable(steps, keyfile, host)) return steps.FailedStatus();
+    const std::filesystem::path keyfileFile = PathFromUtf8(keyfile), hostFile = PathFromUtf8(host);
+    if (!SealFilesAcceptable(steps, keyfileFile, hostFile)) return steps.FailedStatus();
     SecretU16String password;
     if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
         return status;
     // A signal from here on ends the program only once what became of the host is said: cut back,
     // or the seal done and its fingerprint read back.
     const InterruptHold hold;
-    if (!CryptSucceeded(SealWithReport(steps, password.view(), keyfile, host)))
+    if (!CryptSucceeded(SealWithReport(steps, password.view(), keyfileFile, hostFile)))
         return steps.FailedStatus();
     return kExitDone;
 }
+
+// A file another program holds is waited for with a word, on standard error, once the wait has
+// lasted a moment.
+class SayWaiting final : public LockWaitListener {
+public:
+    explicit SayWaiting(std::ostream& err) : err_(err) {}
+    void WaitStarted(const std::filesystem::path& file) override {
+        err_ << kProgram << ": " << WaitingForFileText(file.string()) << std::endl;
+    }
+
+private:
+    std::ostream& err_;
+};
 
 }  // namespace
 
@@ -522,6 +539,8 @@ int RunCli(const std::vector<std::string>& args, CliStreams io) {
         WriteHelp(io.out, Commands(), command);
         return FinishOutput(io);
     }
+    SayWaiting sayWaiting(io.err);
+    const LockWaitScope waits(sayWaiting);
     return command->run(*command, options, io);
 }
 

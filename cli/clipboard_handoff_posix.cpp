@@ -78,10 +78,6 @@ std::string ReadAnswer(int fd, bool& timedOut) {
     }
 }
 
-std::string ClearedIn(int seconds) {
-    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
-}
-
 }  // namespace
 
 bool HandOffToClipboard(std::string_view password, int seconds, std::ostream& err) {
@@ -138,8 +134,7 @@ bool HandOffToClipboard(std::string_view password, int seconds, std::ostream& er
     }
     const bool exitedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!timedOut && exitedWell && said == "ok\n") {
-        err << "tessaro-cli: the password is on the clipboard and will be cleared in "
-            << ClearedIn(seconds) << ".\n";
+        err << "tessaro-cli: " << ClipboardHandedOffText(seconds) << '\n';
         return true;
     }
     while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();

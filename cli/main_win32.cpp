@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli_app.h"
+#include "clipboard_clearer.h"
 #include "process_guard.h"
 #include "secure_wipe.h"
 #include "windows_text.h"
@@ -119,6 +120,10 @@ int wmain(int argc, wchar_t** argv) {
     std::ios::sync_with_stdio(false);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(tessaro::Utf8FromWide(argv[i]));
+    if (!args.empty() && args[0] == tessaro::kClipboardClearerArgument) {
+        args.erase(args.begin());
+        return tessaro::RunClipboardClearer(args);
+    }
     int status;
     {
         HandleOutputBuffer errBuffer(STD_ERROR_HANDLE);

@@ -13,6 +13,25 @@ namespace {
 // for whom is the locks' business. A file another program opened without sharing is busy.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// The path as CreateFileW takes it. A path of MAX_PATH characters or more (the folder's whole
+// path counts for a relative one) is passed in its extended form ("\\?\C:\..."), which has no
+// such limit; that form is taken literally, so the path is made absolute and normalised first.
+std::wstring SystemPath(const std::filesystem::path& path) {
+    const std::wstring& given = path.native();
+    // Already extended, or a device ("\\.\pipe\..."): as it is.
+    if (given.rfind(L"\\\\?\\", 0) == 0 || given.rfind(L"\\\\.\\", 0) == 0) return given;
+    const DWORD needed = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) return given;
+    std::wstring full(needed, L'\0');
+    const DWORD length = GetFullPathNameW(given.c_str(), needed, full.data(), nullptr);
+    if (length == 0 || length >= needed) return given;
+    full.resize(length);
+    // Short paths as they were, so that names such as CON keep their meaning.
+    if (full.size() < MAX_PATH - 12) return given;
+    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share
+    return L"\\\\?\\" + full;
+}
+
 HANDLE Handle(std::intptr_t file) {
     return reinterpret_cast<HANDLE>(file);
 }
@@ -180,7 +199,7 @@ bool RemoveOnClose(HANDLE file) {
 // Asks for no access at all, so that neither
 // sharing nor permissions get in the way.
 std::optional<FileId> FileIdAt(const std::filesystem::path& path) {
-    const HANDLE named = CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+    const HANDLE named = CreateFileW(SystemPath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (named == INVALID_HANDLE_VALUE) return std::nullopt;
     OpenFileInfo info;
@@ -193,8 +212,8 @@ std::optional<FileId> FileIdAt(const std::filesystem::path& path) {
 ReadableFile::ReadableFile(const std::filesystem::path& path) {
     // Backup semantics opens a folder too, so that it is refused as no file below rather than
     // as unreadable.
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = CreateFileW(SystemPath(path).c_str(), GENERIC_READ, kShareAll, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         check_ = CheckFromError(error);
@@ -281,12 +300,12 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
         if (attempt == 100) return result(AppendResult::OpenFailed, ERROR_FILE_NOT_FOUND);
         // Reading too: the size and identity are asked of the handle. Deleting only for a file
         // this call makes, which a failed write removes again.
-        file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        file = CreateFileW(SystemPath(path).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         created = false;
         if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
-            file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, kShareAll,
-                               nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            file = CreateFileW(SystemPath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                               kShareAll, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
             created = true;
             if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
         }
@@ -294,7 +313,7 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
             const DWORD error = GetLastError();
             if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
                 return result(AppendResult::Busy, 0);
-            const DWORD attributes = GetFileAttributesW(path.c_str());
+            const DWORD attributes = GetFileAttributesW(SystemPath(path).c_str());
             if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
                 return result(AppendResult::NotRegular, 0);
             return result(AppendResult::OpenFailed, error);

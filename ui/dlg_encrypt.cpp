@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
 
 #include "keyfile_crypter.h"
 #include "keyfile_workflow.h"
@@ -11,57 +10,14 @@
 
 namespace tessaro {
 
-namespace {
-
-constexpr int kDialogWidth = 303;
-constexpr int kDialogHeight = 109;
-
-enum ControlId {
-    kIdOk = 1,
-    kIdCancel = 2,
-    kIdSource = 1019,
-    kIdBrowse = 1020,
-    kIdSealPassword = 1021,
-    kIdSealRetype = 1022,
-};
-
-using K = ControlKind;
-
-constexpr std::array<DialogControl, 10> kEncryptTemplate = {{
-    {kIdSource, K::Edit, "", 88, 33, 141, 14, "editSource"},
-    {kIdSealPassword, K::PasswordEdit, "", 88, 49, 141, 14, "editPassword"},
-    {kIdSealRetype, K::PasswordEdit, "", 88, 65, 141, 14, "editRetype"},
-    {kIdOk, K::DefaultButton, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "OK"), 134, 88, 74, 14,
-     "buttonOk"},
-    {kIdCancel, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Cancel"), 212, 88, 74, 14,
-     "buttonCancel"},
-    {kIdBrowse, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Browse..."), 233, 33, 50,
-     14, "buttonBrowse"},
-    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Source file:"), 17, 34, 69, 8,
-     "labelSource"},
-    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Password:"), 17, 52, 69, 8,
-     "labelPassword"},
-    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Re-type password:"), 17, 69, 69, 8,
-     "labelRetype"},
-    {-1, K::Static,
-     QT_TRANSLATE_NOOP("tessaro::CDlgEncrypt", "Encrypt the keyfile with AES-256 algorithm:"), 17,
-     16, 276, 8, "labelIntro"},
-}};
-
-constexpr std::array<FieldLabel, 3> kEncryptLabels = {{
-    {"labelSource", "editSource"},
-    {"labelPassword", "editPassword"},
-    {"labelRetype", "editRetype"},
-}};
-
-}  // namespace
-
 CDlgEncrypt::CDlgEncrypt(Shell& shell, QWidget* owner, const QString& path)
     : CDlgKeyfile(shell, owner), m_strSource(path) {
     setObjectName(QStringLiteral("encryptDialog"));
     setWindowTitle(tr("Create an encrypted keyfile"));
-    const ControlMap c = BuildControls(kEncryptTemplate, kDialogWidth, kDialogHeight);
-    LabelFields(*this, kEncryptLabels);
+    using namespace encrypt_dialog;
+    const DialogLayout layout = EncryptDialogLayout();
+    const ControlMap c = BuildControls(layout.controls, layout.width, layout.height);
+    LabelFields(*this, layout.labels);
     m_editSource = ControlAs<QLineEdit>(c, kIdSource);
     m_editSealPassword = ControlAs<QLineEdit>(c, kIdSealPassword);
     m_editSealRetype = ControlAs<QLineEdit>(c, kIdSealRetype);

@@ -11,7 +11,7 @@ status=0
 for ts in "$src"/translations/*.ts; do
   cp "$ts" "$work/"
   copy="$work/$(basename "$ts")"
-  "$lupdate" -silent -no-obsolete -locations none "$src"/ui/*.cpp -ts "$copy" >/dev/null
+  "$lupdate" -silent -no-obsolete -locations none "$src"/ui/*.cpp "$src"/app/*.cpp -ts "$copy" >/dev/null
   if ! cmp -s "$ts" "$copy"; then
     echo "FAIL: $(basename "$ts") is out of date with ui/; run: bash tools/update-translations.sh" >&2
     diff -u "$ts" "$copy" | head -40 >&2 || true
