@@ -66,6 +66,11 @@ public:
     // Its size and modification time as they are now; nothing when they cannot be read. See
     // SteadyReads for telling a read that overlapped a write.
     std::optional<FileStamp> Stamp() const;
+    // Returns once a write to the file that is under way has finished, on file systems that let
+    // a reader wait for one (ext4, tmpfs, btrfs: a write holds the file's lock that a search for
+    // data takes too); elsewhere at once. A writer that lost the processor in the middle of a
+    // write leaves the file half rewritten for as long as it waits, longer than any fixed pause.
+    void AwaitWriteInProgress() const;
     // Why opening or the last failed read failed (errno, or on Windows a system error code); 0
     // when the system gave no reason (a file that ended early, a folder or device refused here).
     int Error() const { return error_; }

@@ -198,6 +198,12 @@ std::optional<FileStamp> ReadableFile::Stamp() const {
     return StampOf(now);
 }
 
+void ReadableFile::AwaitWriteInProgress() const {
+    // Where the first data lies is of no interest (ENXIO for an empty file, EINVAL where the
+    // search is not supported): only that the search waits for the write's lock.
+    if (file_ != kNoFile) (void)::lseek(Descriptor(file_), 0, SEEK_DATA);
+}
+
 bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
     if (file_ == kNoFile) return false;
     std::size_t done = 0;

@@ -267,6 +267,11 @@ std::optional<FileStamp> ReadableFile::Stamp() const {
     return FileStamp{now.size, (now.modified - k1970) * 100};
 }
 
+void ReadableFile::AwaitWriteInProgress() const {
+    // Windows has no reader-side wait for a write under way; the digests and the pause before the
+    // second read are all there is.
+}
+
 bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
     if (file_ == kNoFile) return false;
     std::size_t done = 0;

@@ -18,6 +18,9 @@ public:
 
     // Whether a signal came since the outermost hold began; work that can stop early does.
     static bool Interrupted();
+    // Lets a signal that came take effect now, for work that has changed nothing and so has
+    // nothing to say (a wait for another program's lock).
+    static void TakeEffectNow();
 
 private:
     bool outermost_ = false;

@@ -27,6 +27,15 @@ extern "C" void NoteInterrupt(int signal) {
     g_interruptedBy.store(signal);
 }
 
+// Puts back the handlers the outermost hold replaced and raises the signal that came, if one did.
+void HandOn() {
+    for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
+        if (g_installed[i]) ::sigaction(kInterruptSignals[i], &g_saved[i], nullptr);
+        g_installed[i] = false;
+    }
+    if (const int signal = g_interruptedBy.exchange(0); signal != 0) ::raise(signal);
+}
+
 }  // namespace
 
 InterruptHold::InterruptHold() : outermost_(g_depth.fetch_add(1) == 0) {
@@ -46,15 +55,15 @@ InterruptHold::InterruptHold() : outermost_(g_depth.fetch_add(1) == 0) {
 
 InterruptHold::~InterruptHold() {
     g_depth.fetch_sub(1);
-    if (!outermost_) return;
-    for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
-        if (g_installed[i]) ::sigaction(kInterruptSignals[i], &g_saved[i], nullptr);
-    }
-    if (const int signal = g_interruptedBy.load(); signal != 0) ::raise(signal);
+    if (outermost_) HandOn();
 }
 
 bool InterruptHold::Interrupted() {
     return g_interruptedBy.load() != 0;
+}
+
+void InterruptHold::TakeEffectNow() {
+    if (Interrupted()) HandOn();
 }
 
 }  // namespace tessaro

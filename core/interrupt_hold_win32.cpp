@@ -9,4 +9,6 @@ bool InterruptHold::Interrupted() {
     return false;
 }
 
+void InterruptHold::TakeEffectNow() {}
+
 }  // namespace tessaro

@@ -41,6 +41,7 @@ bool SteadyReads::Confirm() const {
     if (!start_ || start_->size != file_.Size()) return false;
     const auto steady = [&] { return file_.Stamp() == start_; };
     Settle(*start_);
+    file_.AwaitWriteInProgress();
     if (!steady()) return false;
     std::size_t longest = 0;
     for (const Region& r : regions_) longest = std::max(longest, r.length);

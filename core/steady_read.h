@@ -26,9 +26,10 @@ public:
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out);
 
     // Whether the bytes read are the ones the file held throughout: its size and modification time
-    // are as when the reads began, and a second read of every region gives the same digest. A file
-    // written within the last few milliseconds is given that long to settle first, so that the
-    // second read sees the end of a rewrite that was under way. Costs one more pass over the bytes.
+    // are as when the reads began, and a second read of every region gives the same digest. The
+    // second read comes after any write under way has ended (ReadableFile::AwaitWriteInProgress)
+    // and, for a file written within the last few milliseconds, after that long, so it sees the
+    // end of a rewrite that the first read met half done. Costs one more pass over the bytes.
     bool Confirm() const;
 
     // Whether trying again can help: the file still has the size it was opened with (a file that
