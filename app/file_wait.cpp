@@ -1,9 +1,11 @@
 #include "file_wait.h"
 
+#include "catalogue.h"
+
 namespace tessaro {
 
 std::string WaitingForFileText(std::string_view file) {
-    return "Waiting for another program that is using '" + std::string(file) + "'\u2026";
+    return Say(TextId::WaitingForFile, {file});
 }
 
 void WindowFileWait::WaitStarted(const std::filesystem::path& file) {

@@ -9,7 +9,8 @@
 
 namespace tessaro {
 
-// "Waiting for another program that is using 'FILE'…": said once the wait has lasted a moment.
+// "Waiting for another program that is using 'FILE'…" in the current language: said once the
+// wait has lasted a moment.
 std::string WaitingForFileText(std::string_view file);
 
 // The toolkit's side of a window's wait.

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "program_info.h"
+
 namespace tessaro {
 
 FileWaitBox::~FileWaitBox() {
@@ -15,14 +17,12 @@ void FileWaitBox::ProcessEvents(bool userInput) {
 }
 
 void FileWaitBox::ShowWaitBox(const std::filesystem::path& file) {
-    const QString name = QString::fromStdString(file.string());
-    box_ = std::make_unique<QProgressDialog>(
-        QCoreApplication::translate("tessaro::FileWaitBox",
-                                    "Waiting for another program that is using '%1'\u2026")
-            .arg(name),
-        QCoreApplication::translate("tessaro::FileWaitBox", "Cancel"), 0, 0, &owner_);
+    // Qt's own Cancel button, in the language of its translations.
+    box_ = std::make_unique<QProgressDialog>(&owner_);
+    box_->setLabelText(QString::fromStdString(WaitingForFileText(file.string())));
+    box_->setRange(0, 0);
     box_->setObjectName(QStringLiteral("fileWaitBox"));
-    box_->setWindowTitle(QCoreApplication::translate("tessaro::FileWaitBox", "Tessaro Generator"));
+    box_->setWindowTitle(QString::fromLatin1(kProgramName));
     // Modal, so that the window behind it takes no clicks while the work waits; the busy cursor
     // is not shown over a box that waits for the user.
     box_->setWindowModality(Qt::ApplicationModal);
