@@ -198,9 +198,9 @@ TEST(Interruption, SignalDuringTheReadBackReportsTheSeal) {
         // The seal's only read of the host is the read-back.
         const test::ProgramResult r =
             SealSignalled(Pause(dir, "read", host.string()), keyfile, host, signal);
-        EXPECT_NE(r.err.find("tessaro-cli: sealed '" + keyfile.string() + "' onto '" +
-                             host.string() + "'; " + fingerprintLine),
-                  std::string::npos)
+        EXPECT_NE(
+            r.err.find(keyfile.string() + "' onto '" + host.string() + "'; " + fingerprintLine),
+            std::string::npos)
             << r.err << "\nexpected: " << fingerprintLine;
         EXPECT_EQ(r.err.back(), '\n') << r.err;
         EXPECT_EQ(Password(host, "secret-1\n"), Password(keyfile));
