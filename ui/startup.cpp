@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 #include "qt_text.h"
 #include "translations.h"
@@ -181,9 +182,11 @@ std::optional<QString> KeyfileArgument(const std::vector<std::string>& left,
 }
 
 std::string UnknownOptionMessage(const std::string& option) {
+    // The help's usage line, in English like every message on standard error.
+    const std::string_view help = kHelpText;
     return "tessaro: unknown option '" + option +
-           "' (a file whose name starts with \"-\" goes after \"--\")\n"
-           "Usage: tessaro [--help | --version | [--] FILE]\n";
+           "' (a file whose name starts with \"-\" goes after \"--\")\n" +
+           std::string(help.substr(0, help.find('\n') + 1));
 }
 
 std::string PlatformPluginMessage(const std::string& detail) {
