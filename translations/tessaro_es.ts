@@ -237,6 +237,14 @@
         <source>Waiting for another program that is using &apos;%1&apos;…</source>
         <translation>Esperando a otro programa que está usando &apos;%1&apos;…</translation>
     </message>
+    <message>
+        <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
+        <translation>Esta contraseña maestra tiene caracteres que no están en la página de códigos occidental (Windows-1252). Solo cuentan las letras, cifras y signos de esa página de códigos: cualquier otro carácter se resume como «?» o como una letra simple parecida, de modo que la contraseña funcionaría como una más simple. Use solo caracteres de esa página de códigos. Una contraseña maestra así usada antes vuelve a dar sus contraseñas si cada uno de esos caracteres se escribe como se resume: «?», o la letra simple («A» por «Ā»).</translation>
+    </message>
+    <message>
+        <source>Typed in its ASCII form, &quot;%1&quot;, every character of the name counts.</source>
+        <translation>Escrito en su forma ASCII, «%1», cuenta cada carácter del nombre.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

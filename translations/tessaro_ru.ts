@@ -240,6 +240,14 @@
         <source>Waiting for another program that is using &apos;%1&apos;…</source>
         <translation>Ожидание другой программы, которая использует «%1»…</translation>
     </message>
+    <message>
+        <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
+        <translation>В этом мастер-пароле есть символы, которых нет в западной кодовой странице (Windows-1252). Учитываются только буквы, цифры и знаки этой кодовой страницы: любой другой символ хешируется как «?» или как похожая простая буква, и пароль работает как более простой. Используйте только символы этой кодовой страницы. Такой мастер-пароль, использованный раньше, снова даёт свои пароли, если каждый такой символ ввести так, как он хешируется: «?» или простой буквой («A» вместо «Ā»).</translation>
+    </message>
+    <message>
+        <source>Typed in its ASCII form, &quot;%1&quot;, every character of the name counts.</source>
+        <translation>Если ввести имя в форме ASCII, «%1», учитывается каждый его символ.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
