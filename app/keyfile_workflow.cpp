@@ -49,7 +49,7 @@ CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
         steps.Failed(sealed, AboutPath(sealed, keyfile, host));
         return sealed;
     }
-    const std::vector<std::string> warnings =
+    const std::vector<KeyfileWarning> warnings =
         KeyfileWarnings(*tables, {PoolLoad::Keyfile, keyfile});
     if (!warnings.empty()) steps.Warn(warnings);
     // The one moment to write the fingerprint down, as a mount of the host will show it.

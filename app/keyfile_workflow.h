@@ -34,7 +34,7 @@ class SealSteps : public FileWorkSteps {
 public:
     // What the user should know about the keyfile that was sealed (weak, public), each a sentence
     // or a few, in order. Not called when there is nothing to say.
-    virtual void Warn(const std::vector<std::string>& warnings) = 0;
+    virtual void Warn(const std::vector<KeyfileWarning>& warnings) = 0;
     // The seal is on the host; `fingerprint` is what a mount of the host shows (nothing when the
     // read-back found no sealed keyfile there).
     virtual void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
@@ -45,7 +45,7 @@ class MountSteps : public FileWorkSteps {
 public:
     // The pool was rebuilt from `origin`; `warnings` are KeyfileWarnings for it (a fallback to the
     // standalone reading first), empty when there is nothing to say.
-    virtual void Mounted(const PoolOrigin& origin, const std::vector<std::string>& warnings) = 0;
+    virtual void Mounted(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) = 0;
 };
 
 // What stops a seal or a mount before any file is touched: at most one problem, the first found.

@@ -10,6 +10,7 @@
 #include "ansi_text.h"
 #include "clipboard_handoff.h"
 #include "derivation.h"
+#include "engine_messages.h"
 #include "file_result.h"
 #include "fingerprint.h"
 #include "input_limits.h"
@@ -220,8 +221,8 @@ void Warn(CliStreams& io, std::string_view message) {
 }
 
 // Warnings are words only: the command goes on as asked.
-void WarnEach(CliStreams& io, const std::vector<std::string>& warnings) {
-    for (const std::string& warning : warnings) Warn(io, warning);
+void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings) {
+    for (const KeyfileWarning warning : warnings) Warn(io, KeyfileWarningMessage(warning));
 }
 
 // What KeyfileWarnings says about the pool.
@@ -253,7 +254,7 @@ class CliSealSteps final : public CliSteps<SealSteps> {
 public:
     using CliSteps::CliSteps;
 
-    void Warn(const std::vector<std::string>& warnings) override { WarnEach(io_, warnings); }
+    void Warn(const std::vector<KeyfileWarning>& warnings) override { WarnEach(io_, warnings); }
     void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
                 const std::optional<Fingerprint>& fingerprint) override {
         io_.err << kProgram << ": "
@@ -265,7 +266,7 @@ class CliMountSteps final : public CliSteps<MountSteps> {
 public:
     using CliSteps::CliSteps;
 
-    void Mounted(const PoolOrigin&, const std::vector<std::string>& warnings) override {
+    void Mounted(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
         WarnEach(io_, warnings);
     }
 };
@@ -342,13 +343,21 @@ void WarnAboutCodePage(CliStreams& io, std::string_view what, std::u16string_vie
     if (!warning.empty()) Warn(io, std::string(what) + ": " + warning);
 }
 
+// One line a script can read: "keyfile fingerprint: ★ ● ▲ 7K3Q (red star, orange circle, yellow
+// triangle)".
+void WriteFingerprintLine(std::ostream& s, const Fingerprint& f) {
+    s << (f.kind == FingerprintKind::Keyfile ? "keyfile" : "master password")
+      << " fingerprint: " << f.Glyphs() << ' ' << f.code << " (" << FingerprintSymbolNames(f)
+      << ")\n";
+}
+
 void WriteKeyfileFingerprint(std::ostream& s, const Pool& pool) {
-    if (const std::optional<Fingerprint> f = KeyfileFingerprint(pool)) s << f->Line() << '\n';
+    if (const std::optional<Fingerprint> f = KeyfileFingerprint(pool)) WriteFingerprintLine(s, *f);
 }
 
 void WriteMasterFingerprint(std::ostream& s, const Pool& pool, std::u16string_view master) {
     if (const std::optional<Fingerprint> f = MasterPasswordFingerprint(pool, master)) {
-        s << f->Line() << '\n';
+        WriteFingerprintLine(s, *f);
     } else {
         s << "master password fingerprint: none (the master password is empty)\n";
     }

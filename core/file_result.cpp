@@ -14,11 +14,6 @@ const char* FileRoleName(FileRole role) {
     return "file";
 }
 
-const char* FileBusyMessage() {
-    return "Another program is using the file. Nothing was changed; try again when it has "
-           "finished.";
-}
-
 // SystemReason speaks for the system: system_reason_posix.cpp, system_reason_win32.cpp.
 
 std::string WithSystemReason(std::string_view message, int error) {

@@ -57,32 +57,6 @@ bool IsDegenerateKeyfile(const Pool& pool) {
     return MeasureTable(pool.symbols).bitsPerCell < kDegenerateKeyfileBelowBits;
 }
 
-const char* DegenerateKeyfileMessage() {
-    return "This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an "
-           "empty or sparse file, a short repeated pattern), so every password it makes would be "
-           "one character repeated or a short pattern. Choose a file of your own with varied "
-           "content instead, such as a photo you took or a compressed archive of your own files.";
-}
-
-const char* KeyfileStrengthMessage(KeyfileStrengthLevel level) {
-    switch (level) {
-        case KeyfileStrengthLevel::Weak:
-            return "Weak keyfile: this file is mostly the same bytes over and over (zeros, an "
-                   "empty or sparse file, a repeated pattern), so its tables hold only a few "
-                   "different characters and the passwords it makes are easy to guess. Choose a "
-                   "file of your own with varied content instead, such as a photo you took or a "
-                   "compressed archive of your own files.";
-        case KeyfileStrengthLevel::Fair:
-            return "Fair keyfile: large parts of this file repeat the same bytes, so its tables "
-                   "are less varied than those of an ordinary photo or archive and some password "
-                   "characters are easier to guess. A photo you took or a compressed archive of "
-                   "your own files makes a stronger keyfile.";
-        case KeyfileStrengthLevel::Good:
-            return "";
-    }
-    return "";
-}
-
 bool IsPublicKeyfile(const std::filesystem::path& keyfile) {
     std::error_code ec;
     std::filesystem::path real = std::filesystem::weakly_canonical(keyfile, ec);
@@ -91,13 +65,6 @@ bool IsPublicKeyfile(const std::filesystem::path& keyfile) {
         if (IsUnder(real, folder)) return true;
     }
     return false;
-}
-
-const char* PublicKeyfileMessage() {
-    return "Public keyfile: this file came with the operating system or its programs, so everyone "
-           "with the same system has the very same file and can build the same tables. Choose a "
-           "file of your own instead, such as a photo you took or a compressed archive of your own "
-           "files.";
 }
 
 }  // namespace tessaro

@@ -45,9 +45,6 @@ inline bool CryptSucceeded(const CryptResult& result) {
     return CryptSucceeded(result.status);
 }
 
-// The text to show for a failure (caption "Error"); empty for a success.
-const char* CryptStatusMessage(CryptStatus status);
-
 // Appends the sealed first min(size, 10 MiB) bytes of `source`, the sealed header and the length
 // byte to `destination`, which is created when missing. Nothing is appended unless all of it is,
 // and Sealed means the trailer is on the device (see AppendToFile for the locking, the cut-back

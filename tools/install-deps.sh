@@ -11,6 +11,8 @@ export DEBIAN_FRONTEND=noninteractive
 # Building and running tessaro and tessaro-cli.
 run_packages=(
   build-essential cmake ninja-build pkg-config
+  # The message catalogue's tables are made from the translations by a Python script at build time.
+  python3
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   qt6-wayland
   # The window's translations: lupdate/lrelease at build time, Qt's own texts (standard buttons,
@@ -21,7 +23,7 @@ run_packages=(
 )
 # Tests, benchmarks, formatting and the package.
 test_packages=(
-  ccache git python3
+  ccache git
   libgtest-dev libgmock-dev googletest libbenchmark-dev libssl-dev
   python3-cryptography-vectors
   clang-14 libclang-rt-14-dev

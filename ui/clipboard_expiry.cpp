@@ -2,7 +2,11 @@
 
 #include <QGuiApplication>
 #include <QMimeData>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 
+#include "input_limits.h"
 #include "qt_text.h"
 
 namespace tessaro {
@@ -12,6 +16,18 @@ namespace {
 constexpr int kTickMilliseconds = 250;  // the shown seconds step within a quarter of a second
 
 }  // namespace
+
+int ClipboardSeconds() {
+    const char* text = std::getenv("TESSARO_CLIP_SECONDS");
+    if (text == nullptr) return kDefaultClipSeconds;
+    int seconds = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, seconds);
+    if (error != std::errc() || stop != end || seconds < 1 || seconds > kDefaultClipSeconds) {
+        return kDefaultClipSeconds;
+    }
+    return seconds;
+}
 
 bool SelectionHolds(const QClipboard& clipboard, const QString& text) {
     if (!clipboard.supportsSelection() || text.isEmpty()) return false;
@@ -37,14 +53,14 @@ ClipboardExpiry::~ClipboardExpiry() {
 void ClipboardExpiry::Watch(const QMimeData* data, int seconds) {
     watched_ = data;
     ownershipReported_ = QGuiApplication::clipboard()->ownsClipboard();
-    policy_.Watch(seconds, ClipboardExpiryPolicy::Clock::now());
+    deadline_.setRemainingTime(seconds * 1000);
     tick_.start();
-    Follow();
+    SetSecondsLeft(seconds);
 }
 
 void ClipboardExpiry::ClearIfOurs() {
-    policy_.ClearIfOurs();
-    Follow();
+    if (StillOurs()) Clear();
+    Stop();
 }
 
 // The data Qt hands out is the very object we set only while we hold the clipboard. Where the
@@ -59,15 +75,18 @@ bool ClipboardExpiry::StillOurs() const {
 }
 
 void ClipboardExpiry::OnTick() {
-    policy_.Tick(ClipboardExpiryPolicy::Clock::now());
-    Follow();
+    if (!StillOurs()) return Stop();
+    if (deadline_.hasExpired()) {
+        Clear();
+        return Stop();
+    }
+    const qint64 left = deadline_.remainingTime();
+    SetSecondsLeft(static_cast<int>((left + 999) / 1000));
 }
 
 // Our own copy raises this too, before Watch() names the new data; it stops the old watch.
 void ClipboardExpiry::OnClipboardChanged(QClipboard::Mode mode) {
-    if (mode != QClipboard::Clipboard) return;
-    policy_.ClipboardChanged();
-    Follow();
+    if (mode == QClipboard::Clipboard && watched_ != nullptr && !StillOurs()) Stop();
 }
 
 // The primary selection goes too where it holds the password: a selection in another program,
@@ -82,14 +101,16 @@ void ClipboardExpiry::Clear() {
     if (selectionHolds) clipboard->clear(QClipboard::Selection);
 }
 
-void ClipboardExpiry::Follow() {
-    if (!policy_.Watching()) {
-        watched_ = nullptr;
-        tick_.stop();
-    }
-    if (policy_.SecondsLeft() == secondsLeft_) return;
-    secondsLeft_ = policy_.SecondsLeft();
-    Q_EMIT SecondsLeftChanged(secondsLeft_);
+void ClipboardExpiry::Stop() {
+    watched_ = nullptr;
+    tick_.stop();
+    SetSecondsLeft(0);
+}
+
+void ClipboardExpiry::SetSecondsLeft(int seconds) {
+    if (seconds == secondsLeft_) return;
+    secondsLeft_ = seconds;
+    Q_EMIT SecondsLeftChanged(seconds);
 }
 
 }  // namespace tessaro

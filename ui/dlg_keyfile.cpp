@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "engine_text.h"
+#include "engine_messages.h"
 #include "file_drop.h"
 #include "input_limits.h"
 #include "keyfile_workflow.h"
@@ -83,7 +83,7 @@ bool CDlgKeyfile::Check(const CryptRequestCheck& check) {
     if (check.noInputFile) {
         ShowError(NoInputFileMessage());
     } else if (check.password != SealPasswordStatus::Accepted) {
-        ShowError(EngineText(SealPasswordMessage(check.password)));
+        ShowError(QString::fromStdString(SealPasswordMessage(check.password)));
     }
     return check.Ready();
 }

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "engine_text.h"
+#include "engine_messages.h"
 #include "file_result.h"
 #include "keyfile_workflow.h"
 #include "program_info.h"
@@ -38,31 +38,33 @@ class WindowSealSteps final : public WindowSteps<SealSteps> {
 public:
     using WindowSteps::WindowSteps;
 
-    void Warn(const std::vector<std::string>& warnings) override {
+    void Warn(const std::vector<KeyfileWarning>& warnings) override {
         QStringList texts;
-        for (const std::string& warning : warnings) texts << EngineText(warning.c_str());
+        for (const KeyfileWarning warning : warnings)
+            texts << QString::fromStdString(KeyfileWarningMessage(warning));
         shell_.ShowMessage(&owner_, MessageIcon::Warning, QString::fromLatin1(kProgramName),
                            texts.join(QStringLiteral("\n\n")));
     }
     void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
                 const std::optional<Fingerprint>& fingerprint) override {
         shell_.ShowMessage(&owner_, MessageIcon::Information, QString::fromLatin1(kProgramName),
-                           SealReportText(FromFsName(keyfile.filename().native()),
-                                          FromFsName(host.filename().native()), fingerprint));
+                           QString::fromStdString(SealReport(
+                               FromFsName(keyfile.filename().native()).toStdString(),
+                               FromFsName(host.filename().native()).toStdString(), fingerprint)));
     }
 };
 
 class WindowMountSteps final : public WindowSteps<MountSteps> {
 public:
-    WindowMountSteps(Shell& shell, QWidget& owner, std::vector<std::string>* warnings)
+    WindowMountSteps(Shell& shell, QWidget& owner, std::vector<KeyfileWarning>* warnings)
         : WindowSteps(shell, owner), warnings_(warnings) {}
 
-    void Mounted(const PoolOrigin&, const std::vector<std::string>& warnings) override {
+    void Mounted(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
         if (warnings_ != nullptr) *warnings_ = warnings;
     }
 
 private:
-    std::vector<std::string>* warnings_;
+    std::vector<KeyfileWarning>* warnings_;
 };
 
 }  // namespace
@@ -74,17 +76,17 @@ CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const
 }
 
 CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
-                     Pool& pool, std::vector<std::string>* warnings) {
+                     Pool& pool, std::vector<KeyfileWarning>* warnings) {
     WindowMountSteps steps(shell, owner, warnings);
     return MountWithWarnings(steps, U16View(password), ToFsPath(source), pool);
 }
 
-void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error,
+void ShowFileFailure(Shell& shell, QWidget& owner, const std::string& message, int error,
                      const std::string& more) {
     std::string detail = SystemReason(error);
     if (!more.empty()) detail += (detail.empty() ? "" : "\n") + more;
-    shell.ShowMessage(&owner, MessageIcon::Critical, ErrorCaption(), EngineText(message),
-                      QString::fromStdString(detail));
+    shell.ShowMessage(&owner, MessageIcon::Critical, ErrorCaption(),
+                      QString::fromStdString(message), QString::fromStdString(detail));
 }
 
 }  // namespace tessaro

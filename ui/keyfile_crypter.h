@@ -38,12 +38,12 @@ CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const
 // The mount workflow: a failure is shown with the caption "Error", owned by `owner`. After a
 // mount, `warnings` (when given) receives what is weak about the pool, for the keyfile's mark.
 CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
-                     Pool& pool, std::vector<std::string>* warnings = nullptr);
+                     Pool& pool, std::vector<KeyfileWarning>* warnings = nullptr);
 
 // A failure on a file: the program's `message` exactly, caption "Error", the error icon, and the
 // system's reason for `error` (an errno value; none for 0) as the box's informative text, followed
 // by `more` (a keyfile's size and the minimum, for one that is too small).
-void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error,
+void ShowFileFailure(Shell& shell, QWidget& owner, const std::string& message, int error,
                      const std::string& more = {});
 
 }  // namespace tessaro

@@ -17,7 +17,7 @@
 #include "dialog_key_filter.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
-#include "engine_text.h"
+#include "engine_messages.h"
 #include "field_mark_view.h"
 #include "file_drop.h"
 #include "input_limits.h"
@@ -167,7 +167,7 @@ void CQuillonDlg::AssessPool(const PoolOrigin& origin) {
     ShowPoolMarks(KeyfileWarnings(m_pool, origin));
 }
 
-void CQuillonDlg::ShowPoolMarks(const std::vector<std::string>& warnings) {
+void CQuillonDlg::ShowPoolMarks(const std::vector<KeyfileWarning>& warnings) {
     m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
     m_keyfileWarning = KeyfileWarningMark(warnings);
 }
@@ -281,7 +281,7 @@ void CQuillonDlg::OnBnClickedMount() {
 // A refused file leaves the pool as it was, so the password is derived again from the earlier
 // pool, or the prompt is shown when there never was one.
 CryptResult CQuillonDlg::Mount(QWidget& dialog, const QString& password, const QString& source) {
-    std::vector<std::string> warnings;
+    std::vector<KeyfileWarning> warnings;
     const CryptResult mounted = RunMount(m_shell, dialog, password, source, m_pool, &warnings);
     if (CryptSucceeded(mounted)) ShowPoolMarks(warnings);
     DeriveOrPrompt();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_messages.h"
 #include "keyfile_strength.h"
 #include "temp_dir.h"
 
@@ -27,17 +28,19 @@ public:
         steps.push_back("failed " + std::to_string(static_cast<int>(result.status)) + " " +
                         path.filename().string());
     }
-    void Warn(const std::vector<std::string>& warnings) override {
-        for (const std::string& warning : warnings) steps.push_back("warn " + warning);
+    void Warn(const std::vector<KeyfileWarning>& warnings) override {
+        for (const KeyfileWarning warning : warnings)
+            steps.push_back("warn " + KeyfileWarningMessage(warning));
     }
     void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
                 const std::optional<Fingerprint>& fingerprint) override {
         steps.push_back("sealed " + keyfile.filename().string() + " " + host.filename().string() +
                         " " + (fingerprint ? fingerprint->code : "none"));
     }
-    void Mounted(const PoolOrigin& origin, const std::vector<std::string>& warnings) override {
+    void Mounted(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) override {
         steps.push_back("mounted " + std::to_string(static_cast<int>(origin.load)));
-        for (const std::string& warning : warnings) steps.push_back("mounted warn " + warning);
+        for (const KeyfileWarning warning : warnings)
+            steps.push_back("mounted warn " + KeyfileWarningMessage(warning));
     }
 
     std::vector<std::string> steps;
@@ -52,7 +55,7 @@ TEST(SealWorkflow, WarnsThenReportsTheFingerprintReadBack) {
     const auto good = dir.Write("good.bin", PatternBytes(60'000, 3));
     const auto weak = dir.Write("weak.bin", test::WeakBytes(60'000));
     const auto host = dir.Write("host.jpg", PatternBytes(1'000, 4));
-    const std::string weakText = KeyfileStrengthMessage(KeyfileStrengthLevel::Weak);
+    const std::string weakText = KeyfileWarningMessage(KeyfileWarning::Weak);
 
     Recorder good1;
     ASSERT_EQ(SealWithReport(good1, u"correct horse", good, host), CryptStatus::Sealed);
@@ -107,7 +110,7 @@ TEST(MountWorkflow, SaysHowThePoolWasLoadedOrLeavesItAlone) {
     const auto weak = dir.Write("weak.bin", test::WeakBytes(60'000));
     const auto host = dir.Write("host.jpg", PatternBytes(1'000, 4));
     ASSERT_EQ(SealKeyfile(u"correct horse", weak, host), CryptStatus::Sealed);
-    const std::string weakText = KeyfileStrengthMessage(KeyfileStrengthLevel::Weak);
+    const std::string weakText = KeyfileWarningMessage(KeyfileWarning::Weak);
 
     Pool pool;
     Recorder right;
@@ -122,7 +125,8 @@ TEST(MountWorkflow, SaysHowThePoolWasLoadedOrLeavesItAlone) {
     Recorder wrong;
     EXPECT_EQ(MountWithWarnings(wrong, u"wrong horse", host, pool), CryptStatus::MountedStandalone);
     ASSERT_GE(wrong.steps.size(), 3u);
-    EXPECT_EQ(wrong.steps[2], std::string("mounted warn ") + MountFallbackMessage());
+    EXPECT_EQ(wrong.steps[2],
+              "mounted warn " + KeyfileWarningMessage(KeyfileWarning::MountFallback));
 
     Recorder missing;
     ASSERT_EQ(MountWithWarnings(right, u"correct horse", host, pool), CryptStatus::MountedAppended);

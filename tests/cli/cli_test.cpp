@@ -10,6 +10,7 @@
 #include "cli_app.h"
 #include "cli_fixture.h"
 #include "derivation.h"
+#include "engine_messages.h"
 #include "fingerprint.h"
 #include "keyfile.h"
 #include "keyfile_strength.h"
@@ -23,6 +24,12 @@
 
 namespace tessaro {
 namespace {
+
+// The line `fingerprint` prints for `f`.
+std::string CliLine(const Fingerprint& f) {
+    return std::string(f.kind == FingerprintKind::Keyfile ? "keyfile" : "master password") +
+           " fingerprint: " + f.Glyphs() + ' ' + f.code + " (" + FingerprintSymbolNames(f) + ')';
+}
 
 TEST_F(CliTest, DerivePrintsTheEnginesPassword) {
     const struct {
@@ -269,8 +276,8 @@ TEST_F(CliTest, SealOnATerminalAsksTwice) {
         // Success says what went where, and the fingerprint a mount shows: the plain keyfile's.
         {{"abcdef", "abcdef"},
          0,
-         "tessaro-cli: sealed '" + keyfile_ + "' onto '" + host + "'; " + keyfileLine +
-             ", check it at every mount\n"},
+         "tessaro-cli: Sealed '" + keyfile_ + "' onto '" + host + "'; " + keyfileLine +
+             ", check it at every mount.\n"},
     };
     const std::string sealing = "password for sealed keyfile '" + keyfile_ + "': ";
     for (const auto& c : cases) {
@@ -373,9 +380,8 @@ TEST_F(CliTest, SealRefusesAPasswordTheCodePageChanges) {
     const std::string parol = "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c";  // пароль
     const CliResult r = RunTool({"seal", "-k", keyfile_, "--host", host}, parol + "\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "tessaro-cli: " +
-                         std::string(SealPasswordMessage(SealPasswordStatus::NotInCodePage)) +
-                         "\n");
+    EXPECT_EQ(r.err,
+              "tessaro-cli: " + SealPasswordMessage(SealPasswordStatus::NotInCodePage) + "\n");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(FileBytes(host), before);
 
@@ -390,8 +396,8 @@ TEST_F(CliTest, SealRefusesAPasswordTheCodePageChanges) {
 TEST_F(CliTest, FingerprintsFollowThePool) {
     const std::string host = (dir_.path() / "host").string();
     ASSERT_EQ(RunTool({"seal", "-k", keyfile_, "--host", host}, "right-password\n").status, 0);
-    const std::string keyfileLine = KeyfileFingerprint(pool_)->Line() + "\n";
-    const std::string masterLine = MasterPasswordFingerprint(pool_, u"m4ster")->Line() + "\n";
+    const std::string keyfileLine = CliLine(*KeyfileFingerprint(pool_)) + "\n";
+    const std::string masterLine = CliLine(*MasterPasswordFingerprint(pool_, u"m4ster")) + "\n";
     const std::string noMaster =
         "master password fingerprint: none (the master password is empty)\n";
     const struct {
@@ -446,10 +452,9 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
     Pool lsPool;
     ASSERT_EQ(LoadKeyfile("/bin/ls", lsPool), KeyfileStatus::Loaded);
     const std::string weak =
-        "tessaro-cli: warning: " + std::string(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)) +
-        "\n";
+        "tessaro-cli: warning: " + KeyfileWarningMessage(KeyfileWarning::Weak) + "\n";
     const std::string isPublic =
-        "tessaro-cli: warning: " + std::string(PublicKeyfileMessage()) + "\n";
+        "tessaro-cli: warning: " + KeyfileWarningMessage(KeyfileWarning::Public) + "\n";
     const auto rows = [](const Pool& pool) {
         std::string text;
         for (std::size_t row = 0; row < kTabulaSide; ++row)
@@ -472,12 +477,15 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
     } cases[] = {
         {{"derive", "-k", weakFile, "-s", "x"}, "", site(weakPool, u"x"), weak},
         {{"tabula", "-k", weakFile}, "", rows(weakPool), weak},
-        {{"fingerprint", "-k", weakFile}, "", KeyfileFingerprint(weakPool)->Line() + "\n", weak},
+        {{"fingerprint", "-k", weakFile}, "", CliLine(*KeyfileFingerprint(weakPool)) + "\n", weak},
         // A sealed keyfile is measured once mounted; only a plain keyfile has a path to judge.
         {{"derive", "--sealed", weakHost, "-s", "x"}, "abcdef\n", site(weakPool, u"x"), weak},
         {{"derive", "-k", "/bin/ls", "-s", "x"}, "", site(lsPool, u"x"), isPublic},
         {{"tabula", "-k", "/bin/ls"}, "", rows(lsPool), isPublic},
-        {{"fingerprint", "-k", "/bin/ls"}, "", KeyfileFingerprint(lsPool)->Line() + "\n", isPublic},
+        {{"fingerprint", "-k", "/bin/ls"},
+         "",
+         CliLine(*KeyfileFingerprint(lsPool)) + "\n",
+         isPublic},
         // The same bytes in a folder of one's own: the path made it public, not the content.
         {{"derive", "-k", lsCopy, "-s", "x"}, "", site(lsPool, u"x"), ""},
         // The site hashes like "??.jp", and says so.
@@ -722,8 +730,8 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string other = code == "0000" ? "1111" : "0000";
     const std::string zeros = dir_.Write("zeros", std::vector<std::uint8_t>(60'000, 0)).string();
-    const std::string fallback =
-        std::string("tessaro-cli: warning: ") + MountFallbackMessage() + "\n";
+    const std::string fallback = std::string("tessaro-cli: warning: ") +
+                                 KeyfileWarningMessage(KeyfileWarning::MountFallback) + "\n";
 
     const struct {
         const char* what;
@@ -795,7 +803,7 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
          "abcdef\n",
          0,
          false,
-         KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)},
+         KeyfileWarningMessage(KeyfileWarning::Weak)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -77,10 +77,6 @@ TEST(LoadKeyfile, RefusedLoadKeepsTheEarlierPool) {
     EXPECT_TRUE(pool.ready);
     EXPECT_EQ(pool.symbols, before.symbols);
     EXPECT_EQ(pool.alnum, before.alnum);
-
-    EXPECT_STREQ(KeyfileStatusMessage(KeyfileStatus::DoesNotExist), "The file does not exist.");
-    EXPECT_STREQ(KeyfileStatusMessage(KeyfileStatus::TooSmall), "The File size is too small.");
-    EXPECT_STREQ(KeyfileStatusMessage(KeyfileStatus::Unreadable), "The file could not be read.");
 }
 
 }  // namespace

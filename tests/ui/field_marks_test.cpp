@@ -12,6 +12,7 @@
 
 #include "ansi_text.h"
 #include "dialog_fixture.h"
+#include "engine_messages.h"
 #include "field_mark.h"
 #include "fingerprint.h"
 #include "keyfile.h"
@@ -34,12 +35,13 @@ Pool PoolOf(const std::filesystem::path& keyfile) {
 }
 
 QString KeyfileDescription(const std::filesystem::path& keyfile) {
-    return QString::fromStdString(KeyfileFingerprint(PoolOf(keyfile)).value().Description());
+    return QString::fromStdString(
+        FingerprintDescription(KeyfileFingerprint(PoolOf(keyfile)).value()));
 }
 
 QString MasterDescription(const std::filesystem::path& keyfile, const std::u16string& master) {
     return QString::fromStdString(
-        MasterPasswordFingerprint(PoolOf(keyfile), master).value().Description());
+        FingerprintDescription(MasterPasswordFingerprint(PoolOf(keyfile), master).value()));
 }
 
 class FieldMarksTest : public DialogTest {
@@ -167,9 +169,9 @@ TEST_F(FieldMarksTest, KeyfileWarningNamesWeakAndPublicFiles) {
     std::fill(halfZero.begin() + 30'000, halfZero.end(), 0);
     const std::filesystem::path publicLink = dir_.path() / "ls-link";
     std::filesystem::create_symlink("/bin/ls", publicLink);
-    const QString weak = QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak));
-    const QString fair = QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Fair));
-    const QString isPublic = QString::fromUtf8(PublicKeyfileMessage());
+    const QString weak = QString::fromStdString(KeyfileWarningMessage(KeyfileWarning::Weak));
+    const QString fair = QString::fromStdString(KeyfileWarningMessage(KeyfileWarning::Fair));
+    const QString isPublic = QString::fromStdString(KeyfileWarningMessage(KeyfileWarning::Public));
     struct Case {
         std::filesystem::path file;
         QString tip;  // empty: no mark
@@ -203,10 +205,11 @@ TEST_F(FieldMarksTest, KeyfileWarningNamesWeakAndPublicFiles) {
 
 // The warning mark shows the engine's keyfile warnings one to a line, and nothing without any.
 TEST(FieldMarkTest, KeyfileWarningMarkShowsEachWarning) {
-    const FieldMark mark = KeyfileWarningMark({"Weak keyfile.", "Public keyfile."});
+    const FieldMark mark = KeyfileWarningMark({KeyfileWarning::Weak, KeyfileWarning::Public});
     EXPECT_TRUE(mark.visible);
     EXPECT_EQ(mark.kind, MarkKind::Warning);
-    EXPECT_EQ(mark.text, "Weak keyfile.\nPublic keyfile.");
+    EXPECT_EQ(mark.text.toStdString(), KeyfileWarningMessage(KeyfileWarning::Weak) + "\n" +
+                                           KeyfileWarningMessage(KeyfileWarning::Public));
     EXPECT_FALSE(KeyfileWarningMark({}).visible);
 }
 
@@ -352,7 +355,7 @@ TEST_F(FieldMarksTest, EverySymbolIsReadableOnLightAndDark) {
         SCOPED_TRACE(base.name().toStdString());
         const int capital = QFontMetrics(field->font()).capHeight();
         for (const FingerprintSymbol& symbol : kFingerprintSymbols) {
-            SCOPED_TRACE(symbol.name);
+            SCOPED_TRACE(symbol.glyph);
             const QColor shown = ReadableOn(QColor(symbol.red, symbol.green, symbol.blue), base);
             EXPECT_GE(ContrastRatio(shown, base), kMinMarkContrast);
             // Still the named colour: only its lightness moved.

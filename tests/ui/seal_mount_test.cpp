@@ -10,6 +10,7 @@
 #include "dialog_fixture.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
+#include "engine_messages.h"
 #include "keyfile_strength.h"
 #include "keyfile_warnings.h"
 #include "run_program.h"
@@ -148,7 +149,8 @@ TEST_F(SealMountTest, MountShowsTheMountedPoolsMarks) {
     EXPECT_NE(fingerprint->toolTip(), plain);
     EXPECT_TRUE(fingerprint->toolTip().startsWith("Keyfile fingerprint: "));
     EXPECT_TRUE(warning->isVisible());
-    const QString fallback = QString::fromUtf8(MountFallbackMessage());
+    const QString fallback =
+        QString::fromStdString(KeyfileWarningMessage(KeyfileWarning::MountFallback));
     EXPECT_EQ(warning->toolTip(), fallback);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(warning)->text(QAccessible::Name), fallback);
     EXPECT_LT(warning->geometry().right(), fingerprint->geometry().left());
@@ -168,7 +170,7 @@ TEST_F(SealMountTest, MountShowsTheMountedPoolsMarks) {
     Mount(QPath(weakHost), QStringLiteral("correct horse"));
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(warning->toolTip(),
-              QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)));
+              QString::fromStdString(KeyfileWarningMessage(KeyfileWarning::Weak)));
     EXPECT_TRUE(shell_.messages.empty());
 }
 
@@ -192,7 +194,7 @@ TEST_F(SealMountTest, SealingOntoItselfIsRefused) {
         ASSERT_EQ(shell_.messages.size(), 1u);
         EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Critical);
         EXPECT_EQ(shell_.messages[0].text,
-                  QString::fromUtf8(CryptStatusMessage(CryptStatus::OntoItself)));
+                  QString::fromStdString(CryptStatusMessage(CryptStatus::OntoItself)));
         EXPECT_TRUE(encrypt->isVisible());
         EXPECT_EQ(In(encrypt, "editPassword")->text(), QStringLiteral("correct horse"));
         EXPECT_EQ(ReadAll(keyfile_), keyfileBytes);
