@@ -33,6 +33,8 @@ constexpr CatalogueEntry kTexts[] = {
      CATALOGUE_TEXT("Catalogue",
                     "Another program is using the file. Nothing was changed; try again when it has "
                     "finished.")},
+    {TextId::WaitingForFile,
+     CATALOGUE_TEXT("Catalogue", "Waiting for another program that is using '%1'…")},
     {TextId::KeyfileDegenerate,
      CATALOGUE_TEXT(
          "Catalogue",

@@ -16,6 +16,7 @@ enum class TextId : std::uint16_t {
     FileNotRegular,
     FileChanged,
     FileBusy,
+    WaitingForFile,  // %1: the file another program holds
     KeyfileDegenerate,
     // Seal and mount.
     DestinationUnopenable,

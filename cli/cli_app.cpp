@@ -12,6 +12,7 @@
 #include "derivation.h"
 #include "engine_messages.h"
 #include "file_result.h"
+#include "file_wait.h"
 #include "fingerprint.h"
 #include "input_limits.h"
 #include "keyfile.h"
@@ -492,6 +493,19 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     return kExitDone;
 }
 
+// A file another program holds is waited for with a word, on standard error, once the wait has
+// lasted a moment.
+class SayWaiting final : public LockWaitListener {
+public:
+    explicit SayWaiting(std::ostream& err) : err_(err) {}
+    void WaitStarted(const std::filesystem::path& file) override {
+        err_ << kProgram << ": " << WaitingForFileText(file.string()) << std::endl;
+    }
+
+private:
+    std::ostream& err_;
+};
+
 }  // namespace
 
 std::string OutputFailureMessage(int error) {
@@ -530,6 +544,8 @@ int RunCli(const std::vector<std::string>& args, CliStreams io) {
         WriteHelp(io.out, Commands(), command);
         return FinishOutput(io);
     }
+    SayWaiting sayWaiting(io.err);
+    const LockWaitScope waits(sayWaiting);
     return command->run(*command, options, io);
 }
 

@@ -42,10 +42,12 @@ std::atomic<HANDLE> g_restoreConsole{nullptr};
 DWORD g_savedMode = 0;
 
 // Ctrl+C, Ctrl+Break or a closed console at the prompt: the echo comes back first, then the
-// program ends as it would have (the next handler, in the end the system's).
-BOOL WINAPI RestoreConsole(DWORD) {
+// program ends as it would have: with the exit status the system's own handler gives, or, for a
+// closed console, by the system once this returns.
+BOOL WINAPI RestoreConsole(DWORD event) {
     if (const HANDLE in = g_restoreConsole.exchange(nullptr); in != nullptr)
         SetConsoleMode(in, g_savedMode);
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) ExitProcess(STATUS_CONTROL_C_EXIT);
     return FALSE;
 }
 

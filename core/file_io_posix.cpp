@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "file_io.h"
+#include "lock_wait.h"
 #include "write_all_posix.h"
 
 namespace tessaro {
@@ -169,6 +170,13 @@ void ModifiedTime(const struct stat& st, std::int64_t (&out)[2]) {
     out[1] = st.st_mtim.tv_nsec;
 }
 
+// One try at flock `operation` (LOCK_SH or LOCK_EX) without waiting; errno says why it Failed.
+LockTry TryLock(int fd, int operation) {
+    if (RetryOnInterrupt([&] { return ::flock(fd, operation | LOCK_NB); }) == 0)
+        return LockTry::Locked;
+    return errno == EWOULDBLOCK ? LockTry::Held : LockTry::Failed;
+}
+
 FileId IdOf(const struct stat& st) {
     return {static_cast<std::uint64_t>(st.st_dev), {static_cast<std::uint64_t>(st.st_ino), 0}};
 }
@@ -206,8 +214,12 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
     ClearNonBlocking(fd);
     // A seal holds the exclusive lock while it appends or cuts back; waiting for it here means
     // the size below and every read see a finished trailer or none. A file system without locks
-    // is read all the same.
-    (void)RetryOnInterrupt([&] { return ::flock(fd, LOCK_SH); });
+    // is read all the same; a lock that stays held gives up with nothing read.
+    if (WaitForLock(path, [&] { return TryLock(fd, LOCK_SH); }) == LockWait::Busy) {
+        check_ = FileCheck::Busy;
+        ::close(fd);
+        return;
+    }
     if (::fstat(fd, &st) != 0) {
         error_ = errno;
         check_ = FileCheck::Unreadable;
@@ -300,8 +312,22 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
         ClearNonBlocking(fd);
         // The lock is released by close(). Held from here, the length and every byte up to the
         // end of the append or the cut-back are this writer's alone.
-        if (RetryOnInterrupt([&] { return ::flock(fd, LOCK_EX); }) != 0 || ::fstat(fd, &st) != 0) {
-            const int error = errno;
+        int error = 0;
+        const LockWait locked = WaitForLock(path, [&] {
+            const LockTry tried = TryLock(fd, LOCK_EX);
+            error = errno;
+            return tried;
+        });
+        if (locked == LockWait::Busy) {
+            // A file this call made is not left behind, unless the other program wrote to it.
+            struct stat now {};
+            if (created && ::fstat(fd, &now) == 0 && now.st_size == 0 && PathNames(path, now))
+                ::unlink(path.c_str());
+            ::close(fd);
+            return result(AppendResult::Busy, 0);
+        }
+        if (locked == LockWait::Failed || ::fstat(fd, &st) != 0) {
+            if (locked != LockWait::Failed) error = errno;
             ::close(fd);
             return result(AppendResult::OpenFailed, error);
         }

@@ -225,6 +225,10 @@
         <source>Your password must be at least %1 characters long.</source>
         <translation>Das Passwort muss mindestens %1 Zeichen lang sein.</translation>
     </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>Warten auf ein anderes Programm, das &apos;%1&apos; verwendet …</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -225,6 +225,10 @@
         <source>Your password must be at least %1 characters long.</source>
         <translation>La contraseña debe tener al menos %1 caracteres.</translation>
     </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>Esperando a otro programa que está usando &apos;%1&apos;…</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

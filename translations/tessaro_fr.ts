@@ -225,6 +225,10 @@
         <source>Your password must be at least %1 characters long.</source>
         <translation>Le mot de passe doit comporter au moins %1 caractères.</translation>
     </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>En attente d’un autre programme qui utilise « %1 »…</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -225,6 +225,10 @@
         <source>Your password must be at least %1 characters long.</source>
         <translation>La password deve contenere almeno %1 caratteri.</translation>
     </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>In attesa di un altro programma che sta usando &apos;%1&apos;…</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -222,6 +222,10 @@
         <source>Your password must be at least %1 characters long.</source>
         <translation>パスワードは %1 文字以上にしてください。</translation>
     </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>「%1」を使用している別のプログラムを待っています…</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

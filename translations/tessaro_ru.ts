@@ -228,6 +228,10 @@
         <source>Your password must be at least %1 characters long.</source>
         <translation>Пароль должен содержать не менее %1 символов.</translation>
     </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>Ожидание другой программы, которая использует «%1»…</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

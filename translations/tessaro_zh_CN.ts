@@ -222,6 +222,10 @@
         <source>Your password must be at least %1 characters long.</source>
         <translation>密码长度至少为 %1 个字符。</translation>
     </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>正在等待另一个正在使用“%1”的程序…</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -9,8 +9,12 @@ namespace tessaro {
 
 namespace {
 
-bool IsEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+DialogKey KeyOf(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return DialogKey::Enter;
+    if (key == Qt::Key_Escape) return DialogKey::Escape;
+    if (key == Qt::Key_A && (event.modifiers() & Qt::ControlModifier)) return DialogKey::SelectAll;
+    return DialogKey::Other;
 }
 
 }  // namespace
@@ -38,24 +42,18 @@ bool DialogKeyFilter::InWindow(QObject* object) const {
 
 void DialogKeyFilter::TrackHeldKeys(QEvent* event) {
     switch (event->type()) {
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (IsEnter(key)) enterHeld_ = true;
-            if (key == Qt::Key_Escape) escapeHeld_ = true;
+        case QEvent::KeyPress:
+            rules_.KeyDown(KeyOf(*static_cast<QKeyEvent*>(event)));
             break;
-        }
         case QEvent::KeyRelease: {
             const auto* keyEvent = static_cast<QKeyEvent*>(event);
-            if (keyEvent->isAutoRepeat()) break;
-            if (IsEnter(keyEvent->key())) enterHeld_ = false;
-            if (keyEvent->key() == Qt::Key_Escape) escapeHeld_ = false;
+            rules_.KeyUp(KeyOf(*keyEvent), keyEvent->isAutoRepeat());
             break;
         }
         case QEvent::ApplicationDeactivate:
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate:
-            // A key released while another window had the keyboard never reports its release here.
-            enterHeld_ = escapeHeld_ = false;
+            rules_.KeyboardMoved();
             break;
         default:
             break;
@@ -69,19 +67,17 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ShortcutOverride:
             // While Enter or Escape is down, no mnemonic may press a button either: claiming the
             // key here keeps it from the shortcut map, and the key press below then drops it.
-            if (enterHeld_ || escapeHeld_) {
+            if (rules_.Holding()) {
                 event->accept();
                 return true;
             }
             return false;
-        case QEvent::KeyPress: {
-            if (enterHeld_ || escapeHeld_) return true;
-            const auto* keyEvent = static_cast<QKeyEvent*>(event);
-            if (keyEvent->key() == Qt::Key_A && (keyEvent->modifiers() & Qt::ControlModifier)) {
+        case QEvent::KeyPress:
+            // The key was noted above, by the filter that sees every window's keys.
+            if (rules_.Holding()) return true;
+            if (KeyOf(*static_cast<QKeyEvent*>(event)) == DialogKey::SelectAll)
                 SelectFocusedField(true);
-            }
             return false;
-        }
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 SelectFocusedField(false);
@@ -94,7 +90,8 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 void DialogKeyFilter::SelectFocusedField(bool forced) {
     QWidget* focus = QApplication::focusWidget();
     QPointer<QLineEdit>& remembered = RememberedEditField();
-    if (focus != nullptr && focus == remembered.data() && !forced) return;
+    if (focus != nullptr && !DialogKeyRules::SelectsWholeText(forced, focus == remembered.data()))
+        return;
     auto* field = qobject_cast<QLineEdit*>(focus);
     if (field == nullptr) return;
     field->selectAll();

@@ -1,13 +1,11 @@
-// The main window's keyboard and mouse rules, applied before its widgets see an event:
-// - Enter and Escape do nothing (they neither press Exit nor close the window), and any other key
-//   pressed while one of them is held down is dropped too;
-// - a left click selects the whole text of the edit field that has the focus, unless that field
-//   is the one selected this way last time (so a second click places the caret);
-// - Ctrl+A selects the whole text of the focused edit field every time.
+// The main window's keyboard and mouse rules (DialogKeyRules) applied to Qt's events before the
+// window's widgets see them.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+
+#include "dialog_key_rules.h"
 
 class QLineEdit;
 class QWidget;
@@ -34,8 +32,7 @@ private:
     static void SelectFocusedField(bool forced);
 
     QWidget& window_;
-    bool enterHeld_ = false;
-    bool escapeHeld_ = false;
+    DialogKeyRules rules_;
 };
 
 }  // namespace tessaro

@@ -4,6 +4,7 @@
 
 #include "engine_messages.h"
 #include "file_result.h"
+#include "file_wait_box.h"
 #include "keyfile_workflow.h"
 #include "program_info.h"
 #include "qt_text.h"
@@ -20,11 +21,17 @@ class WindowSteps : public Steps {
 public:
     WindowSteps(Shell& shell, QWidget& owner) : shell_(shell), owner_(owner) {}
 
+    // A file another program holds is waited for with the wait box; a wait the user cancelled
+    // shows no message: nothing was changed, as they asked.
     void Busy(const std::function<void()>& work) override {
         const WaitCursor wait;
-        work();
+        RunWaitingForFiles(owner_, cancelled_, [&] {
+            work();
+            return 0;
+        });
     }
     void Failed(const CryptResult& result, const std::filesystem::path&) override {
+        if (cancelled_) return;
         ShowFileFailure(shell_, owner_, CryptStatusMessage(result.status), result.error,
                         KeyfileSizeDetail(result));
     }
@@ -32,6 +39,7 @@ public:
 protected:
     Shell& shell_;
     QWidget& owner_;
+    bool cancelled_ = false;
 };
 
 class WindowSealSteps final : public WindowSteps<SealSteps> {

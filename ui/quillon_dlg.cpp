@@ -20,6 +20,7 @@
 #include "engine_messages.h"
 #include "field_mark_view.h"
 #include "file_drop.h"
+#include "file_wait_box.h"
 #include "input_limits.h"
 #include "keyfile.h"
 #include "program_info.h"
@@ -207,10 +208,14 @@ void CQuillonDlg::ChooseKeyfile(const QString& path) {
 // A refused file leaves the pool as it was: the earlier keyfile's tables, or none.
 void CQuillonDlg::LoadKeyfile() {
     KeyfileResult loaded;
+    bool cancelled = false;
     {
         const WaitCursor wait;
-        loaded = tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
+        loaded = RunWaitingForFiles(*this, cancelled, [&] {
+            return tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
+        });
     }
+    if (cancelled) return;
     if (loaded != KeyfileStatus::Loaded) {
         ShowFileFailure(m_shell, *this, KeyfileStatusMessage(loaded.status), loaded.error,
                         KeyfileSizeDetail(loaded));
