@@ -34,9 +34,10 @@ INT_PTR CALLBACK AboutProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 void RunAboutBox(HWND owner) {
-    const DialogTemplate dialog(AboutDialogLayout(), Text(WindowText::AboutCaption),
-                                {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0},
-                                [](const DialogControl& control) { return ControlText(control); });
+    const DialogTemplate dialog(
+        AboutDialogLayout(), Text(WindowText::AboutCaption),
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0},
+        [](const DialogControl& control) { return ControlText(kAboutContext, control); });
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.get(), owner, AboutProc, 0);
 }
 

@@ -1,15 +1,19 @@
 // tessaro.exe: the window, and nothing but the window.
+// clang-format off
+#include <windows.h>  // first: the other Windows headers need its types
 #include <commctrl.h>
 #include <shellapi.h>
-#include <windows.h>
+// clang-format on
 
 #include <string>
 
 #include "process_guard.h"
 #include "quillon_dlg_win32.h"
+#include "window_texts_win32.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     tessaro::HardenProcess();
+    tessaro::win32::ChooseLanguage();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_LINK_CLASS};
     InitCommonControlsEx(&controls);
     // Windows may start the program again after a crash, a hang or an update (never with a

@@ -11,6 +11,7 @@
 #include "derivation.h"
 #include "dialog_layout.h"
 #include "dialog_template_win32.h"
+#include "engine_messages.h"
 #include "file_result.h"
 #include "input_limits.h"
 #include "keyfile.h"
@@ -50,6 +51,14 @@ void ReadSecretField(HWND field, SecretU16String& into) {
     into = std::move(text);
 }
 
+bool IsPushButton(HWND window) {
+    std::array<wchar_t, 16> name{};
+    GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    if (lstrcmpiW(name.data(), L"Button") != 0) return false;
+    const auto type = GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
 }  // namespace
 
 CQuillonDlg::CQuillonDlg(std::wstring commandLineKeyfile)
@@ -67,7 +76,7 @@ int CQuillonDlg::DoModal(HINSTANCE instance) {
         MainDialogLayout(), Text(WindowText::MainCaption),
         {WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
          WS_EX_APPWINDOW | WS_EX_ACCEPTFILES},
-        [](const DialogControl& control) { return ControlText(control); });
+        [](const DialogControl& control) { return ControlText(kMainContext, control); });
     m_hIcon = LoadIconW(instance, MAKEINTRESOURCEW(128));
     m_brResult = CreateSolidBrush(RGB(255, 255, 255));
     if (CreateDialogIndirectParamW(instance, dialog.get(), nullptr, DialogProc,
@@ -116,6 +125,18 @@ bool CQuillonDlg::PreTranslateMessage(MSG& msg) {
                                   : msg.wParam == VK_ESCAPE     ? DialogKey::Escape
                                   : (msg.wParam == 'A' && ctrl) ? DialogKey::SelectAll
                                                                 : DialogKey::Other;
+            // The copy key works from every field and button: Ctrl+Shift+C, and Ctrl+C in the
+            // result field, which may show the mask instead of the password.
+            const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+            if (msg.wParam == 'C' && ctrl && (shift || msg.hwnd == GetDlgItem(m_hWnd, kIdResult))) {
+                OnBnClickedCopy();
+                return true;
+            }
+            // Enter on a focused push button presses it, as Space does.
+            if (key == DialogKey::Enter && IsPushButton(msg.hwnd)) {
+                SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
+                return true;
+            }
             if (m_keyRules.KeyDown(key)) return true;
             if (key == DialogKey::SelectAll) {
                 selectAll(true);
@@ -299,8 +320,15 @@ std::wstring CQuillonDlg::FieldText(int id) const {
     return text;
 }
 
-void CQuillonDlg::SetFieldText(int id, const std::wstring& text) {
-    SetDlgItemTextW(m_hWnd, id, text.c_str());
+void CQuillonDlg::SetFieldText(int id, const wchar_t* text) {
+    // A field that already shows the text is left alone, so that the caret and the selection of
+    // the field being typed into stay where they are.
+    const HWND field = GetDlgItem(m_hWnd, id);
+    SecretU16String shown;
+    ReadSecretField(field, shown);
+    if (std::wstring_view(Wide(shown.view())) != std::wstring_view(text)) {
+        SetWindowTextW(field, text);
+    }
 }
 
 bool CQuillonDlg::Pull() {
@@ -317,14 +345,14 @@ bool CQuillonDlg::Pull() {
 
 void CQuillonDlg::Push() {
     m_pushing = true;
-    SetDlgItemTextW(m_hWnd, kIdSiteName, FieldZ(m_strSiteName));
-    SetDlgItemTextW(m_hWnd, kIdMasterPassword, FieldZ(m_strMasterPassword));
-    SetFieldText(kIdKeyfile, m_strKeyfileText);
+    SetFieldText(kIdSiteName, FieldZ(m_strSiteName));
+    SetFieldText(kIdMasterPassword, FieldZ(m_strMasterPassword));
+    SetFieldText(kIdKeyfile, m_strKeyfileText.c_str());
     CheckDlgButton(m_hWnd, kIdSymbols, m_bSymbols ? BST_CHECKED : BST_UNCHECKED);
     SendDlgItemMessageW(m_hWnd, kIdLength, CB_SETCURSEL, m_length - kMinPasswordLength, 0);
     CheckDlgButton(m_hWnd, kIdHide, m_bHide ? BST_CHECKED : BST_UNCHECKED);
-    SetDlgItemTextW(m_hWnd, kIdUsername, FieldZ(m_strUsername));
-    SetFieldText(kIdResult, m_strResultText);
+    SetFieldText(kIdUsername, FieldZ(m_strUsername));
+    SetFieldText(kIdResult, m_strResultText.c_str());
     m_pushing = false;
 }
 

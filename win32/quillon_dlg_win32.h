@@ -2,8 +2,10 @@
 // texts, the length and the two check boxes in, the password out, derived again on every change.
 #pragma once
 
+// clang-format off
+#include <windows.h>  // first: the other Windows headers need its types
 #include <shellapi.h>
-#include <windows.h>
+// clang-format on
 
 #include <filesystem>
 #include <memory>
@@ -57,7 +59,7 @@ private:
 
     void ShowError(const std::string& message, const std::string& detail);
     std::wstring FieldText(int id) const;
-    void SetFieldText(int id, const std::wstring& text);
+    void SetFieldText(int id, const wchar_t* text);
 
     HWND m_hWnd = nullptr;
     HICON m_hIcon = nullptr;

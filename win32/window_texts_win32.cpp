@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "catalogue.h"
 #include "windows_text.h"
 
 namespace tessaro::win32 {
@@ -18,37 +19,67 @@ std::wstring GuidePath() {
     return (std::filesystem::path(module).parent_path() / L"README.txt").wstring();
 }
 
-}  // namespace
+struct Source {
+    const char* context;
+    const char* english;
+};
 
-std::wstring Text(WindowText text) {
+Source SourceOf(WindowText text) {
     switch (text) {
         case WindowText::MainCaption:
-            return L"Tessaro Generator";
+            return {kMainContext, "Tessaro Generator"};
         case WindowText::AboutCaption:
-            return L"About Tessaro Generator";
+            return {kAboutContext, "About %1"};
         case WindowText::EncryptCaption:
-            return L"Create an encrypted keyfile";
+            return {kEncryptContext, "Create an encrypted keyfile"};
         case WindowText::MountCaption:
-            return L"Mount the keyfile";
+            return {kMountContext, "Mount the keyfile"};
         case WindowText::ResultStart:
-            return L"The converted password will be shown here.";
+            return {kMainContext, "The converted password will be shown here."};
         case WindowText::KeyfileStart:
-            return L"Drag and drop the key file( any file larger than 50KB ) here.";
+            return {kMainContext, "Drag and drop the key file( any file larger than 50KB ) here."};
         case WindowText::PoolPrompt:
-            return L"Please initialize the pool with a keyfile large than 50KB first.";
+            return {kMainContext,
+                    "Please initialize the pool with a keyfile large than 50KB first."};
         case WindowText::AboutMenuItem:
-            return L"&About Tessaro Generator...";
+            return {kMainContext, "&About Tessaro Generator..."};
         case WindowText::ErrorCaption:
-            return L"Error";
+            return {"tessaro::Shell", "Error"};
         case WindowText::LinkCaption:
-            return L"User guide";
+            return {kMainContext, "User guide"};
     }
-    return {};
+    return {"", ""};
 }
 
-std::wstring ControlText(const DialogControl& control) {
+}  // namespace
+
+void ChooseLanguage() {
+    std::wstring locale(LOCALE_NAME_MAX_LENGTH, L'\0');
+    const LANGID ui = GetUserDefaultUILanguage();
+    const int length = LCIDToLocaleName(MAKELCID(ui, SORT_DEFAULT), locale.data(),
+                                        static_cast<int>(locale.size()), 0);
+    if (length <= 1) return;
+    locale.resize(static_cast<std::size_t>(length - 1));
+    if (const auto language = LanguageForLocale(Utf8FromWide(locale))) {
+        SetCurrentLanguage(*language);
+    }
+}
+
+std::wstring Text(WindowText text) {
+    const Source source = SourceOf(text);
+    std::string said = TranslateIn(CurrentLanguage(), source.context, source.english);
+    if (text == WindowText::AboutCaption) {
+        if (const auto at = said.find("%1"); at != std::string::npos) {
+            said.replace(at, 2, "Tessaro Generator");
+        }
+    }
+    return WideFromUtf8(said);
+}
+
+std::wstring ControlText(const char* context, const DialogControl& control) {
     if (control.kind == ControlKind::Link) return L"<a>" + Text(WindowText::LinkCaption) + L"</a>";
-    return WideFromUtf8(control.text);
+    if (*control.text == '\0') return {};
+    return WideFromUtf8(TranslateIn(CurrentLanguage(), context, control.text));
 }
 
 void OpenHomePage(HWND owner) {
