@@ -75,6 +75,12 @@ constexpr CatalogueEntry kTexts[] = {
                     "The destination file is the keyfile itself. Sealed onto itself, the keyfile "
                     "would give other passwords from then on and protect nothing, as its plain "
                     "bytes stay in front. Nothing was written; choose another file.")},
+    {TextId::NoSealedKeyfileAtEnd,
+     CATALOGUE_TEXT("Catalogue",
+                    "No sealed keyfile was found at the end of '%1' with this password.")},
+    {TextId::StandaloneOptionHint,
+     CATALOGUE_TEXT("Catalogue",
+                    "To read the whole file as a standalone sealed keyfile, give --standalone.")},
     {TextId::SealReport,
      CATALOGUE_TEXT(
          "Catalogue",

@@ -35,6 +35,8 @@ std::optional<TextId> CryptStatusText(CryptStatus status) {
         case CryptStatus::Sealed:
         case CryptStatus::MountedAppended:
         case CryptStatus::MountedStandalone:
+        // The front end that declined says why its own way (a question, NoSealedKeyfileAtEnd).
+        case CryptStatus::StandaloneDeclined:
             return std::nullopt;
         // The source is refused with the same words as a keyfile loaded directly.
         case CryptStatus::DoesNotExist:

@@ -279,11 +279,22 @@ CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::pat
         });
 }
 
-CryptResult CheckSealFiles(const std::filesystem::path& source,
-                           const std::filesystem::path& destination) {
-    return OnOpenedSource(
+std::optional<CryptResult> CheckSealFiles(const std::filesystem::path& source,
+                                          const std::filesystem::path& destination) {
+    const CryptResult checked = OnOpenedSource(
         u"", source, FileRole::Keyfile,
         [&](std::string_view, ReadableFile& file) { return CheckDestination(file, destination); });
+    if (checked == CryptStatus::Sealed) return std::nullopt;
+    return checked;
+}
+
+std::optional<CryptResult> CheckMountFile(const std::filesystem::path& source) {
+    const CryptResult checked =
+        OnOpenedSource(u"", source, FileRole::SealedFile, [](std::string_view, ReadableFile&) {
+            return CryptResult{CryptStatus::MountedAppended, FileRole::SealedFile};
+        });
+    if (CryptSucceeded(checked)) return std::nullopt;
+    return checked;
 }
 
 CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,

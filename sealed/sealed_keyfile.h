@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "file_result.h"
@@ -16,14 +17,16 @@ enum class CryptMode { Seal, Mount };
 
 enum class CryptStatus {
     Sealed,
-    MountedAppended,    // the trailer at the end of the file was found and used
-    MountedStandalone,  // no trailer: the file was read as one sealed buffer
-    DoesNotExist,       // no such source file
-    TooSmall,           // the source has fewer than kMinKeyfileSize bytes
-    SourceUnreadable,   // the source cannot be reached or opened, or is shorter than its size said
-    SourceNotRegular,   // the source is a folder, device, pipe or socket
-    SourceChanged,      // something wrote to the source while it was read
-    Degenerate,         // the keyfile's tables are degenerate (IsDegenerateKeyfile): refused
+    MountedAppended,     // the trailer at the end of the file was found and used
+    MountedStandalone,   // no trailer: the file was read as one sealed buffer
+    StandaloneDeclined,  // no trailer, and reading the file as one sealed buffer was declined:
+                         // the pool is as it was
+    DoesNotExist,        // no such source file
+    TooSmall,            // the source has fewer than kMinKeyfileSize bytes
+    SourceUnreadable,    // the source cannot be reached or opened, or is shorter than its size said
+    SourceNotRegular,    // the source is a folder, device, pipe or socket
+    SourceChanged,       // something wrote to the source while it was read
+    Degenerate,          // the keyfile's tables are degenerate (IsDegenerateKeyfile): refused
     DestinationUnopenable,
     DestinationNotRegular,  // the destination is a folder, device, pipe or socket
     OntoItself,             // the destination is the keyfile itself, by whatever name, link or
@@ -60,10 +63,14 @@ CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::pat
 
 // What SealKeyfile checks before it reads the keyfile, without a password: the keyfile is a
 // regular file of at least the minimum size, and the destination (when it exists) is a regular
-// file other than the keyfile. A front end calls it before asking for the password; Sealed when
-// both pass.
-CryptResult CheckSealFiles(const std::filesystem::path& source,
-                           const std::filesystem::path& destination);
+// file other than the keyfile. A front end calls it before asking for the password; nothing when
+// both pass, else the refusal SealKeyfile would give.
+std::optional<CryptResult> CheckSealFiles(const std::filesystem::path& source,
+                                          const std::filesystem::path& destination);
+
+// What MountSealedKeyfile checks before it needs the password: the file is a regular file of at
+// least the minimum size. Nothing when it passes, else the refusal the mount would give.
+std::optional<CryptResult> CheckMountFile(const std::filesystem::path& source);
 
 // Finds the trailer at the end of `source` (reading only the trailer, never the host) or else
 // takes the file as one sealed buffer, and rebuilds `pool` from the unsealed keyfile. A wrong

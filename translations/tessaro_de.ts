@@ -183,6 +183,14 @@
         <translation>Die Schlüsseldatei konnte nicht verschlüsselt werden. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>Am Ende von „%1“ wurde mit diesem Passwort keine verschlüsselte Schlüsseldatei gefunden.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Um die ganze Datei als eigenständige verschlüsselte Schlüsseldatei zu lesen, geben Sie --standalone an.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Geben Sie höchstens %1 Zeichen ein.</translation>
     </message>

@@ -183,6 +183,14 @@
         <translation>No se pudo cifrar el archivo clave. No se ha escrito nada.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>No se encontró ningún archivo clave sellado al final de «%1» con esta contraseña.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Para leer el archivo entero como un archivo clave sellado independiente, indique --standalone.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Escriba como máximo %1 caracteres.</translation>
     </message>

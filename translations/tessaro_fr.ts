@@ -183,6 +183,14 @@
         <translation>Impossible de chiffrer le fichier clé. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>Aucun fichier clé scellé n&apos;a été trouvé à la fin de «&#xa0;%1&#xa0;» avec ce mot de passe.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Pour lire le fichier entier comme un fichier clé scellé autonome, indiquez --standalone.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Saisissez au plus %1 caractères.</translation>
     </message>

@@ -183,6 +183,14 @@
         <translation>Impossibile cifrare il file chiave. Non è stato scritto nulla.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>Alla fine di «%1» non è stato trovato alcun file chiave sigillato con questa password.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Per leggere l&apos;intero file come file chiave sigillato autonomo, indicare --standalone.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Inserisci al massimo %1 caratteri.</translation>
     </message>

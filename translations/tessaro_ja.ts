@@ -181,6 +181,14 @@
         <translation>キーファイルを暗号化できませんでした。何も書き込んでいません。</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>このパスワードでは、「%1」の末尾に封印されたキーファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>ファイル全体を単独の封印キーファイルとして読み込むには、--standalone を指定してください。</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>%1 文字以内で入力してください。</translation>
     </message>

@@ -183,6 +183,14 @@
         <translation>Não foi possível criptografar o arquivo-chave. Nada foi gravado.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>Nenhum arquivo-chave selado foi encontrado no fim de “%1” com esta senha.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Para ler o arquivo inteiro como um arquivo-chave selado independente, informe --standalone.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Digite no máximo %1 caracteres.</translation>
     </message>

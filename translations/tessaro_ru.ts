@@ -185,6 +185,14 @@
         <translation>Не удалось зашифровать файл-ключ. Ничего не записано.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>В конце «%1» с этим паролем не найден запечатанный файл-ключ.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Чтобы прочитать весь файл как отдельный запечатанный файл-ключ, укажите --standalone.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Введите не более %1 символов.</translation>
     </message>

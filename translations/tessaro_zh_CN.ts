@@ -181,6 +181,14 @@
         <translation>无法加密密钥文件。未写入任何内容。</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>使用此密码未在“%1”末尾找到封装的密钥文件。</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>若要将整个文件当作独立的封装密钥文件读取，请指定 --standalone。</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>最多输入 %1 个字符。</translation>
     </message>

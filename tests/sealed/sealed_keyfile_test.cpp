@@ -108,7 +108,11 @@ TEST(SealKeyfile, OntoItselfIsRefusedByDeviceAndInode) {
         if (std::string_view(c.host) == "symbolic-link" && !symlinked) continue;
         const auto host = dir.path() / c.host;
 
-        EXPECT_EQ(CheckSealFiles(file, host), c.status);
+        const std::optional<CryptResult> refused = CheckSealFiles(file, host);
+        EXPECT_EQ(refused.has_value(), c.status == CryptStatus::OntoItself);
+        if (refused) {
+            EXPECT_EQ(*refused, c.status);
+        }
         const CryptResult sealed = SealKeyfile(kPassword, file, host);
         ASSERT_EQ(sealed, c.status);
         EXPECT_EQ(ReadAll(file), keyBytes);
