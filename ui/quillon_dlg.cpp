@@ -46,8 +46,8 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       m_shell(shell),
       m_dx(*this, shell),
-      m_strResultText(tr("The converted password will be shown here.")),
-      m_strKeyfileText(tr("Drag and drop the key file( any file larger than 50KB ) here.")) {
+      m_strResultText(Words(TextId::ResultPlaceholder)),
+      m_strKeyfileText(Words(TextId::KeyfilePlaceholder)) {
     setObjectName(QStringLiteral("mainDialog"));
     setWindowTitle(QString::fromLatin1(kProgramName));
     setWindowIcon(ProgramIcon());
@@ -63,7 +63,7 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
 }
 
 QString CQuillonDlg::PoolPrompt() {
-    return tr("Please initialize the pool with a keyfile large than 50KB first.");
+    return Words(TextId::PoolNotReady);
 }
 
 CQuillonDlg::~CQuillonDlg() {
@@ -167,13 +167,13 @@ void CQuillonDlg::ShowMarks() {
                           unlessHidden(FormField::Keyfile, m_keyfileFingerprint)});
     m_marksMasterPassword->Show(
         {unlessHidden(FormField::MasterPassword,
-                      AnsiWarningMark(m_strMasterPassword, AnsiTextKind::Secret)),
+                      AnsiWarningMark(U16View(m_strMasterPassword), AnsiTextKind::Secret)),
          unlessHidden(FormField::MasterPassword,
-                      MasterFingerprintMark(m_pool, m_strMasterPassword))});
-    m_marksSiteName->Show(
-        {unlessHidden(FormField::SiteName, AnsiWarningMark(m_strSiteName, AnsiTextKind::Shown))});
-    m_marksUsername->Show(
-        {unlessHidden(FormField::Username, AnsiWarningMark(m_strUsername, AnsiTextKind::Shown))});
+                      MasterFingerprintMark(m_pool, U16View(m_strMasterPassword)))});
+    m_marksSiteName->Show({unlessHidden(
+        FormField::SiteName, AnsiWarningMark(U16View(m_strSiteName), AnsiTextKind::Shown))});
+    m_marksUsername->Show({unlessHidden(
+        FormField::Username, AnsiWarningMark(U16View(m_strUsername), AnsiTextKind::Shown))});
 }
 
 void CQuillonDlg::AssessPool(const PoolOrigin& origin) {
@@ -310,7 +310,7 @@ void CQuillonDlg::OnOK() {
 
 void CQuillonDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    const QAction* about = menu.addAction(tr("&About Tessaro Generator..."));
+    const QAction* about = menu.addAction(Words(TextId::AboutMenuItem));
     if (menu.exec(event->globalPos()) == about) OnAboutBox();
 }
 
