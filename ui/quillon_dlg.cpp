@@ -167,17 +167,13 @@ void CQuillonDlg::ShowMarks() {
                           unlessHidden(FormField::Keyfile, m_keyfileFingerprint)});
     m_marksMasterPassword->Show(
         {unlessHidden(FormField::MasterPassword,
-                      AnsiWarningMark(m_strMasterPassword, AnsiTextKind::Secret)),
+                      AnsiWarningMark(U16View(m_strMasterPassword), AnsiTextKind::Secret)),
          unlessHidden(FormField::MasterPassword,
-                      MasterFingerprintMark(m_pool, m_strMasterPassword))});
-    m_marksSiteName->Show(
-        {unlessHidden(FormField::SiteName, AnsiWarningMark(m_strSiteName, AnsiTextKind::Shown))});
-    m_marksUsername->Show(
-        {unlessHidden(FormField::Username, AnsiWarningMark(m_strUsername, AnsiTextKind::Shown))});
-}
-
-void CQuillonDlg::AssessPool(const PoolOrigin& origin) {
-    ShowPoolMarks(KeyfileWarnings(m_pool, origin));
+                      MasterFingerprintMark(m_pool, U16View(m_strMasterPassword)))});
+    m_marksSiteName->Show({unlessHidden(
+        FormField::SiteName, AnsiWarningMark(U16View(m_strSiteName), AnsiTextKind::Shown))});
+    m_marksUsername->Show({unlessHidden(
+        FormField::Username, AnsiWarningMark(U16View(m_strUsername), AnsiTextKind::Shown))});
 }
 
 void CQuillonDlg::ShowPoolMarks(const std::vector<KeyfileWarning>& warnings) {
@@ -214,21 +210,10 @@ void CQuillonDlg::ChooseKeyfile(const QString& path) {
 
 // A refused file leaves the pool as it was: the earlier keyfile's tables, or none.
 void CQuillonDlg::LoadKeyfile() {
-    KeyfileResult loaded;
-    bool cancelled = false;
-    {
-        const WaitCursor wait;
-        loaded = RunWaitingForFiles(*this, cancelled, [&] {
-            return tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
-        });
-    }
-    if (cancelled) return;
-    if (loaded != KeyfileStatus::Loaded) {
-        ShowFileFailure(m_shell, *this, KeyfileStatusMessage(loaded.status), loaded.error,
-                        KeyfileSizeDetail(loaded));
+    std::vector<KeyfileWarning> warnings;
+    if (RunLoad(m_shell, *this, m_strKeyfilePath, m_pool, warnings) != KeyfileStatus::Loaded)
         return;
-    }
-    AssessPool({PoolLoad::Keyfile, ToFsPath(m_strKeyfilePath)});
+    ShowPoolMarks(warnings);
     OnEnChangeSiteName();
 }
 
