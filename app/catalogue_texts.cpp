@@ -125,10 +125,19 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::MountFallback,
      CATALOGUE_TEXT(
          "Catalogue",
-         "No sealed keyfile was found at the end of this file with this password, so the "
-         "whole file was read as a standalone sealed keyfile. Unless it is one, this "
-         "usually means a wrong password, or a file that was changed after sealing: the "
+         "No sealed keyfile was found in this file with this password, so the whole file "
+         "was read as a standalone sealed keyfile. Unless it is one, this usually means a "
+         "wrong password, or a seal onto this file that was cut off before it finished "
+         "with no complete one before it, or a file that was changed after sealing: the "
          "passwords will be wrong.")},
+    {TextId::MountedEarlier,
+     CATALOGUE_TEXT(
+         "Catalogue",
+         "The sealed keyfile at the end of this file does not open with this password: a "
+         "later seal was cut off before it finished (the program was stopped or the "
+         "machine went down), or it was made with another password. The last complete "
+         "sealed keyfile before it that opens with this password was mounted: check its "
+         "fingerprint, and seal again to put a complete one at the end.")},
     {TextId::SymbolRedStar, CATALOGUE_TEXT("Catalogue", "red star")},
     {TextId::SymbolOrangeCircle, CATALOGUE_TEXT("Catalogue", "orange circle")},
     {TextId::SymbolYellowTriangle, CATALOGUE_TEXT("Catalogue", "yellow triangle")},

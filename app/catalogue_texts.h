@@ -43,6 +43,7 @@ enum class TextId : std::uint16_t {
     FairKeyfile,
     PublicKeyfile,
     MountFallback,
+    MountedEarlier,
     // Fingerprints: the symbols' names in the engine's order of symbols, then the sentences.
     SymbolRedStar,
     SymbolOrangeCircle,

@@ -34,6 +34,7 @@ std::optional<TextId> CryptStatusText(CryptStatus status) {
     switch (status) {
         case CryptStatus::Sealed:
         case CryptStatus::MountedAppended:
+        case CryptStatus::MountedEarlier:
         case CryptStatus::MountedStandalone:
         // The front end that declined says why its own way (a question, NoSealedKeyfileAtEnd).
         case CryptStatus::StandaloneDeclined:
@@ -113,6 +114,8 @@ std::string KeyfileWarningMessage(KeyfileWarning warning, Language language) {
     switch (warning) {
         case KeyfileWarning::MountFallback:
             return SayIn(language, TextId::MountFallback);
+        case KeyfileWarning::MountedEarlier:
+            return SayIn(language, TextId::MountedEarlier);
         case KeyfileWarning::Weak:
             return SayIn(language, TextId::WeakKeyfile);
         case KeyfileWarning::Fair:

@@ -17,7 +17,11 @@ enum class CryptMode { Seal, Mount };
 
 enum class CryptStatus {
     Sealed,
-    MountedAppended,     // the trailer at the end of the file was found and used
+    MountedAppended,  // the trailer at the end of the file was found and used
+    // The end of the file holds no trailer that opens with the password (the remains of a seal
+    // that was cut off, or a seal made with another password), and the last complete one before
+    // it that does was used.
+    MountedEarlier,
     MountedStandalone,   // no trailer: the file was read as one sealed buffer
     StandaloneDeclined,  // no trailer, and reading the file as one sealed buffer was declined:
                          // the pool is as it was
@@ -72,20 +76,22 @@ std::optional<CryptResult> CheckSealFiles(const std::filesystem::path& source,
 // least the minimum size. Nothing when it passes, else the refusal the mount would give.
 std::optional<CryptResult> CheckMountFile(const std::filesystem::path& source);
 
-// Finds the trailer at the end of `source` (reading only the trailer, never the host) or else
-// takes the file as one sealed buffer, and rebuilds `pool` from the unsealed keyfile. A wrong
-// password is not an error: the trailer's header does not open, so the whole file is read as a
-// standalone sealed keyfile (MountedStandalone), which gives a pool built from other bytes and is
-// worth a warning. The pool is changed only when everything the mount needs was read, unchanged,
-// and its tables are not degenerate. A failure is about the sealed file.
+// Finds the trailer at the end of `source` (reading only the trailer, never the host); else the
+// last complete trailer before the end that opens with the password (FindEarlierTrailer: a later
+// seal was cut off, or made with another password; MountedEarlier); else takes the file as one
+// sealed buffer; and rebuilds `pool` from the unsealed keyfile. A wrong password is not an error:
+// no header opens, so the whole file is read as a standalone sealed keyfile (MountedStandalone),
+// which gives a pool built from other bytes and is worth a warning. The pool is changed only when
+// everything the mount needs was read, unchanged, and its tables are not degenerate. A failure is
+// about the sealed file.
 //
 // Both open the source once and check and read it through that descriptor; a mount waits for a
 // seal that is appending to the file (ReadableFile).
 CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
                                Pool& pool);
 
-// How a successful mount (MountedAppended or MountedStandalone) loaded the pool, for
-// KeyfileWarnings.
+// How a successful mount (MountedAppended, MountedEarlier or MountedStandalone) loaded the pool,
+// for KeyfileWarnings.
 PoolLoad MountedPoolLoad(CryptStatus mounted);
 
 // SealKeyfile or MountSealedKeyfile by `mode`: the one entry the seal and mount workflows use.

@@ -209,10 +209,6 @@
         <translation>保存先のファイルはキーファイルそのものです。キーファイルをそれ自身に封印すると、以後は別のパスワードになり、平文のバイトが先頭に残るため何も守れません。何も書き込んでいません。別のファイルを選んでください。</translation>
     </message>
     <message>
-        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
-        <translation>このパスワードでは、このファイルの末尾に封印されたキーファイルが見つからなかったため、ファイル全体を単独の封印キーファイルとして読み込みました。実際にそうでない限り、これは通常、パスワードの誤りか封印後にファイルが変更されたことを意味します。パスワードは正しくありません。</translation>
-    </message>
-    <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
         <translation>「%1」を「%2」に封印しました（指紋を表示するためのマウントができませんでした）。</translation>
     </message>
@@ -233,6 +229,14 @@
     <message>
         <source>Waiting for another program that is using &apos;%1&apos;…</source>
         <translation>「%1」を使用している別のプログラムを待っています…</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>このパスワードでは、このファイルに封印されたキーファイルが見つからなかったため、ファイル全体を単独の封印キーファイルとして読み込みました。実際にそうでない限り、これは通常、パスワードの誤り、このファイルへの封印が完了前に中断されそれ以前に完全な封印がないこと、または封印後にファイルが変更されたことを意味します。パスワードは正しくありません。</translation>
+    </message>
+    <message>
+        <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
+        <translation>このファイルの末尾にある封印キーファイルは、このパスワードでは開けません。後の封印が完了前に中断されたか（プログラムが停止された、またはマシンが停止した）、別のパスワードで封印されています。それより前にある、このパスワードで開ける最後の完全な封印キーファイルをマウントしました。指紋を確認し、もう一度封印して末尾に完全なものを置いてください。</translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
         <translation>目标文件就是密钥文件本身。若封装到其自身之上，该密钥文件此后将生成不同的密码，且起不到任何保护作用，因为其明文字节仍留在前面。未写入任何内容；请选择其他文件。</translation>
     </message>
     <message>
-        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
-        <translation>使用此密码未在此文件末尾找到封装的密钥文件，因此整个文件被当作独立的封装密钥文件读取。除非它确实是，否则这通常意味着密码错误，或文件在封装后被修改过：生成的密码将是错误的。</translation>
-    </message>
-    <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
         <translation>已将“%1”封装到“%2”上（无法重新挂载以显示其指纹）。</translation>
     </message>
@@ -233,6 +229,14 @@
     <message>
         <source>Waiting for another program that is using &apos;%1&apos;…</source>
         <translation>正在等待另一个正在使用“%1”的程序…</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>使用此密码未在此文件中找到封装的密钥文件，因此整个文件被当作独立的封装密钥文件读取。除非它确实是，否则这通常意味着密码错误、对此文件的封装在完成前被中断且之前没有完整的封装，或文件在封装后被修改过：生成的密码将是错误的。</translation>
+    </message>
+    <message>
+        <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
+        <translation>此文件末尾的封装密钥文件无法用此密码打开：之后的一次封装在完成前被中断（程序被停止或机器断电），或是用另一个密码封装的。已挂载它之前最后一个可用此密码打开的完整封装密钥文件：请核对其指纹，并重新封装，使末尾重新有一个完整的。</translation>
     </message>
 </context>
 <context>
