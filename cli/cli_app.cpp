@@ -236,11 +236,6 @@ void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings) {
     for (const KeyfileWarning warning : warnings) Warn(io, KeyfileWarningMessage(warning));
 }
 
-// What KeyfileWarnings says about the pool.
-void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io) {
-    WarnEach(io, KeyfileWarnings(pool, origin));
-}
-
 // The seal and mount workflows' outcomes, as lines on standard error. A failure's exit status is
 // kept for the command to return.
 template <class Steps>
@@ -258,6 +253,24 @@ protected:
     CliStreams& io_;
 
 private:
+    int failedStatus_ = kExitError;
+};
+
+class CliLoadSteps final : public LoadSteps {
+public:
+    explicit CliLoadSteps(CliStreams& io) : io_(io) {}
+
+    void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) override {
+        failedStatus_ = FailAbout(io_, result, Utf8FromPath(path),
+                                  WithSizeDetail(KeyfileStatusMessage(result.status), result));
+    }
+    void Loaded(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
+        WarnEach(io_, warnings);
+    }
+    int FailedStatus() const { return failedStatus_; }
+
+private:
+    CliStreams& io_;
     int failedStatus_ = kExitError;
 };
 
@@ -326,11 +339,9 @@ int BuildPool(const ParsedOptions& options, Pool& pool, CliStreams& io) {
         if (!CryptSucceeded(MountWithWarnings(steps, password.view(), file, pool)))
             return steps.FailedStatus();
     } else {
-        const KeyfileResult loaded = LoadKeyfile(file, pool);
-        if (loaded != KeyfileStatus::Loaded)
-            return FailAbout(io, loaded, path,
-                             WithSizeDetail(KeyfileStatusMessage(loaded.status), loaded));
-        WarnAboutKeyfile(pool, {PoolLoad::Keyfile, file}, io);
+        CliLoadSteps steps(io);
+        if (LoadWithWarnings(steps, file, pool) != KeyfileStatus::Loaded)
+            return steps.FailedStatus();
     }
     // A pinned keyfile: any other pool (another file, a wrong mount password) is an error before
     // anything is printed.
