@@ -85,4 +85,16 @@ CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
     return mounted;
 }
 
+KeyfileResult LoadWithWarnings(LoadSteps& steps, const std::filesystem::path& keyfile, Pool& pool) {
+    KeyfileResult loaded;
+    steps.Busy([&] { loaded = LoadKeyfile(keyfile, pool); });
+    if (loaded != KeyfileStatus::Loaded) {
+        steps.LoadFailed(loaded, keyfile);
+        return loaded;
+    }
+    const PoolOrigin origin{PoolLoad::Keyfile, keyfile};
+    steps.Loaded(origin, KeyfileWarnings(pool, origin));
+    return loaded;
+}
+
 }  // namespace tessaro

@@ -19,7 +19,9 @@
 #include "keyfile.h"
 #include "keyfile_warnings.h"
 #include "keyfile_workflow.h"
+#include "master_password.h"
 #include "option_parser.h"
+#include "punycode.h"
 #include "seal_password.h"
 #include "seal_report.h"
 #include "sealed_keyfile.h"
@@ -236,11 +238,6 @@ void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings) {
     for (const KeyfileWarning warning : warnings) Warn(io, KeyfileWarningMessage(warning));
 }
 
-// What KeyfileWarnings says about the pool.
-void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io) {
-    WarnEach(io, KeyfileWarnings(pool, origin));
-}
-
 // The seal and mount workflows' outcomes, as lines on standard error. A failure's exit status is
 // kept for the command to return.
 template <class Steps>
@@ -258,6 +255,24 @@ protected:
     CliStreams& io_;
 
 private:
+    int failedStatus_ = kExitError;
+};
+
+class CliLoadSteps final : public LoadSteps {
+public:
+    explicit CliLoadSteps(CliStreams& io) : io_(io) {}
+
+    void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) override {
+        failedStatus_ = FailAbout(io_, result, Utf8FromPath(path),
+                                  WithSizeDetail(KeyfileStatusMessage(result.status), result));
+    }
+    void Loaded(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
+        WarnEach(io_, warnings);
+    }
+    int FailedStatus() const { return failedStatus_; }
+
+private:
+    CliStreams& io_;
     int failedStatus_ = kExitError;
 };
 
@@ -326,11 +341,9 @@ int BuildPool(const ParsedOptions& options, Pool& pool, CliStreams& io) {
         if (!CryptSucceeded(MountWithWarnings(steps, password.view(), file, pool)))
             return steps.FailedStatus();
     } else {
-        const KeyfileResult loaded = LoadKeyfile(file, pool);
-        if (loaded != KeyfileStatus::Loaded)
-            return FailAbout(io, loaded, path,
-                             WithSizeDetail(KeyfileStatusMessage(loaded.status), loaded));
-        WarnAboutKeyfile(pool, {PoolLoad::Keyfile, file}, io);
+        CliLoadSteps steps(io);
+        if (LoadWithWarnings(steps, file, pool) != KeyfileStatus::Loaded)
+            return steps.FailedStatus();
     }
     // A pinned keyfile: any other pool (another file, a wrong mount password) is an error before
     // anything is printed.
@@ -358,9 +371,13 @@ int FinishOutput(CliStreams& io) {
 
 // A text the code page changes hashes like its changed form: said, never refused.
 void WarnAboutCodePage(CliStreams& io, std::string_view what, std::u16string_view text,
-                       AnsiTextKind kind) {
-    const std::string warning = AnsiConversionWarning(text, kind);
-    if (!warning.empty()) Warn(io, std::string(what) + ": " + warning);
+                       bool siteName) {
+    std::string warning = AnsiConversionWarning(text, AnsiTextKind::Shown);
+    if (warning.empty()) return;
+    // A site's domain name has a form that keeps every character: the one browsers show for it.
+    if (const std::optional<std::string> ascii = siteName ? AsciiDomainForm(text) : std::nullopt)
+        warning += " " + Say(TextId::AsciiDomainForm, {*ascii});
+    Warn(io, std::string(what) + ": " + warning);
 }
 
 // One line a script can read: "keyfile fingerprint: ★ ● ▲ 7K3Q (red star, orange circle, yellow
@@ -394,6 +411,9 @@ int ReadMasterPassword(const ParsedOptions& options, CliStreams& io, SecretU16St
     master = KeepSecret(Utf8ToUtf16(typed.view()));
     if (std::cmp_greater(master.size(), kMaxTextLength))
         return Fail(io, "master password: " + TooLongMessage(kMaxTextLength));
+    if (const MasterPasswordStatus checked = CheckMasterPassword(master.view());
+        checked != MasterPasswordStatus::Accepted)
+        return Fail(io, "master password: " + MasterPasswordMessage(checked));
     return kExitDone;
 }
 
@@ -447,9 +467,8 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
     if (site.empty() && master.empty() && username.empty()) return nothingToHash();
-    WarnAboutCodePage(io, "site name", site, AnsiTextKind::Shown);
-    WarnAboutCodePage(io, "username", username, AnsiTextKind::Shown);
-    WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
+    WarnAboutCodePage(io, "site name", site, true);
+    WarnAboutCodePage(io, "username", username, false);
     // On a terminal the fingerprints catch a wrong keyfile, mount password or master password
     // before the password is used; in a pipe they would only be noise.
     if (io.errIsTerminal) {
@@ -487,10 +506,7 @@ int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliS
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
     WriteKeyfileFingerprint(io.out, *pool);
-    if (options.Has("--master")) {
-        WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
-        WriteMasterFingerprint(io.out, *pool, master.view());
-    }
+    if (options.Has("--master")) WriteMasterFingerprint(io.out, *pool, master.view());
     return FinishOutput(io);
 }
 

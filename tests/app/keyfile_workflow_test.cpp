@@ -18,7 +18,7 @@ using test::TempDir;
 
 // Each step as one line: "busy", "failed <status> <file>", "warn <text>", "sealed <fingerprint>",
 // "mounted <load>", "mounted warn <text>".
-class Recorder final : public SealSteps, public MountSteps {
+class Recorder final : public SealSteps, public MountSteps, public LoadSteps {
 public:
     void Busy(const std::function<void()>& work) override {
         steps.push_back("busy");
@@ -45,6 +45,16 @@ public:
         steps.push_back("mounted " + std::to_string(static_cast<int>(origin.load)));
         for (const KeyfileWarning warning : warnings)
             steps.push_back("mounted warn " + KeyfileWarningMessage(warning));
+    }
+
+    void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) override {
+        steps.push_back("load failed " + std::to_string(static_cast<int>(result.status)) + " " +
+                        path.filename().string());
+    }
+    void Loaded(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) override {
+        steps.push_back("loaded " + origin.path.filename().string());
+        for (const KeyfileWarning warning : warnings)
+            steps.push_back("loaded warn " + KeyfileWarningMessage(warning));
     }
 
     std::vector<std::string> steps;
@@ -187,6 +197,29 @@ TEST(CryptRequestCheck, SealChecksThePasswordFirstAndMountThePathFirst) {
         EXPECT_EQ(c.check.noInputFile, c.noInputFile);
         EXPECT_EQ(c.check.Ready(), c.password == SealPasswordStatus::Accepted && !c.noInputFile);
     }
+}
+
+TEST(LoadWorkflow, LoadsAndWarnsOrLeavesThePoolAlone) {
+    TempDir dir;
+    const auto weak = dir.Write("weak.bin", test::WeakBytes(60'000));
+    const auto small = dir.Write("small.bin", PatternBytes(51'199, 4));
+    Pool pool;
+    Recorder loaded;
+    EXPECT_EQ(LoadWithWarnings(loaded, weak, pool), KeyfileStatus::Loaded);
+    EXPECT_EQ(loaded.steps, (std::vector<std::string>{
+                                "busy", "loaded weak.bin",
+                                "loaded warn " + KeyfileWarningMessage(KeyfileWarning::Weak)}));
+    const Pool before = pool;
+    Recorder refused;
+    const KeyfileResult result = LoadWithWarnings(refused, small, pool);
+    EXPECT_EQ(result, KeyfileStatus::TooSmall);
+    EXPECT_EQ(result.tooSmallSize, 51'199u);  // for the size detail
+    EXPECT_EQ(
+        refused.steps,
+        (std::vector<std::string>{
+            "busy", "load failed " + std::to_string(static_cast<int>(KeyfileStatus::TooSmall)) +
+                        " small.bin"}));
+    EXPECT_EQ(pool.symbols, before.symbols);
 }
 
 }  // namespace
