@@ -469,7 +469,7 @@ tessaro-cli fait le même travail depuis un terminal.
     </message>
     <message>
         <source>User guide</source>
-        <translation>Guide de l&apos;utilisateur</translation>
+        <translation>Guide de l’utilisateur</translation>
     </message>
 </context>
 <context>

@@ -469,7 +469,7 @@ tessaro-cli fa lo stesso lavoro da un terminale.
     </message>
     <message>
         <source>User guide</source>
-        <translation>Guida utente</translation>
+        <translation>Guida per l’utente</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "cli_fixture.h"
 #include "derivation.h"
 #include "engine_messages.h"
+#include "file_result.h"
 #include "fingerprint.h"
 #include "keyfile.h"
 #include "keyfile_strength.h"
@@ -348,8 +349,8 @@ TEST_F(CliTest, SealOnATerminalAsksTwice) {
          "tessaro-cli: the retyped password line is longer than 4096 bytes\n"},
         {{"abcdef", FakeTerminal::kFailed, "abcdef"},
          1,
-         "tessaro-cli: the retyped password could not be read (" + std::string(strerror(EIO)) +
-             ")\n"},
+         // The system's words for the error, on Windows too.
+         "tessaro-cli: the retyped password could not be read (" + SystemReason(EIO) + ")\n"},
         {{"abcdef", FakeTerminal::kNul, "abcdef"},
          1,
          "tessaro-cli: the retyped password contains a NUL character\n"},
