@@ -217,6 +217,7 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::AboutTitle, CATALOGUE_TEXT("tessaro::CAboutDlg", "About %1")},
     {TextId::EncryptTitle, CATALOGUE_TEXT("tessaro::CDlgEncrypt", "Create an encrypted keyfile")},
     {TextId::MountTitle, CATALOGUE_TEXT("tessaro::CDlgMount", "Mount the keyfile")},
+    {TextId::UserGuideLink, CATALOGUE_TEXT("tessaro::CQuillonDlg", "User guide")},
 };
 
 constexpr bool InOrder() {

@@ -89,6 +89,7 @@ enum class TextId : std::uint16_t {
     AboutTitle,          // %1 the program's name
     EncryptTitle,
     MountTitle,
+    UserGuideLink,  // the Windows window's link to the user guide beside the program
 
     Count
 };

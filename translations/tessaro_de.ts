@@ -467,6 +467,10 @@ tessaro-cli erledigt dieselbe Arbeit im Terminal.
         <source>Paste the username</source>
         <translation>Benutzernamen einfügen</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

@@ -467,6 +467,10 @@ tessaro-cli hace el mismo trabajo desde una terminal.
         <source>Paste the username</source>
         <translation>Pegar el nombre de usuario</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

@@ -467,6 +467,10 @@ tessaro-cli fait le même travail depuis un terminal.
         <source>Paste the username</source>
         <translation>Coller le nom d&apos;utilisateur</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide de l’utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

@@ -467,6 +467,10 @@ tessaro-cli fa lo stesso lavoro da un terminale.
         <source>Paste the username</source>
         <translation>Incolla il nome utente</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guida per l’utente</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

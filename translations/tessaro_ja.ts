@@ -464,6 +464,10 @@ tessaro-cli は同じ処理をターミナルから行います。
         <source>Paste the username</source>
         <translation>ユーザー名を貼り付け</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>ユーザーガイド</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

@@ -467,6 +467,10 @@ tessaro-cli faz o mesmo trabalho a partir de um terminal.
         <source>Paste the username</source>
         <translation>Colar o nome de usuário</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guia do usuário</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

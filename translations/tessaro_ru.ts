@@ -470,6 +470,10 @@ tessaro-cli делает то же самое из терминала.
         <source>Paste the username</source>
         <translation>Вставить имя пользователя</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Руководство пользователя</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

@@ -464,6 +464,10 @@ tessaro-cli 可在终端中完成同样的工作。
         <source>Paste the username</source>
         <translation>粘贴用户名</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>用户指南</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>
