@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
+#include <string_view>
 
 class QMimeData;
 
@@ -21,7 +22,7 @@ int ClipboardSeconds();
 
 // True when the X11/Wayland primary selection holds `text`, whoever put it there. The copy read to
 // compare is wiped.
-bool SelectionHolds(const QClipboard& clipboard, const QString& text);
+bool SelectionHolds(const QClipboard& clipboard, std::u16string_view text);
 
 class ClipboardExpiry : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 
 #include "engine_text.h"
 #include "program_info.h"
+#include "qt_text.h"
 #include "shell.h"
 
 namespace tessaro {
@@ -18,7 +19,11 @@ constexpr qsizetype kAlwaysWrittenLength = 256;
 }  // namespace
 
 void ShowWhole(QLineEdit* field, const QString& text, int limit) {
-    field->setMaxLength(std::max<int>(limit, static_cast<int>(text.size())));
+    ShowWhole(field, static_cast<int>(text.size()), limit);
+}
+
+void ShowWhole(QLineEdit* field, int length, int limit) {
+    field->setMaxLength(std::max(limit, length));
 }
 
 class DataExchange::RunningScope {
@@ -36,11 +41,15 @@ private:
 };
 
 void DataExchange::BindText(QLineEdit* field, QString* member, int limit) {
-    bindings_.push_back({field, nullptr, member, nullptr, limit});
+    bindings_.push_back({field, nullptr, member, nullptr, nullptr, limit});
+}
+
+void DataExchange::BindSecret(QLineEdit* field, SecretU16String* member, int limit) {
+    bindings_.push_back({field, nullptr, nullptr, member, nullptr, limit});
 }
 
 void DataExchange::BindCheck(QAbstractButton* box, int* member) {
-    bindings_.push_back({nullptr, box, nullptr, member, 0});
+    bindings_.push_back({nullptr, box, nullptr, nullptr, member, 0});
 }
 
 bool DataExchange::Pull() {
@@ -54,8 +63,17 @@ bool DataExchange::Pull() {
                 *row.flag = row.box->isChecked() ? 1 : 0;
                 continue;
             }
-            *row.text = row.field->text();
-            if (row.limit > 0 && row.text->size() > row.limit) {
+            qsizetype size = 0;
+            if (row.secret) {
+                const QString typed = row.field->text();
+                row.secret->Wipe();
+                row.secret->str().assign(U16View(typed));
+                size = typed.size();
+            } else {
+                *row.text = row.field->text();
+                size = row.text->size();
+            }
+            if (row.limit > 0 && size > row.limit) {
                 tooLong = true;
                 failed = row.field;
                 failedLimit = row.limit;
@@ -76,6 +94,14 @@ void DataExchange::Push() {
     for (const Binding& row : bindings_) {
         if (row.box) {
             row.box->setChecked(*row.flag != 0);
+            continue;
+        }
+        if (row.secret) {
+            const std::u16string_view secret = row.secret->view();
+            if (row.limit > 0) ShowWhole(row.field, static_cast<int>(secret.size()), row.limit);
+            if (U16View(row.field->text()) != secret || secret.size() >= kAlwaysWrittenLength) {
+                row.field->setText(OwnCopy(secret));
+            }
             continue;
         }
         if (row.limit > 0) ShowWhole(row.field, *row.text, row.limit);

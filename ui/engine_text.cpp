@@ -125,10 +125,10 @@ QString FingerprintText(const Fingerprint& fingerprint) {
     return Words::tr("Master password fingerprint: %1; code %2").arg(listed, code);
 }
 
-QString AnsiWarningText(const QString& text, AnsiTextKind kind) {
+QString AnsiWarningText(std::u16string_view text, AnsiTextKind kind) {
     QStringList sentences;
     if (kind == AnsiTextKind::Secret) {
-        const AnsiCount conversion = CountAnsiConversion(U16View(text));
+        const AnsiCount conversion = CountAnsiConversion(text);
         const std::size_t count = conversion.replacedCount;
         if (count == 1) {
             sentences << Words::tr(
@@ -149,7 +149,7 @@ QString AnsiWarningText(const QString& text, AnsiTextKind kind) {
         return sentences.join(QLatin1Char(' '));
     }
 
-    const AnsiConversion conversion = DescribeAnsiConversion(U16View(text));
+    const AnsiConversion conversion = DescribeAnsiConversion(text);
     if (!conversion.Changed()) return QString();
     if (conversion.replacedCount > 0) {
         QStringList replaced;

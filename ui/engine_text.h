@@ -35,6 +35,6 @@ QString SealReportText(const QString& keyfile, const QString& host,
 
 // The code-page warning for a field's text, as AnsiConversionWarning() says it in English; empty
 // when the text is hashed as typed.
-QString AnsiWarningText(const QString& text, AnsiTextKind kind);
+QString AnsiWarningText(std::u16string_view text, AnsiTextKind kind);
 
 }  // namespace tessaro

@@ -41,8 +41,8 @@ FieldMark KeyfileFingerprintMark(const Pool& pool) {
     return FromFingerprint(pool.ready ? KeyfileFingerprint(pool) : std::nullopt);
 }
 
-FieldMark MasterFingerprintMark(const Pool& pool, const QString& masterPassword) {
-    return FromFingerprint(MasterPasswordFingerprint(pool, U16View(masterPassword)));
+FieldMark MasterFingerprintMark(const Pool& pool, std::u16string_view masterPassword) {
+    return FromFingerprint(MasterPasswordFingerprint(pool, masterPassword));
 }
 
 FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings) {
@@ -51,7 +51,7 @@ FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings) {
     return Warning(lines.join(QLatin1Char('\n')));
 }
 
-FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind) {
+FieldMark AnsiWarningMark(std::u16string_view text, AnsiTextKind kind) {
     return Warning(AnsiWarningText(text, kind));
 }
 

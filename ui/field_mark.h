@@ -38,14 +38,14 @@ FieldMark KeyfileFingerprintMark(const Pool& pool);
 
 // The fingerprint of the master password as it is hashed, under the loaded keyfile; nothing for an
 // empty one or without a pool.
-FieldMark MasterFingerprintMark(const Pool& pool, const QString& masterPassword);
+FieldMark MasterFingerprintMark(const Pool& pool, std::u16string_view masterPassword);
 
 // The warnings KeyfileWarnings gives for the pool, one to a line; nothing to show without any.
 FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings);
 
 // Characters the code page replaces before the text is hashed. For a password (`Secret`) the text
 // counts them and never names one.
-FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind);
+FieldMark AnsiWarningMark(std::u16string_view text, AnsiTextKind kind);
 
 // The seconds until the clipboard is cleared after Copy; nothing once it is (0).
 FieldMark ClipboardMark(int secondsLeft);

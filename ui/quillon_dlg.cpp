@@ -24,6 +24,7 @@
 #include "keyfile.h"
 #include "program_info.h"
 #include "qt_text.h"
+#include "secret_field.h"
 #include "secure_wipe.h"
 #include "shell.h"
 #include "wait_cursor.h"
@@ -42,13 +43,20 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       m_shell(shell),
       m_dx(*this, shell),
-      m_strResultText(tr("The converted password will be shown here.")),
       m_strKeyfileText(tr("Drag and drop the key file( any file larger than 50KB ) here.")) {
     setObjectName(QStringLiteral("mainDialog"));
     setWindowTitle(QString::fromLatin1(kProgramName));
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
+    // Room for the longest text at once, so that none of them is kept inside this object or
+    // moved as it grows.
+    for (SecretU16String* secret : {&m_strResultText, &m_strPassword, &m_strMasterPassword}) {
+        secret->str().reserve(kMaxTextLength + 1);
+    }
+    m_strResultText.str().assign(U16View(tr("The converted password will be shown here.")));
     BuildControls();
+    m_resultSecret = new SecretField(*m_editResult);
+    m_masterPasswordSecret = new SecretField(*m_editMasterPassword);
     BindFields();
     ConnectHandlers();
     new DialogKeyFilter(*this);  // owned by this window
@@ -62,19 +70,23 @@ QString CQuillonDlg::PoolPrompt() {
     return tr("Please initialize the pool with a keyfile large than 50KB first.");
 }
 
+// The secret members wipe themselves; the fields' buffers go with their SecretFields.
 CQuillonDlg::~CQuillonDlg() {
     m_clipboardExpiry->ClearIfOurs();
     OnDestroy();
-    WipeString(m_strPassword);
-    WipeString(m_strResultText);
-    WipeString(m_strMasterPassword);
+    m_resultSecret->Clear();
+    m_masterPasswordSecret->Clear();
+}
+
+QString CQuillonDlg::Password() const {
+    return OwnCopy(m_strPassword.view());
 }
 
 // Pulled and pushed in this order.
 void CQuillonDlg::BindFields() {
     m_dx.BindText(m_editSiteName, &m_strSiteName, kMaxTextLength);
     // The result field is written directly and never read, so it has no row.
-    m_dx.BindText(m_editMasterPassword, &m_strMasterPassword, kMaxTextLength);
+    m_dx.BindSecret(m_editMasterPassword, &m_strMasterPassword, kMaxTextLength);
     m_dx.BindText(m_editKeyfile, &m_strKeyfileText, kMaxPathLength);
     m_dx.BindCheck(m_checkSymbols, &m_bSymbols);
     // The length is read from the list itself when a password is derived.
@@ -114,26 +126,29 @@ void CQuillonDlg::OnInitDialog() {
         }
         m_comboLength->setCurrentIndex(kStartLengthIndex);
     }
-    m_editResult->setText(m_strResultText);
+    m_resultSecret->SetText(m_strResultText.view());
     m_editKeyfile->setFocus(Qt::OtherFocusReason);
 }
 
-void CQuillonDlg::ShowResult(const QString& text) {
-    m_strResultText = text;
-    m_editResult->setText(m_strResultText);
+void CQuillonDlg::ShowResult(std::u16string_view text) {
+    if (text.data() != m_strResultText.view().data()) {
+        m_strResultText.Wipe();
+        m_strResultText.str().assign(text);
+    }
+    m_resultSecret->SetText(m_strResultText.view());
 }
 
 void CQuillonDlg::GeneratePassword() {
     const DerivationInput input{
-        U16View(m_strSiteName), U16View(m_strMasterPassword), U16View(m_strUsername),
+        U16View(m_strSiteName), m_strMasterPassword.view(), U16View(m_strUsername),
         m_comboLength->currentIndex() + kMinPasswordLength, m_bSymbols != 0};
     std::optional<std::string> password = tessaro::GeneratePassword(m_pool, input);
     if (!password) return;  // nothing typed at all: keep what is shown
     // Every character a pool holds is 7-bit ASCII, the same in any code page.
-    ReplaceSecret(m_strPassword,
-                  QString::fromLatin1(password->data(), static_cast<qsizetype>(password->size())));
+    m_strPassword.Wipe();
+    m_strPassword.str().assign(password->begin(), password->end());
     SecureWipe(*password);
-    ShowResult(m_bHide ? kMask : m_strPassword);
+    ShowResult(m_bHide ? U16View(kMask) : m_strPassword.view());
 }
 
 // Site name, username and the symbols box: without a pool there is nothing to derive from, and
@@ -144,7 +159,7 @@ void CQuillonDlg::DeriveOrPrompt() {
     if (m_pool.ready) {
         GeneratePassword();
     } else {
-        ShowResult(PoolPrompt());
+        ShowResult(U16View(PoolPrompt()));
     }
     Push();
     ShowMarks();
@@ -157,10 +172,10 @@ void CQuillonDlg::ShowMarks() {
     m_marksKeyfile->Show(
         {UnlessHidden(m_keyfileWarning, hidden), UnlessHidden(m_keyfileFingerprint, hidden)});
     m_marksMasterPassword->Show(
-        {UnlessHidden(AnsiWarningMark(m_strMasterPassword, AnsiTextKind::Secret), hidden),
-         UnlessHidden(MasterFingerprintMark(m_pool, m_strMasterPassword), hidden)});
-    m_marksSiteName->Show({AnsiWarningMark(m_strSiteName, AnsiTextKind::Shown)});
-    m_marksUsername->Show({AnsiWarningMark(m_strUsername, AnsiTextKind::Shown)});
+        {UnlessHidden(AnsiWarningMark(m_strMasterPassword.view(), AnsiTextKind::Secret), hidden),
+         UnlessHidden(MasterFingerprintMark(m_pool, m_strMasterPassword.view()), hidden)});
+    m_marksSiteName->Show({AnsiWarningMark(U16View(m_strSiteName), AnsiTextKind::Shown)});
+    m_marksUsername->Show({AnsiWarningMark(U16View(m_strUsername), AnsiTextKind::Shown)});
 }
 
 void CQuillonDlg::AssessPool(const PoolOrigin& origin) {
@@ -245,13 +260,12 @@ void CQuillonDlg::OpenKeyfile(const QString& path) {
 void CQuillonDlg::OnBnClickedHide() {
     if (!Pull()) return;
     if (m_bHide) {
-        m_strResultText = kMask;
+        ShowResult(U16View(kMask));
         m_strKeyfileText = kMask;
     } else {
-        m_strResultText = m_strPassword;
+        ShowResult(m_strPassword.view());
         m_strKeyfileText = m_strKeyfilePath;
     }
-    m_editResult->setText(m_strResultText);
     Push();
     ShowMarks();
 }

@@ -8,15 +8,13 @@
 #include "clipboard_expiry.h"
 #include "qt_text.h"
 #include "quillon_dlg.h"
+#include "secret_mime_data.h"
 
 namespace tessaro {
 
 namespace {
 
 constexpr qsizetype kPasteLimit = 64;  // UTF-16 units
-
-// Clipboard managers (Klipper, CopyQ and others) leave data with this hint out of their history.
-constexpr char kPasswordManagerHint[] = "x-kde-passwordManagerHint";
 
 }  // namespace
 
@@ -25,9 +23,7 @@ constexpr char kPasswordManagerHint[] = "x-kde-passwordManagerHint";
 // ClipboardSeconds(), counted down at the result field's end.
 void CQuillonDlg::OnBnClickedCopy() {
     Pull();
-    auto* data = new QMimeData;
-    data->setText(m_strPassword);
-    data->setData(QString::fromLatin1(kPasswordManagerHint), QByteArrayLiteral("secret"));
+    auto* data = new SecretMimeData(m_strPassword.view());
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
     m_clipboardExpiry->Watch(data, ClipboardSeconds());
 }
@@ -63,7 +59,7 @@ void CQuillonDlg::OnBnClickedEmptyClipboard() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear(QClipboard::Clipboard);
     if (!clipboard->supportsSelection()) return;
-    if (clipboard->ownsSelection() || SelectionHolds(*clipboard, m_strPassword)) {
+    if (clipboard->ownsSelection() || SelectionHolds(*clipboard, m_strPassword.view())) {
         clipboard->clear(QClipboard::Selection);
     }
 }

@@ -252,8 +252,7 @@ TEST(EngineTextTest, EnglishAsTheEngineSaysIt) {
     };
     for (const std::u16string& text : texts) {
         for (const AnsiTextKind kind : {AnsiTextKind::Shown, AnsiTextKind::Secret}) {
-            EXPECT_EQ(AnsiWarningText(QString::fromStdU16String(text), kind).toStdString(),
-                      AnsiConversionWarning(text, kind));
+            EXPECT_EQ(AnsiWarningText(text, kind).toStdString(), AnsiConversionWarning(text, kind));
         }
     }
 }
