@@ -45,6 +45,10 @@ browse_keyfile "$keyfile"
 type_site_name "$site"
 expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null)
 [ -n "$expected" ] || fail "tessaro-cli printed nothing"
+# The pool alone takes 28 kB of locked memory; the strings that hold the password shown and the
+# master password are locked on pages of their own.
+locked_kb=$(awk '/^VmLck:/ {print $2}' "/proc/$app_pid/status")
+[ "${locked_kb:-0}" -gt 28 ] || fail "VmLck of the window is ${locked_kb:-?} kB: only the pool is locked"
 
 # A click selects a field's text: an ordinary field offers it on the primary selection (which
 # shows the check below can see the selection), the result field never does.
