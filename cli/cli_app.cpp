@@ -423,18 +423,21 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     if (!options.Has("--host")) return UsageError(io, &command, "--host FILE is required");
     const std::string& keyfile = options.Value("--keyfile");
     const std::string& host = options.Value("--host");
+    const auto failed = [&](const CryptResult& result) {
+        const std::string& path = result.file == FileRole::Host ? host : keyfile;
+        return FailAbout(io, result, path,
+                         WithSizeDetail(CryptStatusMessage(result.status), result));
+    };
+    // A missing keyfile or a host that is the keyfile itself is said before the password is typed.
+    if (const CryptResult checked = CheckSealFiles(keyfile, host); checked != CryptStatus::Sealed)
+        return failed(checked);
     SecretU16String password;
     if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
         return status;
     const SecretPool tables;
     const CryptResult sealed = SealKeyfile(password.view(), keyfile, host, &*tables);
-    if (!CryptSucceeded(sealed)) {
-        const std::string& path = sealed.file == FileRole::Host ? host : keyfile;
-        return FailAbout(io, sealed, path,
-                         WithSizeDetail(CryptStatusMessage(sealed.status), sealed));
-    }
+    if (!CryptSucceeded(sealed)) return failed(sealed);
     WarnAboutKeyfile(*tables, {PoolLoad::Keyfile, keyfile}, io);
-    if (sealed == CryptStatus::SealedOntoItself) Warn(io, SealedOntoItselfMessage());
     io.err << kProgram << ": "
            << SealReport(keyfile, host, SealedKeyfileFingerprint(password.view(), host)) << '\n';
     return kExitDone;

@@ -17,6 +17,11 @@ const OptionSpec* FindShortOption(const Subcommand& command, char letter) {
     return nullptr;
 }
 
+// Spaces from `used` characters to the column `at`, or one space when the text reached it already.
+std::string PadTo(std::size_t at, std::size_t used) {
+    return std::string(used < at ? at - used : 1, ' ');
+}
+
 }  // namespace
 
 const Subcommand* CommandSet::Find(std::string_view name) const {
@@ -49,8 +54,9 @@ void WriteHelp(std::ostream& s, const CommandSet& set, const Subcommand* only) {
         s << set.about << "\n\n";
         WriteUsage(s, set, nullptr);
         s << "\nsubcommands:\n";
+        constexpr std::size_t kSummaryColumn = 13;
         for (const Subcommand& c : set.commands)
-            s << "  " << c.name << std::string(13 - c.name.size(), ' ') << c.summary << '\n';
+            s << "  " << c.name << PadTo(kSummaryColumn, c.name.size()) << c.summary << '\n';
         s << '\n' << set.notes << '\n';
         return;
     }
@@ -67,7 +73,7 @@ void WriteHelp(std::ostream& s, const CommandSet& set, const Subcommand* only) {
         s << "  " << left;
         std::size_t column = 2 + left.size();
         for (std::string_view help = o.help;;) {
-            s << std::string(column < kHelpColumn ? kHelpColumn - column : 1, ' ');
+            s << PadTo(kHelpColumn, column);
             const std::size_t nl = help.find('\n');
             s << help.substr(0, nl) << '\n';
             if (nl == std::string_view::npos) break;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 #include "file_result.h"
@@ -16,6 +17,7 @@ enum class FileCheck {
     DoesNotExist,  // no such file, or a part of the path is not a folder
     Unreadable,    // exists, but cannot be reached or read (a folder that may not be searched)
     NotRegular,    // a folder, device, pipe or socket
+    Busy,          // another program holds the file (its lock, or on Windows no sharing)
 };
 
 // Which file a path or a descriptor leads to: the same device and inode is the same file, by
@@ -41,6 +43,9 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     // Closes the file (and lets go of its lock) before it goes out of scope; Size and Id stay.
     void Close();
+    // Lets go of the lock but keeps the file open, so that its inode cannot be reused by a file
+    // created meanwhile: Id stays a name for this file alone.
+    void Unlock();
     // Why the file is not open: NotRegular, DoesNotExist or Unreadable; Regular when it is.
     FileCheck OpenCheck() const { return check_; }
     // Its size when it was opened (once a seal in progress had finished); 0 when not open.
@@ -68,14 +73,16 @@ private:
 };
 
 enum class AppendResult {
-    Appended,              // all bytes written and flushed to the storage device
-    OpenFailed,            // nothing was changed
-    NotRegular,            // the path is a folder, device, pipe or socket: nothing was written
-    WriteFailed,           // the file was cut back to its original length
-    WriteFailedRemoved,    // the file did not exist before; the one created was removed again
-    WriteFailedLeftEmpty,  // the file did not exist before; it is left behind empty
-    WriteFailedUnrestored  // cutting it back failed, or another program wrote to it meanwhile:
-                           // part of the bytes remain
+    Appended,               // all bytes written and flushed to the storage device
+    OpenFailed,             // nothing was changed
+    NotRegular,             // the path is a folder, device, pipe or socket: nothing was written
+    Busy,                   // another program holds the file: nothing was written
+    WriteFailed,            // the file was cut back to its original length
+    WriteFailedRemoved,     // the file did not exist before; the one created was removed again
+    WriteFailedLeftEmpty,   // the file did not exist before; it is left behind empty
+    WriteFailedUnrestored,  // cutting it back failed, or another program wrote to it meanwhile:
+                            // part of the bytes remain
+    Excluded,               // the path leads to the file the caller excluded: nothing was written
 };
 
 // Writes `size` bytes from `data` to the open descriptor `fd`, writing on after a short write
@@ -97,11 +104,15 @@ std::size_t WriteAll(int fd, const void* data, std::size_t size);
 //   the file is cut back as after a failed write (WriteFailed..., error EINTR), and the signal is
 //   raised again before this returns, so it takes effect as it would have (mostly ending the
 //   program).
+// - `excluded` (when given) is a file the bytes must never go to, by whatever name the path
+//   reaches it: it is compared with the file actually opened, under the lock, so a name that is
+//   moved onto it meanwhile is caught too.
 // The result is about the host (FileRole::Host) and carries the errno of the call that failed.
-// `appendedTo` (when given) is set to the file that was opened, for telling whether it is one
-// that was read before.
 FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
                                       std::span<const std::uint8_t> bytes,
-                                      FileId* appendedTo = nullptr);
+                                      const FileId* excluded = nullptr);
+
+// Which file `path` leads to (following symbolic links); nothing when it names none.
+std::optional<FileId> FileIdAt(const std::filesystem::path& path);
 
 }  // namespace tessaro

@@ -213,6 +213,10 @@ void ReadableFile::Close() {
     fd_ = -1;
 }
 
+void ReadableFile::Unlock() {
+    if (fd_ >= 0) (void)::flock(fd_, LOCK_UN);
+}
+
 std::uint64_t ReadableFile::Size() const {
     return size_;
 }
@@ -261,8 +265,14 @@ std::size_t WriteAll(int fd, const void* data, std::size_t size) {
     return done;
 }
 
+std::optional<FileId> FileIdAt(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return IdOf(st);
+}
+
 FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
-                                      std::span<const std::uint8_t> bytes, FileId* appendedTo) {
+                                      std::span<const std::uint8_t> bytes, const FileId* excluded) {
     const auto result = [](AppendResult status, int error) {
         return FileResult<AppendResult>{status, FileRole::Host, error};
     };
@@ -291,7 +301,11 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
         if (st.st_nlink > 0 && PathNames(path, st)) break;
         ::close(fd);
     }
-    if (appendedTo != nullptr) *appendedTo = IdOf(st);
+    if (excluded != nullptr && IdOf(st) == *excluded) {
+        // Never created here: a file that did not exist cannot be the excluded one.
+        ::close(fd);
+        return result(AppendResult::Excluded, 0);
+    }
     const off_t originalSize = st.st_size;
 
     // Catching the interrupting signals from here on means a Ctrl-C or a logout during the write

@@ -16,6 +16,11 @@ const char* FileRoleName(FileRole role) {
     return "file";
 }
 
+const char* FileBusyMessage() {
+    return "Another program is using the file. Nothing was changed; try again when it has "
+           "finished.";
+}
+
 std::string SystemReason(int error) {
     if (error == 0) return {};
     // The GNU strerror_r returns its text, which may not be in `buffer`.

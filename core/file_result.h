@@ -40,6 +40,11 @@ struct FileResult {
 // The system's words for `error` ("No space left on device"); empty for 0.
 std::string SystemReason(int error);
 
+// What to say when another program holds a file this program must read or write: a lock that
+// did not come free within the bounded wait, or on Windows a file opened without sharing.
+// Nothing was changed.
+const char* FileBusyMessage();
+
 // `message` followed by the system's reason in brackets, or `message` alone for 0:
 // "The destination file could not be opened for writing. (Read-only file system)".
 std::string WithSystemReason(std::string_view message, int error);

@@ -22,6 +22,8 @@ const char* KeyfileStatusMessage(KeyfileStatus status) {
         case KeyfileStatus::Changed:
             return "The file changed while it was read (another program is writing it). Try "
                    "again once it is saved.";
+        case KeyfileStatus::Busy:
+            return FileBusyMessage();
         case KeyfileStatus::Degenerate:
             return DegenerateKeyfileMessage();
     }
@@ -60,6 +62,8 @@ KeyfileStatus KeyfileStatusFor(const ReadableFile& file) {
             return KeyfileStatus::Unreadable;
         case FileCheck::NotRegular:
             return KeyfileStatus::NotRegular;
+        case FileCheck::Busy:
+            return KeyfileStatus::Busy;
     }
     return KeyfileStatus::Unreadable;
 }

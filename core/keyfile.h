@@ -23,8 +23,10 @@ enum class KeyfileStatus {
     TooSmall,      // fewer than kMinKeyfileSize bytes
     Unreadable,    // cannot be reached (a folder on the path may not be searched), opened or
                    // read in full
-    NotRegular,    // a folder, device, pipe or socket: never opened, so never waited on
+    NotRegular,    // a folder, device, pipe or socket: opened without blocking, then refused
+                   // before anything is read, so never waited on
     Changed,       // something wrote to the file while it was read
+    Busy,          // another program holds the file (FileCheck::Busy)
     Degenerate,    // its tables are so uniform that passwords would repeat (IsDegenerateKeyfile)
 };
 

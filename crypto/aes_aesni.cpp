@@ -142,48 +142,26 @@ TESSARO_TARGET_AESNI uint32_t InvMixColumnNi(uint32_t w) {
 }
 
 void EncryptBlockNi(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks) {
-    switch (ks.tag) {
-        case 160:
-            return EncryptBlockRounds<10>(in, out, ks);
-        case 192:
-            return EncryptBlockRounds<12>(in, out, ks);
-        default:
-            return EncryptBlockRounds<14>(in, out, ks);
-    }
+    return WithRounds(
+        ks, [&](auto rounds) { return EncryptBlockRounds<decltype(rounds)::value>(in, out, ks); });
 }
 
 void DecryptBlockNi(const uint8_t in[16], uint8_t out[16], const AesKeySchedule& ks) {
-    switch (ks.tag) {
-        case 160:
-            return DecryptBlockRounds<10>(in, out, ks);
-        case 192:
-            return DecryptBlockRounds<12>(in, out, ks);
-        default:
-            return DecryptBlockRounds<14>(in, out, ks);
-    }
+    return WithRounds(
+        ks, [&](auto rounds) { return DecryptBlockRounds<decltype(rounds)::value>(in, out, ks); });
 }
 
 void CbcEncryptNi(const AesKeySchedule& ks, const uint8_t iv[16], const uint8_t* in, uint8_t* out,
                   std::size_t blocks) {
-    switch (ks.tag) {
-        case 160:
-            return CbcEncryptRounds<10>(ks, iv, in, out, blocks);
-        case 192:
-            return CbcEncryptRounds<12>(ks, iv, in, out, blocks);
-        default:
-            return CbcEncryptRounds<14>(ks, iv, in, out, blocks);
-    }
+    return WithRounds(ks, [&](auto rounds) {
+        return CbcEncryptRounds<decltype(rounds)::value>(ks, iv, in, out, blocks);
+    });
 }
 
 void CbcDecryptNi(const AesKeySchedule& ks, const uint8_t* in, uint8_t* out, std::size_t blocks) {
-    switch (ks.tag) {
-        case 160:
-            return CbcDecryptRounds<10>(ks, in, out, blocks);
-        case 192:
-            return CbcDecryptRounds<12>(ks, in, out, blocks);
-        default:
-            return CbcDecryptRounds<14>(ks, in, out, blocks);
-    }
+    return WithRounds(ks, [&](auto rounds) {
+        return CbcDecryptRounds<decltype(rounds)::value>(ks, in, out, blocks);
+    });
 }
 
 const AesPath kAesNiPath = {SubWordNi,      InvMixColumnNi, EncryptBlockNi,

@@ -10,7 +10,8 @@
 // bitsliced form go by fixed positions.
 //
 // Each call works out the bitsliced round keys once, then runs its blocks four at a time. CBC
-// encryption is a chain, so it runs one block in four lanes; decryption fills all four.
+// encryption is a chain, so each block waits for the one before: it runs in lane 0 alone, the
+// other three carrying zeros; decryption fills all four.
 #include <bit>
 #include <cstring>
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "aes.h"
 
@@ -22,6 +23,20 @@ struct AesPath {
     void (*cbcDecrypt)(const AesKeySchedule& ks, const uint8_t* in, uint8_t* out,
                        std::size_t blocks);
 };
+
+// Calls `run` with the schedule's round count as a compile-time constant (10, 12 or 14), so that
+// each implementation unrolls its rounds once per key size.
+template <class Run>
+decltype(auto) WithRounds(const AesKeySchedule& ks, Run&& run) {
+    switch (ks.tag) {
+        case 160:
+            return run(std::integral_constant<int, 10>{});
+        case 192:
+            return run(std::integral_constant<int, 12>{});
+        default:
+            return run(std::integral_constant<int, 14>{});
+    }
+}
 
 extern const AesPath kTablePath;
 extern const AesPath kCtPath;

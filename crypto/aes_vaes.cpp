@@ -54,14 +54,9 @@ TESSARO_TARGET_VAES void CbcDecryptVaesRounds(const AesKeySchedule& ks, const ui
 }
 
 void CbcDecryptVaes(const AesKeySchedule& ks, const uint8_t* in, uint8_t* out, std::size_t blocks) {
-    switch (ks.tag) {
-        case 160:
-            return CbcDecryptVaesRounds<10>(ks, in, out, blocks);
-        case 192:
-            return CbcDecryptVaesRounds<12>(ks, in, out, blocks);
-        default:
-            return CbcDecryptVaesRounds<14>(ks, in, out, blocks);
-    }
+    return WithRounds(ks, [&](auto rounds) {
+        return CbcDecryptVaesRounds<decltype(rounds)::value>(ks, in, out, blocks);
+    });
 }
 
 }  // namespace

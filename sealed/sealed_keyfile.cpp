@@ -70,6 +70,8 @@ CryptStatus StatusFor(KeyfileStatus refused) {
             return CryptStatus::SourceChanged;
         case KeyfileStatus::Degenerate:
             return CryptStatus::Degenerate;
+        case KeyfileStatus::Busy:
+            return CryptStatus::Busy;
         case KeyfileStatus::Loaded:
         case KeyfileStatus::Unreadable:
             break;
@@ -119,6 +121,8 @@ CryptStatus StatusFor(AppendResult appended) {
             return CryptStatus::DestinationUnopenable;
         case AppendResult::NotRegular:
             return CryptStatus::DestinationNotRegular;
+        case AppendResult::Busy:
+            return CryptStatus::Busy;
         case AppendResult::WriteFailed:
             return CryptStatus::WriteFailed;
         case AppendResult::WriteFailedRemoved:
@@ -127,6 +131,8 @@ CryptStatus StatusFor(AppendResult appended) {
             return CryptStatus::WriteFailedLeftEmpty;
         case AppendResult::WriteFailedUnrestored:
             return CryptStatus::WriteFailedUnrestored;
+        case AppendResult::Excluded:
+            return CryptStatus::OntoItself;
     }
     return CryptStatus::WriteFailed;
 }
@@ -134,14 +140,13 @@ CryptStatus StatusFor(AppendResult appended) {
 }  // namespace
 
 bool CryptSucceeded(CryptStatus status) {
-    return status == CryptStatus::Sealed || status == CryptStatus::SealedOntoItself ||
-           status == CryptStatus::MountedAppended || status == CryptStatus::MountedStandalone;
+    return status == CryptStatus::Sealed || status == CryptStatus::MountedAppended ||
+           status == CryptStatus::MountedStandalone;
 }
 
 const char* CryptStatusMessage(CryptStatus status) {
     switch (status) {
         case CryptStatus::Sealed:
-        case CryptStatus::SealedOntoItself:
         case CryptStatus::MountedAppended:
         case CryptStatus::MountedStandalone:
             return "";
@@ -163,6 +168,10 @@ const char* CryptStatusMessage(CryptStatus status) {
         case CryptStatus::DestinationNotRegular:
             return "The destination is not a regular file (it is a folder, device or pipe). "
                    "Nothing was written.";
+        case CryptStatus::OntoItself:
+            return "The destination file is the keyfile itself. Sealed onto itself, the keyfile "
+                   "would give other passwords from then on and protect nothing, as its plain "
+                   "bytes stay in front. Nothing was written; choose another file.";
         case CryptStatus::WriteFailed:
             return "The sealed keyfile could not be written to the destination file. "
                    "The destination file was left as it was.";
@@ -177,6 +186,8 @@ const char* CryptStatusMessage(CryptStatus status) {
                    "partly written data could not be removed from it.";
         case CryptStatus::CipherRefused:
             return "The keyfile could not be encrypted. Nothing was written.";
+        case CryptStatus::Busy:
+            return FileBusyMessage();
     }
     return "";
 }
@@ -221,20 +232,21 @@ CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& sou
             finished != KeyfileStatus::Loaded)
             return aboutKeyfile(StatusFor(finished));
     }
-    // The source's lock goes before the destination's is taken: they may be the same file.
-    source.Close();
+    // The source's lock goes before the destination's is taken, in case a name moved onto the
+    // keyfile meanwhile; the source stays open, so its inode is not reused by a new host file and
+    // the check against it below holds.
+    source.Unlock();
     const auto header = FormatSealedHeader(static_cast<std::uint32_t>(w));
     std::size_t length = 0;
     if (!EncryptWithPassword(header, trailer.subspan(w, kSealedHeaderSize), length, narrowPassword))
         return aboutKeyfile(CryptStatus::CipherRefused);
     trailer.back() = static_cast<std::uint8_t>(kSealedHeaderSize);
 
-    FileId written;
-    const FileResult<AppendResult> appended = AppendToFile(destination, trailer, &written);
-    CryptStatus status = StatusFor(appended.status);
-    if (status == CryptStatus::Sealed && written == source.Id())
-        status = CryptStatus::SealedOntoItself;
-    return ResultOf(status, FileRole::Host, appended.error);
+    // Checked again on the file actually opened for the append, under its lock: a name moved onto
+    // the keyfile after the check before reading is caught there.
+    const FileId keyfile = source.Id();
+    const FileResult<AppendResult> appended = AppendToFile(destination, trailer, &keyfile);
+    return ResultOf(StatusFor(appended.status), FileRole::Host, appended.error);
 }
 
 CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFile& file,
@@ -280,19 +292,36 @@ CryptResult OnOpenedSource(std::u16string_view password, const std::filesystem::
     return step(narrow.view(), file);
 }
 
+// The destination as far as it can be judged before anything is read: Sealed when it is missing
+// (it will be created) or a regular file other than the open keyfile `source`.
+CryptResult CheckDestination(const ReadableFile& source, const std::filesystem::path& destination) {
+    const std::optional<FileId> id = FileIdAt(destination);
+    if (!id) return {CryptStatus::Sealed, FileRole::Host};
+    if (*id == source.Id()) return {CryptStatus::OntoItself, FileRole::Host};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(destination, ec))
+        return {CryptStatus::DestinationNotRegular, FileRole::Host};
+    return {CryptStatus::Sealed, FileRole::Host};
+}
+
 }  // namespace
 
 CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
                         const std::filesystem::path& destination, Pool* tables) {
     return OnOpenedSource(
         password, source, FileRole::Keyfile, [&](std::string_view narrow, ReadableFile& file) {
+            if (const CryptResult checked = CheckDestination(file, destination);
+                checked != CryptStatus::Sealed)
+                return checked;
             return SealKeyfileOfSize(narrow, file, file.Size(), destination, tables);
         });
 }
 
-const char* SealedOntoItselfMessage() {
-    return "The keyfile was sealed onto itself. From now on this file must be mounted with its "
-           "password: loaded as a plain keyfile, it now gives other passwords than before.";
+CryptResult CheckSealFiles(const std::filesystem::path& source,
+                           const std::filesystem::path& destination) {
+    return OnOpenedSource(
+        u"", source, FileRole::Keyfile,
+        [&](std::string_view, ReadableFile& file) { return CheckDestination(file, destination); });
 }
 
 CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,

@@ -16,8 +16,6 @@ enum class CryptMode { Seal, Mount };
 
 enum class CryptStatus {
     Sealed,
-    SealedOntoItself,   // sealed, and the destination is the source itself (by any name): from
-                        // now on it must be mounted, as loading it gives other tables
     MountedAppended,    // the trailer at the end of the file was found and used
     MountedStandalone,  // no trailer: the file was read as one sealed buffer
     DoesNotExist,       // no such source file
@@ -28,11 +26,15 @@ enum class CryptStatus {
     Degenerate,         // the keyfile's tables are degenerate (IsDegenerateKeyfile): refused
     DestinationUnopenable,
     DestinationNotRegular,  // the destination is a folder, device, pipe or socket
+    OntoItself,             // the destination is the keyfile itself, by whatever name, link or
+                            // mount it was reached: refused, nothing was written
     WriteFailed,            // the destination was cut back and is exactly as before
     WriteFailedRemoved,     // the destination was new, and was removed again
     WriteFailedLeftEmpty,   // the destination was new, and is left behind empty
     WriteFailedUnrestored,  // and cutting it back failed: part of the trailer remains on it
     CipherRefused,          // the cipher refused the keyfile's bytes: nothing was written
+    Busy,  // another program holds the file the result names (keyfile, host or sealed file):
+           // nothing was changed
 };
 
 // A status, the file it is about (keyfile, host or sealed file) and the system's reason.
@@ -47,19 +49,24 @@ inline bool CryptSucceeded(const CryptResult& result) {
 const char* CryptStatusMessage(CryptStatus status);
 
 // Appends the sealed first min(size, 10 MiB) bytes of `source`, the sealed header and the length
-// byte to `destination`, which is created when missing. Source and destination may be the same
-// file, by any name (SealedOntoItself). Nothing is appended unless all of it is, and Sealed means
-// the trailer is on the device (see AppendToFile for the locking, the cut-back and signals). A
-// degenerate keyfile is refused. A failure names the file it is about: the keyfile (`source`) or
-// the host (`destination`).
+// byte to `destination`, which is created when missing. Nothing is appended unless all of it is,
+// and Sealed means the trailer is on the device (see AppendToFile for the locking, the cut-back
+// and signals). A degenerate keyfile is refused, and so is a destination that is the keyfile
+// itself (OntoItself): that would change every password the keyfile gives when loaded and
+// protect nothing, its plain bytes staying in front. A failure names the file it is about: the
+// keyfile (`source`) or the host (`destination`).
 //
 // The UTF-16 password is narrowed to the code page first, as typed text is everywhere else.
 // `tables` (when given) receives the keyfile's tables, for its warnings.
 CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
                         const std::filesystem::path& destination, Pool* tables = nullptr);
 
-// What to say after sealing a keyfile onto itself (SealedOntoItself).
-const char* SealedOntoItselfMessage();
+// What SealKeyfile checks before it reads the keyfile, without a password: the keyfile is a
+// regular file of at least the minimum size, and the destination (when it exists) is a regular
+// file other than the keyfile. A front end calls it before asking for the password; Sealed when
+// both pass.
+CryptResult CheckSealFiles(const std::filesystem::path& source,
+                           const std::filesystem::path& destination);
 
 // Finds the trailer at the end of `source` (reading only the trailer, never the host) or else
 // takes the file as one sealed buffer, and rebuilds `pool` from the unsealed keyfile. A wrong

@@ -12,7 +12,7 @@
 
 namespace tessaro {
 
-// Closes `source` once it is read, before appending (the destination may be the same file).
+// Unlocks `source` once it is read, before appending.
 CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& source,
                               std::uint64_t sourceSize, const std::filesystem::path& destination,
                               Pool* tables = nullptr);

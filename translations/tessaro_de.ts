@@ -199,12 +199,16 @@
         <translation>Die Datei hat sich beim Lesen geändert (ein anderes Programm schreibt gerade in sie). Versuchen Sie es erneut, sobald sie gespeichert ist.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Ein anderes Programm verwendet die Datei. Es wurde nichts geändert; versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Diese Datei kann nicht als Schlüsseldatei dienen: Sie besteht fast nur aus denselben Bytes (Nullen, eine leere oder dünn besetzte Datei, ein kurzes wiederholtes Muster), sodass jedes Passwort aus ihr ein wiederholtes Zeichen oder ein kurzes Muster wäre. Wählen Sie stattdessen eine eigene Datei mit abwechslungsreichem Inhalt, etwa ein selbst aufgenommenes Foto oder ein komprimiertes Archiv Ihrer eigenen Dateien.</translation>
     </message>
     <message>
-        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
-        <translation>Die Schlüsseldatei wurde verschlüsselt an sich selbst angehängt. Ab jetzt muss diese Datei mit ihrem Passwort eingebunden werden: Als gewöhnliche Schlüsseldatei geladen, ergibt sie nun andere Passwörter als bisher.</translation>
+        <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
+        <translation>Die Zieldatei ist die Schlüsseldatei selbst. An sich selbst angehängt, ergäbe die Schlüsseldatei von da an andere Passwörter und schützte nichts, denn ihre unverschlüsselten Bytes blieben davor stehen. Es wurde nichts geschrieben; wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>

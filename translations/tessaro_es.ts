@@ -199,12 +199,16 @@
         <translation>El archivo cambió mientras se leía (otro programa lo está escribiendo). Vuelva a intentarlo cuando se haya guardado.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Otro programa está usando el archivo. No se ha cambiado nada; inténtelo de nuevo cuando haya terminado.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Este archivo no se puede usar como archivo clave: casi todo son los mismos bytes (ceros, un archivo vacío o disperso, un patrón corto repetido), así que cada contraseña que genere sería un carácter repetido o un patrón corto. Elija en su lugar un archivo propio de contenido variado, como una foto que haya tomado o un archivo comprimido de sus propios archivos.</translation>
     </message>
     <message>
-        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
-        <translation>El archivo clave se selló sobre sí mismo. A partir de ahora este archivo debe montarse con su contraseña: cargado como un archivo clave normal, ahora da contraseñas distintas de las de antes.</translation>
+        <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
+        <translation>El archivo de destino es el propio archivo clave. Sellado sobre sí mismo, el archivo clave daría otras contraseñas a partir de entonces y no protegería nada, porque sus bytes sin cifrar quedan delante. No se ha escrito nada; elija otro archivo.</translation>
     </message>
     <message>
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>

@@ -199,12 +199,16 @@
         <translation>Le fichier a changé pendant sa lecture (un autre programme est en train de l&apos;écrire). Réessayez une fois qu&apos;il sera enregistré.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Un autre programme utilise le fichier. Rien n’a été modifié ; réessayez lorsqu’il aura terminé.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Ce fichier ne peut pas servir de fichier clé&#xa0;: il ne contient presque que les mêmes octets (des zéros, un fichier vide ou creux, un court motif répété), si bien que chaque mot de passe qu&apos;il produirait serait un caractère répété ou un court motif. Choisissez plutôt un fichier à vous au contenu varié, comme une photo que vous avez prise ou une archive compressée de vos propres fichiers.</translation>
     </message>
     <message>
-        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
-        <translation>Le fichier clé a été scellé sur lui-même. Désormais, ce fichier doit être monté avec son mot de passe&#xa0;: chargé comme un simple fichier clé, il donne maintenant d&apos;autres mots de passe qu&apos;avant.</translation>
+        <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
+        <translation>Le fichier de destination est le fichier clé lui-même. Scellé sur lui-même, le fichier clé donnerait ensuite d&apos;autres mots de passe et ne protégerait rien, car ses octets en clair restent devant. Rien n&apos;a été écrit&#xa0;; choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>

@@ -199,12 +199,16 @@
         <translation>Il file è cambiato durante la lettura (un altro programma lo sta scrivendo). Riprova quando sarà stato salvato.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Un altro programma sta usando il file. Non è stato modificato nulla; riprovare quando avrà finito.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Questo file non può essere usato come file chiave: è formato quasi solo dagli stessi byte (zeri, un file vuoto o sparso, uno schema breve ripetuto), quindi ogni password generata sarebbe un carattere ripetuto o uno schema breve. Scegli invece un tuo file dal contenuto vario, come una foto che hai scattato o un archivio compresso dei tuoi file.</translation>
     </message>
     <message>
-        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
-        <translation>Il file chiave è stato sigillato su se stesso. D&apos;ora in poi questo file va montato con la sua password: caricato come semplice file chiave, ora dà password diverse da prima.</translation>
+        <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
+        <translation>Il file di destinazione è il file chiave stesso. Sigillato su se stesso, il file chiave darebbe da allora password diverse e non proteggerebbe nulla, perché i suoi byte in chiaro restano davanti. Non è stato scritto nulla; scegliere un altro file.</translation>
     </message>
     <message>
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>

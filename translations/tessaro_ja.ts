@@ -197,12 +197,16 @@
         <translation>読み込み中にファイルが変更されました（別のプログラムが書き込み中です）。保存が終わってからもう一度お試しください。</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>別のプログラムがこのファイルを使用しています。何も変更されていません。そのプログラムの処理が終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>このファイルはキーファイルとして使えません: ほぼすべてが同じバイトです（ゼロ、空または疎なファイル、短い繰り返しパターン）。そのため、作られるパスワードはどれも同じ文字の繰り返しか短いパターンになります。代わりに、自分で撮った写真や自分のファイルの圧縮アーカイブなど、内容に変化のある自分のファイルを選んでください。</translation>
     </message>
     <message>
-        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
-        <translation>キーファイルをそれ自身に封印しました。今後このファイルはパスワードを使ってマウントする必要があります。通常のキーファイルとして読み込むと、以前とは異なるパスワードになります。</translation>
+        <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
+        <translation>保存先のファイルはキーファイルそのものです。キーファイルをそれ自身に封印すると、以後は別のパスワードになり、平文のバイトが先頭に残るため何も守れません。何も書き込んでいません。別のファイルを選んでください。</translation>
     </message>
     <message>
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>

@@ -199,12 +199,16 @@
         <translation>O arquivo mudou enquanto era lido (outro programa está gravando nele). Tente de novo quando ele estiver salvo.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Outro programa está usando o arquivo. Nada foi alterado; tente novamente quando ele terminar.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Este arquivo não pode ser usado como arquivo-chave: ele é quase todo formado pelos mesmos bytes (zeros, um arquivo vazio ou esparso, um padrão curto repetido), então cada senha gerada seria um caractere repetido ou um padrão curto. Escolha um arquivo seu com conteúdo variado, como uma foto que você tirou ou um arquivo compactado dos seus próprios arquivos.</translation>
     </message>
     <message>
-        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
-        <translation>O arquivo-chave foi selado sobre si mesmo. De agora em diante, este arquivo precisa ser montado com a senha dele: carregado como arquivo-chave comum, ele agora gera senhas diferentes das de antes.</translation>
+        <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
+        <translation>O arquivo de destino é o próprio arquivo-chave. Selado sobre si mesmo, o arquivo-chave passaria a gerar outras senhas e não protegeria nada, pois os bytes dele sem criptografia ficam na frente. Nada foi gravado; escolha outro arquivo.</translation>
     </message>
     <message>
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>

@@ -201,12 +201,16 @@
         <translation>Файл изменился во время чтения (его записывает другая программа). Повторите попытку, когда он будет сохранён.</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>Файл используется другой программой. Ничего не изменено; повторите попытку, когда она завершит работу.</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>Этот файл нельзя использовать как файл-ключ: он почти целиком состоит из одних и тех же байтов (нули, пустой или разреженный файл, короткий повторяющийся шаблон), поэтому каждый пароль из него был бы повторением одного символа или короткого шаблона. Выберите вместо него собственный файл с разнообразным содержимым, например снятую вами фотографию или сжатый архив ваших файлов.</translation>
     </message>
     <message>
-        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
-        <translation>Файл-ключ запечатан в самого себя. Теперь этот файл нужно подключать с его паролем: при загрузке как обычного файла-ключа он даёт уже другие пароли, чем раньше.</translation>
+        <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
+        <translation>Файл назначения — это сам файл-ключ. Запечатанный в самого себя, файл-ключ стал бы давать другие пароли и ничего бы не защищал, так как его открытые байты остаются впереди. Ничего не записано; выберите другой файл.</translation>
     </message>
     <message>
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>

@@ -197,12 +197,16 @@
         <translation>读取期间文件发生了变化（另一个程序正在写入它）。请在它保存完成后重试。</translation>
     </message>
     <message>
+        <source>Another program is using the file. Nothing was changed; try again when it has finished.</source>
+        <translation>另一个程序正在使用该文件。未做任何更改；请在它完成后重试。</translation>
+    </message>
+    <message>
         <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
         <translation>此文件不能用作密钥文件：它几乎全是相同的字节（全零、空文件或稀疏文件、短小的重复模式），因此它生成的每个密码都会是重复的单个字符或短小的模式。请改用您自己的、内容多样的文件，例如您拍摄的照片或您自己文件的压缩包。</translation>
     </message>
     <message>
-        <source>The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before.</source>
-        <translation>密钥文件已被封装到其自身之上。从现在起，必须用其密码挂载此文件：若作为普通密钥文件加载，它生成的密码将与以前不同。</translation>
+        <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
+        <translation>目标文件就是密钥文件本身。若封装到其自身之上，该密钥文件此后将生成不同的密码，且起不到任何保护作用，因为其明文字节仍留在前面。未写入任何内容；请选择其他文件。</translation>
     </message>
     <message>
         <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>

@@ -111,11 +111,6 @@ void CDlgEncrypt::OnBnClickedOk() {
             activateWindow();
             return;
         }
-        // Allowed, but loading the file plainly no longer gives the passwords it gave.
-        if (sealed == CryptStatus::SealedOntoItself) {
-            m_shell.ShowMessage(this, MessageIcon::Warning, QString::fromLatin1(kProgramName),
-                                EngineText(SealedOntoItselfMessage()));
-        }
         ShowSealed(destination);
     }
     // Emptied after a seal and after a cancelled host picker: the dialog starts afresh next time.

@@ -25,6 +25,7 @@ constexpr std::array kEngineTexts = {
     QT_TRANSLATE_NOOP("EngineText", "The file could not be read."),
     QT_TRANSLATE_NOOP("EngineText", "The path is not a regular file (it is a folder, device or pipe)."),
     QT_TRANSLATE_NOOP("EngineText", "The file changed while it was read (another program is writing it). Try again once it is saved."),
+    QT_TRANSLATE_NOOP("EngineText", "Another program is using the file. Nothing was changed; try again when it has finished."),
     QT_TRANSLATE_NOOP("EngineText", "This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files."),
     // Seal and mount.
     QT_TRANSLATE_NOOP("EngineText", "The destination file could not be opened for writing."),
@@ -34,7 +35,7 @@ constexpr std::array kEngineTexts = {
     QT_TRANSLATE_NOOP("EngineText", "The sealed keyfile could not be written to the destination file. The new destination file could not be removed and is left empty."),
     QT_TRANSLATE_NOOP("EngineText", "The sealed keyfile could not be written to the destination file, and the partly written data could not be removed from it."),
     QT_TRANSLATE_NOOP("EngineText", "The keyfile could not be encrypted. Nothing was written."),
-    QT_TRANSLATE_NOOP("EngineText", "The keyfile was sealed onto itself. From now on this file must be mounted with its password: loaded as a plain keyfile, it now gives other passwords than before."),
+    QT_TRANSLATE_NOOP("EngineText", "The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file."),
     // The seal password.
     QT_TRANSLATE_NOOP("EngineText", "The passwords you entered do not match."),
     QT_TRANSLATE_NOOP("EngineText", "Your password must be at least 6 characters long."),

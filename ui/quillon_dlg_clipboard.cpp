@@ -6,17 +6,12 @@
 #include <QMimeData>
 
 #include "clipboard_expiry.h"
+#include "paste_rule.h"
 #include "qt_text.h"
 #include "quillon_dlg.h"
 #include "secret_mime_data.h"
 
 namespace tessaro {
-
-namespace {
-
-constexpr qsizetype kPasteLimit = 64;  // UTF-16 units
-
-}  // namespace
 
 // The real password, masked or not; empty before the first derivation. The pull is only to have
 // the members current: a failed one does not stop the copy. It stays on the clipboard for
@@ -36,17 +31,12 @@ void CQuillonDlg::OnBnClickedPasteUsername() {
     PasteInto(m_strUsername);
 }
 
-// Takes the clipboard's text up to its first zero character and at most 64 units of it, unchanged
-// otherwise (spaces and line breaks included), and derives at once, pool or not. The push that
-// shows it raises no change notification, so nothing is derived twice.
+// Takes what the paste rule keeps of the clipboard's text and derives at once, pool or not. The
+// push that shows it raises no change notification, so nothing is derived twice.
 void CQuillonDlg::PasteInto(QString& member) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (data == nullptr || !data->hasText()) return;
-    QString text = data->text();
-    const qsizetype zero = text.indexOf(QChar(u'\0'));
-    if (zero >= 0) text.truncate(zero);
-    text.truncate(kPasteLimit);
-    member = text;
+    member = QString::fromStdU16String(PastedText(data->text().toStdU16String()));
     GeneratePassword();
     Push();
     ShowMarks();

@@ -14,6 +14,7 @@
 #include "keyfile.h"
 #include "keyfile_strength.h"
 #include "keyfile_warnings.h"
+#include "option_parser.h"
 #include "read_failure.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
@@ -195,6 +196,19 @@ TEST_F(CliTest, HelpListsShortOptions) {
     }
     EXPECT_NE(RunTool({"help", "seal"}).out.find("-k, --keyfile FILE"), std::string::npos);
     EXPECT_NE(RunTool({"tabula", "-h"}).out.find("-k, --keyfile FILE"), std::string::npos);
+}
+
+// A name as wide as the summary column, or wider, still gets one space before its summary.
+TEST(OptionParserHelp, LongSubcommandNamesKeepASpace) {
+    for (const std::string_view name :
+         {"short", "twelve-chars", "exactly13char", "a-much-longer-name"}) {
+        const CommandSet set{"prog", "About.", "Notes.", {{name, "Does it.", "", {}, nullptr}}};
+        std::ostringstream help;
+        WriteHelp(help, set, nullptr);
+        EXPECT_NE(help.str().find(std::string(name) + " "), std::string::npos) << help.str();
+        EXPECT_NE(help.str().find(" Does it.\n"), std::string::npos) << help.str();
+        EXPECT_LT(help.str().size(), 1000u);
+    }
 }
 
 TEST_F(CliTest, TabulaPrintsEveryRow) {
@@ -893,23 +907,30 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
     EXPECT_FALSE(std::filesystem::exists(host + "-new"));
 }
 
-// Sealing a keyfile onto itself, by its path, a hard link or a symbolic link, is allowed and
-// said; onto a copy it is not.
-TEST_F(CliNeverSilentlyWrong, SealingOntoItselfWarns) {
-    const std::string warning = std::string("tessaro-cli: warning: ") + SealedOntoItselfMessage();
+// Sealing a keyfile onto itself, by its path, a hard link or a symbolic link, is refused before
+// the password is asked for, and the keyfile is left as it was; onto a copy it is sealed.
+TEST_F(CliNeverSilentlyWrong, SealingOntoItselfIsRefused) {
+    const std::string refusal = CryptStatusMessage(CryptStatus::OntoItself);
     for (const char* name : {"", "hard-link", "symbolic-link", "copy"}) {
         SCOPED_TRACE(name);
         const auto key = dir_.Write("key", test::PatternBytes(60'000, 7));
+        const std::string keyBytes = FileBytes(key.string());
         const auto other = dir_.path() / (*name == '\0' ? "unused" : name);
         std::filesystem::remove(other);
         if (std::string_view(name) == "hard-link") std::filesystem::create_hard_link(key, other);
         if (std::string_view(name) == "symbolic-link") std::filesystem::create_symlink(key, other);
         if (std::string_view(name) == "copy") std::filesystem::copy_file(key, other);
         const std::string host = *name == '\0' ? key.string() : other.string();
-        const CliResult r = RunTool({"seal", "-k", key.string(), "--host", host}, "abcdef\n");
-        EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.err.find(warning) != std::string::npos, std::string_view(name) != "copy")
-            << r.err;
+        // No password line at all: a refusal comes before it would be read.
+        const CliResult r = RunTool({"seal", "-k", key.string(), "--host", host}, "");
+        EXPECT_EQ(FileBytes(key.string()), keyBytes);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        if (std::string_view(name) == "copy") {
+            EXPECT_NE(r.err.find("no password"), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.err, "tessaro-cli: host file '" + host + "': " + refusal + "\n");
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ansi_text.h"
+#include "file_io.h"
 #include "seal_report.h"
 #include "sealed_format.h"
 #include "sealed_test_util.h"
@@ -79,23 +80,24 @@ TEST(SealKeyfile, LargeKeyfileSealsItsFirstTenMebibytesAfterTheHost) {
     EXPECT_TRUE(SamePool(mounted, test::LoadedPool(source)));
 }
 
-// The same file by its path, a hard link or a symbolic link (same device and inode) is sealing
-// onto itself, which is said; a copy is another file.
-TEST(SealKeyfile, OntoItselfIsToldByDeviceAndInode) {
+// The same file by its path, a hard link or a symbolic link (same device and inode) is the keyfile
+// itself: refused before anything is written. A copy is another file.
+TEST(SealKeyfile, OntoItselfIsRefusedByDeviceAndInode) {
     TempDir dir;
     const struct {
         const char* what;
         const char* host;  // made from "key" below
         CryptStatus status;
     } cases[] = {
-        {"the same path", "key", CryptStatus::SealedOntoItself},
-        {"a hard link", "hard-link", CryptStatus::SealedOntoItself},
-        {"a symbolic link", "symbolic-link", CryptStatus::SealedOntoItself},
+        {"the same path", "key", CryptStatus::OntoItself},
+        {"a hard link", "hard-link", CryptStatus::OntoItself},
+        {"a symbolic link", "symbolic-link", CryptStatus::OntoItself},
         {"a copy", "copy", CryptStatus::Sealed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto file = dir.Write("key", PatternBytes(60'000, 4));
+        const Bytes keyBytes = PatternBytes(60'000, 4);
+        const auto file = dir.Write("key", keyBytes);
         const Pool original = test::LoadedPool(file);
         for (const char* name : {"hard-link", "symbolic-link", "copy"})
             std::filesystem::remove(dir.path() / name);
@@ -104,13 +106,49 @@ TEST(SealKeyfile, OntoItselfIsToldByDeviceAndInode) {
         std::filesystem::copy_file(file, dir.path() / "copy");
         const auto host = dir.path() / c.host;
 
-        ASSERT_EQ(SealKeyfile(kPassword, file, host), c.status);
+        EXPECT_EQ(CheckSealFiles(file, host), c.status);
+        const CryptResult sealed = SealKeyfile(kPassword, file, host);
+        ASSERT_EQ(sealed, c.status);
+        EXPECT_EQ(ReadAll(file), keyBytes);
+        if (c.status == CryptStatus::OntoItself) {
+            EXPECT_FALSE(CryptSucceeded(sealed));
+            EXPECT_EQ(sealed.file, FileRole::Host);
+            continue;
+        }
         EXPECT_EQ(std::filesystem::file_size(host), 60'000u + 60'016 + 67);
         Pool mounted;
         EXPECT_EQ(MountSealedKeyfile(kPassword, host, mounted), CryptStatus::MountedAppended);
         EXPECT_TRUE(SamePool(mounted, original));
-        EXPECT_TRUE(CryptSucceeded(c.status));
     }
+}
+
+// A keyfile sealed onto itself by an earlier version (its own bytes, then its trailer) still
+// mounts to the keyfile's tables.
+TEST(SealKeyfile, KeyfileSealedOntoItselfBeforeStillMounts) {
+    TempDir dir;
+    const Bytes keyBytes = PatternBytes(60'000, 9);
+    const auto key = dir.Write("key", keyBytes);
+    const auto earlier = dir.Write("earlier", keyBytes);  // what the earlier self-seal began with
+    ASSERT_EQ(SealKeyfile(kPassword, key, earlier), CryptStatus::Sealed);
+    Pool mounted;
+    EXPECT_EQ(MountSealedKeyfile(kPassword, earlier, mounted), CryptStatus::MountedAppended);
+    EXPECT_TRUE(SamePool(mounted, test::LoadedPool(key)));
+}
+
+// The check under the append's lock: the host's name is moved onto the keyfile after the check
+// before reading, and nothing is written to it.
+TEST(AppendToFile, RefusesTheExcludedFile) {
+    TempDir dir;
+    const Bytes keyBytes = PatternBytes(60'000, 4);
+    const auto key = dir.Write("key", keyBytes);
+    const auto link = dir.path() / "link";
+    std::filesystem::create_symlink(key, link);
+    const FileId excluded = *FileIdAt(key);
+    EXPECT_EQ(AppendToFile(link, PatternBytes(100, 1), &excluded), AppendResult::Excluded);
+    EXPECT_EQ(ReadAll(key), keyBytes);
+    const auto other = dir.Write("other", PatternBytes(10, 2));
+    EXPECT_EQ(AppendToFile(other, PatternBytes(100, 1), &excluded), AppendResult::Appended);
+    EXPECT_FALSE(FileIdAt(dir.path() / "missing").has_value());
 }
 
 // A keyfile whose passwords would repeat one character is refused for sealing (nothing is

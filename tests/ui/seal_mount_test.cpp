@@ -170,18 +170,38 @@ TEST_F(SealMountTest, MountShowsTheMountedPoolsMarks) {
     EXPECT_TRUE(shell_.messages.empty());
 }
 
-// Sealing the keyfile onto itself is allowed, and the dialog says what it means from now on.
-TEST_F(SealMountTest, SealingOntoItselfIsSaid) {
+// Picking the keyfile itself as the host, by its path or a link to it, is refused with the reason
+// before anything is written; the dialog stays with the passwords typed, so another host can be
+// picked at once.
+TEST_F(SealMountTest, SealingOntoItselfIsRefused) {
     LoadKeyfile();
-    host_ = keyfile_;
-    hostBytes_ = ReadAll(host_);
-    Seal(QStringLiteral("correct horse"));
-    // The warning first, then what to write down, as after any seal.
-    ASSERT_EQ(shell_.messages.size(), 2u);
-    EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(shell_.messages[0].text, QString::fromUtf8(SealedOntoItselfMessage()));
-    EXPECT_EQ(shell_.messages[1].icon, MessageIcon::Information);
-    EXPECT_EQ(std::filesystem::file_size(keyfile_), 60'000u + 60'000 + 16 + 66 + 1);
+    const std::vector<char> keyfileBytes = ReadAll(keyfile_);
+    const auto link = dir_.path() / "link-to-key";
+    std::filesystem::create_symlink(keyfile_, link);
+    CDlgEncrypt* encrypt = OpenEncrypt();
+    ASSERT_NE(encrypt, nullptr);
+    Fill(encrypt, "editPassword", QStringLiteral("correct horse"));
+    Fill(encrypt, "editRetype", QStringLiteral("correct horse"));
+    for (const QString& host : {QPath(keyfile_), QPath(link)}) {
+        SCOPED_TRACE(host.toStdString());
+        shell_.messages.clear();
+        shell_.saveAnswers.push_back(host);
+        Press(encrypt, "buttonOk");
+        ASSERT_EQ(shell_.messages.size(), 1u);
+        EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(shell_.messages[0].text,
+                  QString::fromUtf8(CryptStatusMessage(CryptStatus::OntoItself)));
+        EXPECT_TRUE(encrypt->isVisible());
+        EXPECT_EQ(In(encrypt, "editPassword")->text(), QStringLiteral("correct horse"));
+        EXPECT_EQ(ReadAll(keyfile_), keyfileBytes);
+    }
+    // Another host is then sealed onto as usual.
+    shell_.messages.clear();
+    shell_.saveAnswers.push_back(QPath(host_));
+    Press(encrypt, "buttonOk");
+    ASSERT_EQ(shell_.messages.size(), 1u);
+    EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Information);
+    EXPECT_FALSE(encrypt->isVisible());
 }
 
 // Each opening shows the last chosen keyfile, even a refused one; after a refused OK and Cancel the

@@ -267,14 +267,15 @@ TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
     std::vector<const char*> said;
     for (const KeyfileStatus s :
          {KeyfileStatus::DoesNotExist, KeyfileStatus::TooSmall, KeyfileStatus::Unreadable,
-          KeyfileStatus::NotRegular, KeyfileStatus::Changed, KeyfileStatus::Degenerate})
+          KeyfileStatus::NotRegular, KeyfileStatus::Changed, KeyfileStatus::Degenerate,
+          KeyfileStatus::Busy})
         said.push_back(KeyfileStatusMessage(s));
     for (const CryptStatus s :
          {CryptStatus::DoesNotExist, CryptStatus::TooSmall, CryptStatus::SourceUnreadable,
           CryptStatus::SourceNotRegular, CryptStatus::DestinationUnopenable,
-          CryptStatus::DestinationNotRegular, CryptStatus::WriteFailed,
+          CryptStatus::DestinationNotRegular, CryptStatus::OntoItself, CryptStatus::WriteFailed,
           CryptStatus::WriteFailedRemoved, CryptStatus::WriteFailedLeftEmpty,
-          CryptStatus::WriteFailedUnrestored, CryptStatus::CipherRefused})
+          CryptStatus::WriteFailedUnrestored, CryptStatus::CipherRefused, CryptStatus::Busy})
         said.push_back(CryptStatusMessage(s));
     for (const SealPasswordStatus s :
          {SealPasswordStatus::Mismatch, SealPasswordStatus::TooShort, SealPasswordStatus::TooLong,
@@ -284,7 +285,6 @@ TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
         said.push_back(KeyfileStrengthMessage(s));
     said.push_back(PublicKeyfileMessage());
     said.push_back(MountFallbackMessage());
-    said.push_back(SealedOntoItselfMessage());
     const std::span<const char* const> known = EngineTexts();
     for (const char* text : said) {
         EXPECT_TRUE(std::any_of(known.begin(), known.end(),
