@@ -440,6 +440,10 @@ tessaro-cli erledigt dieselbe Arbeit im Terminal.
         <source>Paste the username</source>
         <translation>Benutzernamen einfügen</translation>
     </message>
+    <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Passwort in die Zwischenablage kopieren (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

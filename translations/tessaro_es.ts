@@ -440,6 +440,10 @@ tessaro-cli hace el mismo trabajo desde una terminal.
         <source>Paste the username</source>
         <translation>Pegar el nombre de usuario</translation>
     </message>
+    <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Copiar la contraseña al portapapeles (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

@@ -440,6 +440,10 @@ tessaro-cli fait le même travail depuis un terminal.
         <source>Paste the username</source>
         <translation>Coller le nom d&apos;utilisateur</translation>
     </message>
+    <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Copier le mot de passe dans le presse-papiers (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

@@ -440,6 +440,10 @@ tessaro-cli fa lo stesso lavoro da un terminale.
         <source>Paste the username</source>
         <translation>Incolla il nome utente</translation>
     </message>
+    <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Copia la password negli appunti (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

@@ -438,6 +438,10 @@ tessaro-cli は同じ処理をターミナルから行います。
         <source>Paste the username</source>
         <translation>ユーザー名を貼り付け</translation>
     </message>
+    <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>パスワードをクリップボードにコピー (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

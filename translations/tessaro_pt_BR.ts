@@ -440,6 +440,10 @@ tessaro-cli faz o mesmo trabalho a partir de um terminal.
         <source>Paste the username</source>
         <translation>Colar o nome de usuário</translation>
     </message>
+    <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Copiar a senha para a área de transferência (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

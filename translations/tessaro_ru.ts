@@ -442,6 +442,10 @@ tessaro-cli делает то же самое из терминала.
         <source>Paste the username</source>
         <translation>Вставить имя пользователя</translation>
     </message>
+    <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Скопировать пароль в буфер обмена (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

@@ -438,6 +438,10 @@ tessaro-cli 可在终端中完成同样的工作。
         <source>Paste the username</source>
         <translation>粘贴用户名</translation>
     </message>
+    <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>将密码复制到剪贴板 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::FieldMark</name>

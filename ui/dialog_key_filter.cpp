@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace tessaro {
 
@@ -39,7 +40,12 @@ bool DialogKeyFilter::InWindow(QObject* object) const {
 void DialogKeyFilter::TrackHeldKeys(QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            const int key = keyEvent->key();
+            if (IsEnter(key) && !enterHeld_ && !escapeHeld_) {
+                holdStart_ = keyEvent;
+                holdStartTime_ = keyEvent->timestamp();
+            }
             if (IsEnter(key)) enterHeld_ = true;
             if (key == Qt::Key_Escape) escapeHeld_ = true;
             break;
@@ -75,8 +81,13 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         case QEvent::KeyPress: {
-            if (enterHeld_ || escapeHeld_) return true;
             const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            if (auto* button = qobject_cast<QPushButton*>(watched);
+                button != nullptr && IsEnter(keyEvent->key()) && StartedEnterHold(*keyEvent)) {
+                button->animateClick();  // as Space does; never the default button instead
+                return true;
+            }
+            if (enterHeld_ || escapeHeld_) return true;
             if (keyEvent->key() == Qt::Key_A && (keyEvent->modifiers() & Qt::ControlModifier)) {
                 SelectFocusedField(true);
             }
@@ -89,6 +100,11 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+// The window sees a key press first, then the widget with the focus: the same event, passed on.
+bool DialogKeyFilter::StartedEnterHold(const QKeyEvent& event) const {
+    return &event == holdStart_ && event.timestamp() == holdStartTime_ && !event.isAutoRepeat();
 }
 
 void DialogKeyFilter::SelectFocusedField(bool forced) {

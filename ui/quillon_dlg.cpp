@@ -99,10 +99,12 @@ void CQuillonDlg::ConnectHandlers() {
     m_dx.Notify(m_editUsername, &QLineEdit::textChanged, this, &CQuillonDlg::OnEnChangeUsername);
     m_dx.Notify(m_editMasterPassword, &QLineEdit::textChanged, this,
                 &CQuillonDlg::OnEnChangeMasterPassword);
-    m_dx.Notify(m_checkSymbols, &QCheckBox::clicked, this, &CQuillonDlg::OnBnClickedSymbols);
+    // The boxes act on their state, whoever changes it: a click, the keyboard, or a screen
+    // reader's toggle action, which never raises `clicked`.
+    m_dx.Notify(m_checkSymbols, &QCheckBox::toggled, this, &CQuillonDlg::OnBnClickedSymbols);
     m_dx.Notify(m_comboLength, &QComboBox::currentIndexChanged, this,
                 &CQuillonDlg::OnCbnSelchangeLength);
-    m_dx.Notify(m_checkHide, &QCheckBox::clicked, this, &CQuillonDlg::OnBnClickedHide);
+    m_dx.Notify(m_checkHide, &QCheckBox::toggled, this, &CQuillonDlg::OnBnClickedHide);
     connect(m_buttonBrowse, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedBrowse);
     connect(m_buttonCopy, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedCopy);
     connect(m_buttonPasteSite, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedPasteSite);
@@ -113,6 +115,7 @@ void CQuillonDlg::ConnectHandlers() {
     connect(m_buttonEncrypt, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedEncrypt);
     connect(m_buttonMount, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedMount);
     connect(m_buttonExit, &QPushButton::clicked, this, &CQuillonDlg::OnOK);
+    ConnectCopyKeys();
 }
 
 // Fills the fields with their start values. Nothing is derived: the push raises no change
@@ -130,12 +133,19 @@ void CQuillonDlg::OnInitDialog() {
     m_editKeyfile->setFocus(Qt::OtherFocusReason);
 }
 
-void CQuillonDlg::ShowResult(std::u16string_view text) {
-    if (text.data() != m_strResultText.view().data()) {
-        m_strResultText.Wipe();
-        m_strResultText.str().assign(text);
-    }
+void CQuillonDlg::ShowResult(std::u16string_view text, bool password) {
+    m_strResultText.Wipe();
+    m_strResultText.str().assign(text);
+    m_editResult->SetSpacesMarked(password);
     m_resultSecret->SetText(m_strResultText.view());
+}
+
+void CQuillonDlg::ShowPassword() {
+    if (m_bHide) {
+        ShowResult(U16View(kMask));
+    } else {
+        ShowResult(m_strPassword.view(), true);
+    }
 }
 
 void CQuillonDlg::GeneratePassword() {
@@ -148,7 +158,7 @@ void CQuillonDlg::GeneratePassword() {
     m_strPassword.Wipe();
     m_strPassword.str().assign(password->begin(), password->end());
     SecureWipe(*password);
-    ShowResult(m_bHide ? U16View(kMask) : m_strPassword.view());
+    ShowPassword();
 }
 
 // Site name, username and the symbols box: without a pool there is nothing to derive from, and
@@ -165,14 +175,13 @@ void CQuillonDlg::DeriveOrPrompt() {
     ShowMarks();
 }
 
-// The keyfile's marks and the master password's are hidden with the fields; the site name and
-// username show theirs regardless, as they show their text.
+// The fingerprints are hidden with the fields; a warning never is (it says nothing secret, and a
+// wrong mount or a weak keyfile matters most to someone who hides the fields).
 void CQuillonDlg::ShowMarks() {
     const bool hidden = m_bHide != 0;
-    m_marksKeyfile->Show(
-        {UnlessHidden(m_keyfileWarning, hidden), UnlessHidden(m_keyfileFingerprint, hidden)});
+    m_marksKeyfile->Show({m_keyfileWarning, UnlessHidden(m_keyfileFingerprint, hidden)});
     m_marksMasterPassword->Show(
-        {UnlessHidden(AnsiWarningMark(m_strMasterPassword.view(), AnsiTextKind::Secret), hidden),
+        {AnsiWarningMark(m_strMasterPassword.view(), AnsiTextKind::Secret),
          UnlessHidden(MasterFingerprintMark(m_pool, m_strMasterPassword.view()), hidden)});
     m_marksSiteName->Show({AnsiWarningMark(U16View(m_strSiteName), AnsiTextKind::Shown)});
     m_marksUsername->Show({AnsiWarningMark(U16View(m_strUsername), AnsiTextKind::Shown)});
@@ -259,13 +268,8 @@ void CQuillonDlg::OpenKeyfile(const QString& path) {
 
 void CQuillonDlg::OnBnClickedHide() {
     if (!Pull()) return;
-    if (m_bHide) {
-        ShowResult(U16View(kMask));
-        m_strKeyfileText = kMask;
-    } else {
-        ShowResult(m_strPassword.view());
-        m_strKeyfileText = m_strKeyfilePath;
-    }
+    ShowPassword();
+    m_strKeyfileText = m_bHide ? kMask : m_strKeyfilePath;
     Push();
     ShowMarks();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QString>
 
 #include "data_exchange.h"
@@ -36,6 +37,9 @@ public:
     static inline const QString kMask = QStringLiteral("********");
     // Shown in the result field while there is no pool to derive from.
     static QString PoolPrompt();
+    // Copies the password from anywhere in the window, besides Ctrl+C in the result field (the
+    // Copy button's mnemonic is shared with Empty Clipboard's).
+    static QKeySequence CopyShortcut();
 
     explicit CQuillonDlg(Shell& shell, QWidget* parent = nullptr);
     ~CQuillonDlg() override;
@@ -62,6 +66,7 @@ private:
     void BuildControls();  // quillon_dlg_template.cpp
     void BindFields();
     void ConnectHandlers();
+    void ConnectCopyKeys();  // quillon_dlg_clipboard.cpp
     void OnInitDialog();
 
     bool Pull() { return m_dx.Pull(); }
@@ -71,7 +76,10 @@ private:
     void ChooseKeyfile(const QString& path);
     void LoadKeyfile();
     void GeneratePassword();
-    void ShowResult(std::u16string_view text);
+    // `password` marks the spaces of what is shown.
+    void ShowResult(std::u16string_view text, bool password = false);
+    // The password, or the mask while hiding is on.
+    void ShowPassword();
 
     // The marks in the fields: the pool's are worked out when the pool changes, from the pool and
     // how it was loaded; the others from the fields' texts.

@@ -4,14 +4,32 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
 
 #include "clipboard_expiry.h"
+#include "color_edit.h"
 #include "paste_rule.h"
 #include "qt_text.h"
 #include "quillon_dlg.h"
 #include "secret_mime_data.h"
 
 namespace tessaro {
+
+QKeySequence CQuillonDlg::CopyShortcut() {
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+}
+
+// The shortcuts and the copy key of the result field press Copy.
+void CQuillonDlg::ConnectCopyKeys() {
+    connect(new QShortcut(CopyShortcut(), this), &QShortcut::activated, this,
+            &CQuillonDlg::OnBnClickedCopy);
+    connect(m_editResult, &CColorEdit::CopyRequested, this, &CQuillonDlg::OnBnClickedCopy);
+    const QString described = tr("Copy the password to the clipboard (%1)")
+                                  .arg(CopyShortcut().toString(QKeySequence::NativeText));
+    m_buttonCopy->setToolTip(described);
+    m_buttonCopy->setAccessibleDescription(described);
+}
 
 // The real password, masked or not; empty before the first derivation. The pull is only to have
 // the members current: a failed one does not stop the copy. It stays on the clipboard for
