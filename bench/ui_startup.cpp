@@ -57,13 +57,15 @@ double Median(std::vector<double> values) {
 class QuietShell final : public tessaro::Shell {
 public:
     explicit QuietShell(QString file) : file_(std::move(file)) {}
-    void ShowMessage(QWidget*, tessaro::MessageIcon, const QString&, const QString& text,
-                     const QString& = QString()) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    void ShowMessage(tessaro::WindowRef, tessaro::MessageIcon, std::u16string_view,
+                     std::u16string_view text, std::u16string_view) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(tessaro::FromShellText(text)));
     }
-    QString GetOpenFileName(QWidget*, const QString&) override { return file_; }
-    QString GetSaveFileName(QWidget*, const QString&) override { return {}; }
-    void OpenUrl(const QString&) override {}
+    std::u16string GetOpenFileName(tessaro::WindowRef, std::u16string_view) override {
+        return file_.toStdU16String();
+    }
+    std::u16string GetSaveFileName(tessaro::WindowRef, std::u16string_view) override { return {}; }
+    void OpenUrl(std::u16string_view) override {}
 
 private:
     QString file_;

@@ -10,17 +10,21 @@
 #include "ansi_text.h"
 #include "clipboard_handoff.h"
 #include "derivation.h"
+#include "engine_messages.h"
 #include "file_result.h"
+#include "file_wait.h"
 #include "fingerprint.h"
 #include "input_limits.h"
 #include "keyfile.h"
 #include "keyfile_warnings.h"
+#include "keyfile_workflow.h"
 #include "option_parser.h"
 #include "seal_password.h"
 #include "seal_report.h"
 #include "sealed_keyfile.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
+#include "utf8_path.h"
 
 namespace tessaro {
 namespace {
@@ -217,10 +221,56 @@ void Warn(CliStreams& io, std::string_view message) {
     io.err << kProgram << ": warning: " << message << '\n';
 }
 
-// What KeyfileWarnings says about the pool. Words only: the command goes on as asked.
-void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io) {
-    for (const std::string& warning : KeyfileWarnings(pool, origin)) Warn(io, warning);
+// Warnings are words only: the command goes on as asked.
+void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings) {
+    for (const KeyfileWarning warning : warnings) Warn(io, KeyfileWarningMessage(warning));
 }
+
+// What KeyfileWarnings says about the pool.
+void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io) {
+    WarnEach(io, KeyfileWarnings(pool, origin));
+}
+
+// The seal and mount workflows' outcomes, as lines on standard error. A failure's exit status is
+// kept for the command to return.
+template <class Steps>
+class CliSteps : public Steps {
+public:
+    explicit CliSteps(CliStreams& io) : io_(io) {}
+
+    void Failed(const CryptResult& result, const std::filesystem::path& path) override {
+        failedStatus_ = FailAbout(io_, result, Utf8FromPath(path),
+                                  WithSizeDetail(CryptStatusMessage(result.status), result));
+    }
+    int FailedStatus() const { return failedStatus_; }
+
+protected:
+    CliStreams& io_;
+
+private:
+    int failedStatus_ = kExitError;
+};
+
+class CliSealSteps final : public CliSteps<SealSteps> {
+public:
+    using CliSteps::CliSteps;
+
+    void Warn(const std::vector<KeyfileWarning>& warnings) override { WarnEach(io_, warnings); }
+    void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
+                const std::optional<Fingerprint>& fingerprint) override {
+        io_.err << kProgram << ": "
+                << SealReport(Utf8FromPath(keyfile), Utf8FromPath(host), fingerprint) << '\n';
+    }
+};
+
+class CliMountSteps final : public CliSteps<MountSteps> {
+public:
+    using CliSteps::CliSteps;
+
+    void Mounted(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
+        WarnEach(io_, warnings);
+    }
+};
 
 // Whether `expected` (from --expect, in any letter case) is the fingerprint code `code`.
 bool SameFingerprintCode(const std::string& expected, const std::string& code) {
@@ -251,17 +301,17 @@ int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword,
               CliStreams& io) {
     const bool sealed = options.Has("--sealed");
     const std::string& path = options.Value(sealed ? "--sealed" : "--keyfile");
+    const std::filesystem::path file = PathFromUtf8(path);
     if (sealed) {
-        const CryptResult mounted = MountSealedKeyfile(sealPassword.view(), path, pool);
-        if (!CryptSucceeded(mounted))
-            return FailAbout(io, mounted, path, CryptStatusMessage(mounted.status));
-        WarnAboutKeyfile(pool, {MountedPoolLoad(mounted.status), path}, io);
+        CliMountSteps steps(io);
+        if (!CryptSucceeded(MountWithWarnings(steps, sealPassword.view(), file, pool)))
+            return steps.FailedStatus();
     } else {
-        const KeyfileResult loaded = LoadKeyfile(path, pool);
+        const KeyfileResult loaded = LoadKeyfile(file, pool);
         if (loaded != KeyfileStatus::Loaded)
             return FailAbout(io, loaded, path,
                              WithSizeDetail(KeyfileStatusMessage(loaded.status), loaded));
-        WarnAboutKeyfile(pool, {PoolLoad::Keyfile, path}, io);
+        WarnAboutKeyfile(pool, {PoolLoad::Keyfile, file}, io);
     }
     // A pinned keyfile: any other pool (another file, a wrong mount password) is an error before
     // anything is printed.
@@ -294,13 +344,21 @@ void WarnAboutCodePage(CliStreams& io, std::string_view what, std::u16string_vie
     if (!warning.empty()) Warn(io, std::string(what) + ": " + warning);
 }
 
+// One line a script can read: "keyfile fingerprint: ★ ● ▲ 7K3Q (red star, orange circle, yellow
+// triangle)".
+void WriteFingerprintLine(std::ostream& s, const Fingerprint& f) {
+    s << (f.kind == FingerprintKind::Keyfile ? "keyfile" : "master password")
+      << " fingerprint: " << f.Glyphs() << ' ' << f.code << " (" << FingerprintSymbolNames(f)
+      << ")\n";
+}
+
 void WriteKeyfileFingerprint(std::ostream& s, const Pool& pool) {
-    if (const std::optional<Fingerprint> f = KeyfileFingerprint(pool)) s << f->Line() << '\n';
+    if (const std::optional<Fingerprint> f = KeyfileFingerprint(pool)) WriteFingerprintLine(s, *f);
 }
 
 void WriteMasterFingerprint(std::ostream& s, const Pool& pool, std::u16string_view master) {
     if (const std::optional<Fingerprint> f = MasterPasswordFingerprint(pool, master)) {
-        s << f->Line() << '\n';
+        WriteFingerprintLine(s, *f);
     } else {
         s << "master password fingerprint: none (the master password is empty)\n";
     }
@@ -423,25 +481,30 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     if (!options.Has("--host")) return UsageError(io, &command, "--host FILE is required");
     const std::string& keyfile = options.Value("--keyfile");
     const std::string& host = options.Value("--host");
-    const auto failed = [&](const CryptResult& result) {
-        const std::string& path = result.file == FileRole::Host ? host : keyfile;
-        return FailAbout(io, result, path,
-                         WithSizeDetail(CryptStatusMessage(result.status), result));
-    };
+    CliSealSteps steps(io);
     // A missing keyfile or a host that is the keyfile itself is said before the password is typed.
-    if (const CryptResult checked = CheckSealFiles(keyfile, host); checked != CryptStatus::Sealed)
-        return failed(checked);
+    const std::filesystem::path keyfileFile = PathFromUtf8(keyfile), hostFile = PathFromUtf8(host);
+    if (!SealFilesAcceptable(steps, keyfileFile, hostFile)) return steps.FailedStatus();
     SecretU16String password;
     if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
         return status;
-    const SecretPool tables;
-    const CryptResult sealed = SealKeyfile(password.view(), keyfile, host, &*tables);
-    if (!CryptSucceeded(sealed)) return failed(sealed);
-    WarnAboutKeyfile(*tables, {PoolLoad::Keyfile, keyfile}, io);
-    io.err << kProgram << ": "
-           << SealReport(keyfile, host, SealedKeyfileFingerprint(password.view(), host)) << '\n';
+    if (!CryptSucceeded(SealWithReport(steps, password.view(), keyfileFile, hostFile)))
+        return steps.FailedStatus();
     return kExitDone;
 }
+
+// A file another program holds is waited for with a word, on standard error, once the wait has
+// lasted a moment.
+class SayWaiting final : public LockWaitListener {
+public:
+    explicit SayWaiting(std::ostream& err) : err_(err) {}
+    void WaitStarted(const std::filesystem::path& file) override {
+        err_ << kProgram << ": " << WaitingForFileText(file.string()) << std::endl;
+    }
+
+private:
+    std::ostream& err_;
+};
 
 }  // namespace
 
@@ -481,6 +544,8 @@ int RunCli(const std::vector<std::string>& args, CliStreams io) {
         WriteHelp(io.out, Commands(), command);
         return FinishOutput(io);
     }
+    SayWaiting sayWaiting(io.err);
+    const LockWaitScope waits(sayWaiting);
     return command->run(*command, options, io);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <string_view>
 
 #include "input_limits.h"
@@ -45,32 +46,55 @@ private:
     std::istream& in_;
 };
 
-// One secret per line of a file descriptor (a pipe or a file), read a byte at a time with no
-// stdio buffer in between, so nothing past the line is taken and no copy is left behind.
-class FdSecretSource : public SecretSource {
-public:
-    explicit FdSecretSource(int fd) : fd_(fd) {}
-    bool IsTerminal() const override { return false; }
-    SecretRead Read(std::string_view prompt, SecretString& secret) override;
-
-private:
-    int fd_;
-};
-
-// Asks on the terminal at `fd` with echo off; the prompt goes to standard error. When SIGINT,
-// SIGTERM, SIGHUP or SIGQUIT arrives at the prompt, the terminal is restored first and the
-// program then ends as the signal would have ended it.
-class TerminalSecretSource : public SecretSource {
-public:
-    explicit TerminalSecretSource(int fd) : fd_(fd) {}
-    bool IsTerminal() const override { return true; }
-    SecretRead Read(std::string_view prompt, SecretString& secret) override;
-
-private:
-    int fd_;
-};
+// The secrets of this program's standard input: asked for with echo off when it is a terminal
+// (a console on Windows), else read one per line from it.
+std::unique_ptr<SecretSource> StandardInputSecrets();
 
 // Strips one trailing "\n" or "\r\n".
 void StripLineEnding(SecretString& line);
+
+// What a source's `next` gives ReadSecretLine at the end of the input, and after an error.
+inline constexpr int kSecretInputEnd = -1;
+inline constexpr int kSecretInputError = -2;
+
+// Reads one line a byte at a time from `next` (a byte, kSecretInputEnd or kSecretInputError)
+// into `secret`, keeping at most kMaxSecretBytes of it (and the line ending): the one line rule
+// of every source.
+template <class NextByte>
+SecretRead ReadSecretLine(NextByte next, SecretString& secret) {
+    secret.Wipe();
+    // Reserved once, so that the line never regrows (each regrowth is wiped, but why copy).
+    secret.str().reserve(kMaxSecretBytes + 2);
+    bool nul = false;
+    for (;;) {
+        const int c = next();
+        if (c == kSecretInputError) {
+            secret.Wipe();
+            return SecretRead::Failed;
+        }
+        if (c == kSecretInputEnd) {
+            if (secret.empty()) return SecretRead::Ended;
+            break;  // a last line without its line ending
+        }
+        if (c == '\n') break;
+        if (c == '\0') nul = true;
+        secret.str().push_back(static_cast<char>(c));
+        // One byte over for a "\r" that may end the line.
+        if (secret.size() > kMaxSecretBytes + 1) {
+            secret.Wipe();
+            return SecretRead::TooLong;
+        }
+    }
+    if (!secret.empty() && secret.str().back() == '\r') secret.str().pop_back();
+    if (secret.size() > kMaxSecretBytes) {
+        secret.Wipe();
+        return SecretRead::TooLong;
+    }
+    if (nul) {
+        secret.Wipe();
+        return SecretRead::ContainsNul;
+    }
+    return SecretRead::Read;
+}
 
 }  // namespace tessaro

@@ -22,9 +22,9 @@
 #include <string_view>
 
 #include "clipboard_owner.h"
-#include "file_io.h"
 #include "input_limits.h"
 #include "secure_wipe.h"
+#include "write_all_posix.h"
 
 namespace tessaro {
 

@@ -12,8 +12,8 @@
 
 #include "clip_formats.h"
 #include "clipboard_owner.h"
-#include "file_io.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
+#include "write_all_posix.h"
 
 namespace tessaro {
 namespace {

@@ -111,51 +111,6 @@ AnsiCount CountAnsiConversion(std::u16string_view text) {
     return result;
 }
 
-std::string AnsiConversionWarning(std::u16string_view text, AnsiTextKind kind) {
-    if (kind == AnsiTextKind::Secret) {
-        const auto [count, truncated] = CountAnsiConversion(text);
-        std::string out;
-        if (count > 0) {
-            out =
-                "This password has " + std::to_string(count) +
-                (count == 1 ? " character that is" : " characters that are") +
-                " not in the Western code page (Windows-1252). Before hashing, each is replaced "
-                "by \"?\" or a similar plain character, so the password works like a simpler one.";
-        }
-        if (truncated) {
-            if (!out.empty()) out += ' ';
-            out += "The character U+0000 and everything after it in this password are ignored.";
-        }
-        return out;
-    }
-
-    const AnsiConversion conversion = DescribeAnsiConversion(text);
-    if (!conversion.Changed()) return std::string();
-    std::string out;
-    if (conversion.replacedCount > 0) {
-        out =
-            "Some characters are not in the Western code page (Windows-1252) and are replaced "
-            "before hashing: ";
-        const std::size_t listed = std::min(conversion.replacements.size(), kMaxListedReplacements);
-        for (std::size_t k = 0; k < listed; ++k) {
-            const AnsiReplacement& r = conversion.replacements[k];
-            if (k > 0) out += ", ";
-            out += '"' + Utf16ToUtf8(r.original) + "\" (" + CodePoint(r.original) + ") by \"" +
-                   Utf16ToUtf8(r.replacement) + '"';
-        }
-        if (conversion.replacements.size() > listed)
-            out += ", and " + std::to_string(conversion.replacements.size() - listed) + " more";
-        out += ".";
-    }
-    if (conversion.truncated) {
-        if (!out.empty()) out += ' ';
-        out += "The character U+0000 and everything after it are ignored.";
-    }
-    out += " This text hashes like \"" + Utf16ToUtf8(conversion.hashedAs) +
-           "\", so it gives the same passwords as that text.";
-    return out;
-}
-
 std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());

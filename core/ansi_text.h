@@ -28,7 +28,7 @@ struct AnsiReplacement {
 };
 
 // What NarrowToAnsi does to a text, for a warning. It holds pieces of the text: for a password,
-// ask AnsiConversionChanges or AnsiConversionWarning(..., AnsiTextKind::Secret) instead.
+// ask AnsiConversionChanges or CountAnsiConversion instead.
 struct AnsiConversion {
     std::vector<AnsiReplacement> replacements;  // each different character once, first met first
     std::size_t replacedCount = 0;              // characters replaced, repeats included
@@ -63,10 +63,6 @@ enum class AnsiTextKind {
     Shown,   // a field that shows its text (site name, username): the warning names the characters
     Secret,  // a password: the warning counts the characters and names none
 };
-
-// A warning ready for a tooltip or standard error (UTF-8, one paragraph); empty when the
-// conversion keeps the text as typed.
-std::string AnsiConversionWarning(std::u16string_view text, AnsiTextKind kind);
 
 // UTF-8 to UTF-16; a malformed sequence becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);

@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <iterator>
 
 #include "file_io.h"
+#include "lock_wait.h"
+#include "write_all_posix.h"
 
 namespace tessaro {
 namespace {
@@ -65,10 +68,15 @@ private:
 // then each is handed on as it would have been, which mostly ends the program.
 constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-volatile sig_atomic_t g_interruptedBy = 0;
+// Set by the signal handler and read by the thread that appends, which in the window need not be
+// the thread the signal lands on: a lock-free atomic is safe for both, where a volatile
+// sig_atomic_t is only safe within one thread.
+std::atomic<int> g_interruptedBy{0};
+static_assert(std::atomic<int>::is_always_lock_free,
+              "a signal handler may only use lock-free atomics");
 
 extern "C" void NoteInterrupt(int signal) {
-    g_interruptedBy = signal;
+    g_interruptedBy.store(signal);
 }
 
 // Catches the interrupting signals for its lifetime (those the program ignores stay ignored).
@@ -77,7 +85,7 @@ extern "C" void NoteInterrupt(int signal) {
 class InterruptCatch {
 public:
     InterruptCatch() {
-        g_interruptedBy = 0;
+        g_interruptedBy.store(0);
         for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
             struct sigaction current {};
             installed_[i] = ::sigaction(kInterruptSignals[i], nullptr, &current) == 0 &&
@@ -93,12 +101,12 @@ public:
         for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
             if (installed_[i]) ::sigaction(kInterruptSignals[i], &saved_[i], nullptr);
         }
-        if (const int signal = g_interruptedBy; signal != 0) ::raise(signal);
+        if (const int signal = g_interruptedBy.load(); signal != 0) ::raise(signal);
     }
     InterruptCatch(const InterruptCatch&) = delete;
     InterruptCatch& operator=(const InterruptCatch&) = delete;
 
-    static bool Interrupted() { return g_interruptedBy != 0; }
+    static bool Interrupted() { return g_interruptedBy.load() != 0; }
 
 private:
     struct sigaction saved_[std::size(kInterruptSignals)]{};
@@ -162,8 +170,19 @@ void ModifiedTime(const struct stat& st, std::int64_t (&out)[2]) {
     out[1] = st.st_mtim.tv_nsec;
 }
 
+// One try at flock `operation` (LOCK_SH or LOCK_EX) without waiting; errno says why it Failed.
+LockTry TryLock(int fd, int operation) {
+    if (RetryOnInterrupt([&] { return ::flock(fd, operation | LOCK_NB); }) == 0)
+        return LockTry::Locked;
+    return errno == EWOULDBLOCK ? LockTry::Held : LockTry::Failed;
+}
+
 FileId IdOf(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return {static_cast<std::uint64_t>(st.st_dev), {static_cast<std::uint64_t>(st.st_ino), 0}};
+}
+
+int Descriptor(std::intptr_t file) {
+    return static_cast<int>(file);
 }
 
 }  // namespace
@@ -181,7 +200,13 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
         return;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        error_ = errno;
+        check_ = FileCheck::Unreadable;
+        ::close(fd);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
         check_ = FileCheck::NotRegular;
         ::close(fd);
         return;
@@ -189,45 +214,37 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
     ClearNonBlocking(fd);
     // A seal holds the exclusive lock while it appends or cuts back; waiting for it here means
     // the size below and every read see a finished trailer or none. A file system without locks
-    // is read all the same.
-    (void)RetryOnInterrupt([&] { return ::flock(fd, LOCK_SH); });
+    // is read all the same; a lock that stays held gives up with nothing read.
+    if (WaitForLock(path, [&] { return TryLock(fd, LOCK_SH); }) == LockWait::Busy) {
+        check_ = FileCheck::Busy;
+        ::close(fd);
+        return;
+    }
     if (::fstat(fd, &st) != 0) {
         error_ = errno;
         check_ = FileCheck::Unreadable;
         ::close(fd);
         return;
     }
-    fd_ = fd;
+    file_ = fd;
     check_ = FileCheck::Regular;
     id_ = IdOf(st);
     size_ = static_cast<std::uint64_t>(st.st_size);
     ModifiedTime(st, modified_);
 }
 
-ReadableFile::~ReadableFile() {
-    Close();
-}
-
 void ReadableFile::Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    if (file_ != kNoFile) ::close(Descriptor(file_));
+    file_ = kNoFile;
 }
 
 void ReadableFile::Unlock() {
-    if (fd_ >= 0) (void)::flock(fd_, LOCK_UN);
-}
-
-std::uint64_t ReadableFile::Size() const {
-    return size_;
-}
-
-FileId ReadableFile::Id() const {
-    return id_;
+    if (file_ != kNoFile) (void)::flock(Descriptor(file_), LOCK_UN);
 }
 
 bool ReadableFile::Unchanged() const {
     struct stat now {};
-    if (fd_ < 0 || ::fstat(fd_, &now) != 0) return false;
+    if (file_ == kNoFile || ::fstat(Descriptor(file_), &now) != 0) return false;
     std::int64_t modified[2];
     ModifiedTime(now, modified);
     return static_cast<std::uint64_t>(now.st_size) == size_ &&
@@ -235,11 +252,11 @@ bool ReadableFile::Unchanged() const {
 }
 
 bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
-    if (fd_ < 0) return false;
+    if (file_ == kNoFile) return false;
     std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t got =
-            ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t got = ::pread(Descriptor(file_), out.data() + done, out.size() - done,
+                                    static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {  // an error, or the file ended early (it shrank)
             error_ = got < 0 ? errno : 0;
@@ -283,15 +300,34 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
         FileResult<AppendResult> failure = result(AppendResult::OpenFailed, 0);
         fd = OpenForAppend(path, created, failure);
         if (fd < 0) return failure;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (::fstat(fd, &st) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return result(AppendResult::OpenFailed, error);
+        }
+        if (!S_ISREG(st.st_mode)) {
             ::close(fd);
             return result(AppendResult::NotRegular, 0);
         }
         ClearNonBlocking(fd);
         // The lock is released by close(). Held from here, the length and every byte up to the
         // end of the append or the cut-back are this writer's alone.
-        if (RetryOnInterrupt([&] { return ::flock(fd, LOCK_EX); }) != 0 || ::fstat(fd, &st) != 0) {
-            const int error = errno;
+        int error = 0;
+        const LockWait locked = WaitForLock(path, [&] {
+            const LockTry tried = TryLock(fd, LOCK_EX);
+            error = errno;
+            return tried;
+        });
+        if (locked == LockWait::Busy) {
+            // A file this call made is not left behind, unless the other program wrote to it.
+            struct stat now {};
+            if (created && ::fstat(fd, &now) == 0 && now.st_size == 0 && PathNames(path, now))
+                ::unlink(path.c_str());
+            ::close(fd);
+            return result(AppendResult::Busy, 0);
+        }
+        if (locked == LockWait::Failed || ::fstat(fd, &st) != 0) {
+            if (locked != LockWait::Failed) error = errno;
             ::close(fd);
             return result(AppendResult::OpenFailed, error);
         }

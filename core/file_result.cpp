@@ -1,7 +1,5 @@
 #include "file_result.h"
 
-#include <cstring>
-
 namespace tessaro {
 
 const char* FileRoleName(FileRole role) {
@@ -16,17 +14,7 @@ const char* FileRoleName(FileRole role) {
     return "file";
 }
 
-const char* FileBusyMessage() {
-    return "Another program is using the file. Nothing was changed; try again when it has "
-           "finished.";
-}
-
-std::string SystemReason(int error) {
-    if (error == 0) return {};
-    // The GNU strerror_r returns its text, which may not be in `buffer`.
-    char buffer[256] = {};
-    return ::strerror_r(error, buffer, sizeof buffer);
-}
+// SystemReason speaks for the system: system_reason_posix.cpp, system_reason_win32.cpp.
 
 std::string WithSystemReason(std::string_view message, int error) {
     std::string text(message);

@@ -27,8 +27,8 @@ struct FileResult {
 
     Status status{};
     FileRole file = FileRole::Keyfile;
-    // The system's reason (an errno value) when a call on the file failed; 0 when none did (a
-    // file too small, one that ended early, a wrong password).
+    // The system's reason when a call on the file failed (an errno value; on Windows a system
+    // error code); 0 when none did (a file too small, one that ended early, a wrong password).
     int error = 0;
     // For a keyfile refused as too small, the size its open file had: what the message shows,
     // rather than what a second look by name might find.
@@ -37,13 +37,9 @@ struct FileResult {
     bool operator==(Status other) const { return status == other; }
 };
 
-// The system's words for `error` ("No space left on device"); empty for 0.
+// The system's words for `error`, an errno value or on Windows a system error code ("No space
+// left on device", "There is not enough space on the disk"), in English; empty for 0.
 std::string SystemReason(int error);
-
-// What to say when another program holds a file this program must read or write: a lock that
-// did not come free within the bounded wait, or on Windows a file opened without sharing.
-// Nothing was changed.
-const char* FileBusyMessage();
 
 // `message` followed by the system's reason in brackets, or `message` alone for 0:
 // "The destination file could not be opened for writing. (Read-only file system)".

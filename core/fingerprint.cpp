@@ -10,32 +10,28 @@ namespace tessaro {
 // nothing alike. Every glyph is in DejaVu Sans and none is an emoji, so fonts draw it as text in
 // the colour given.
 const std::array<FingerprintSymbol, kFingerprintSymbolCount> kFingerprintSymbols = {{
-    {"\u2605", "red star", 229, 57, 53},          // ★ U+2605
-    {"\u25CF", "orange circle", 239, 108, 0},     // ● U+25CF
-    {"\u25B2", "yellow triangle", 249, 168, 37},  // ▲ U+25B2
-    {"\u25A0", "green square", 67, 160, 71},      // ■ U+25A0
-    {"\u25C6", "blue diamond", 30, 136, 229},     // ◆ U+25C6
-    {"\u263E", "purple moon", 142, 36, 170},      // ☾ U+263E
-    {"\u273F", "pink flower", 240, 98, 146},      // ✿ U+273F
-    {"\u2302", "brown house", 141, 110, 99},      // ⌂ U+2302
-    {"\u266A", "red note", 229, 57, 53},          // ♪ U+266A
-    {"\u2691", "orange flag", 239, 108, 0},       // ⚑ U+2691
-    {"\u263C", "yellow sun", 249, 168, 37},       // ☼ U+263C
-    {"\u271A", "green cross", 67, 160, 71},       // ✚ U+271A
-    {"\u265B", "blue crown", 30, 136, 229},       // ♛ U+265B
-    {"\u265E", "purple horse", 142, 36, 170},     // ♞ U+265E
-    {"\u270E", "pink pencil", 240, 98, 146},      // ✎ U+270E
-    {"\u279C", "brown arrow", 141, 110, 99},      // ➜ U+279C
+    {"\u2605", 229, 57, 53},   // ★ U+2605
+    {"\u25CF", 239, 108, 0},   // ● U+25CF
+    {"\u25B2", 249, 168, 37},  // ▲ U+25B2
+    {"\u25A0", 67, 160, 71},   // ■ U+25A0
+    {"\u25C6", 30, 136, 229},  // ◆ U+25C6
+    {"\u263E", 142, 36, 170},  // ☾ U+263E
+    {"\u273F", 240, 98, 146},  // ✿ U+273F
+    {"\u2302", 141, 110, 99},  // ⌂ U+2302
+    {"\u266A", 229, 57, 53},   // ♪ U+266A
+    {"\u2691", 239, 108, 0},   // ⚑ U+2691
+    {"\u263C", 249, 168, 37},  // ☼ U+263C
+    {"\u271A", 67, 160, 71},   // ✚ U+271A
+    {"\u265B", 30, 136, 229},  // ♛ U+265B
+    {"\u265E", 142, 36, 170},  // ♞ U+265E
+    {"\u270E", 240, 98, 146},  // ✎ U+270E
+    {"\u279C", 141, 110, 99},  // ➜ U+279C
 }};
 
 namespace {
 
 std::span<const std::uint8_t> AsBytes(const char* data, std::size_t size) {
     return {reinterpret_cast<const std::uint8_t*>(data), size};
-}
-
-const char* KindName(FingerprintKind kind) {
-    return kind == FingerprintKind::Keyfile ? "keyfile" : "master password";
 }
 
 // SHA-256(domain || 0x00 || symbols table || letters-and-digits table). The zero after the domain
@@ -64,22 +60,7 @@ Fingerprint FromDigest(FingerprintKind kind, std::array<std::uint8_t, 32>& diges
 }  // namespace
 
 std::string Fingerprint::Glyphs() const {
-    return std::string(Symbol(0).glyph) + Symbol(1).glyph + Symbol(2).glyph;
-}
-
-std::string Fingerprint::Names() const {
-    return std::string(Symbol(0).name) + ", " + Symbol(1).name + ", " + Symbol(2).name;
-}
-
-std::string Fingerprint::Line() const {
-    return std::string(KindName(kind)) + " fingerprint: " + Symbol(0).glyph + ' ' +
-           Symbol(1).glyph + ' ' + Symbol(2).glyph + ' ' + code + " (" + Names() + ')';
-}
-
-std::string Fingerprint::Description() const {
-    std::string text = std::string(KindName(kind)) + " fingerprint: " + Names() + "; code " + code;
-    text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
+    return std::string(Symbol(0).glyph) + ' ' + Symbol(1).glyph + ' ' + Symbol(2).glyph;
 }
 
 Fingerprint FingerprintFromBytes(FingerprintKind kind, std::span<const std::uint8_t, 4> bytes) {

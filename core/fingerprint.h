@@ -29,9 +29,10 @@
 
 namespace tessaro {
 
+// Each symbol has a name to say aloud, its colour and shape ("red star"), in the catalogue, in
+// the order of kFingerprintSymbols.
 struct FingerprintSymbol {
     const char* glyph;  // one character, UTF-8; none has an emoji form, so it takes its colour
-    const char* name;   // "red star": colour and shape, to say aloud
     std::uint8_t red, green, blue;
 };
 
@@ -57,16 +58,8 @@ struct Fingerprint {
     const FingerprintSymbol& Symbol(std::size_t k) const {
         return kFingerprintSymbols[symbolIndex[k]];
     }
-    // The three glyphs without spaces: "★●▲".
+    // The three glyphs with a space between: "★ ● ▲".
     std::string Glyphs() const;
-    // "red star, orange circle, yellow triangle".
-    std::string Names() const;
-    // One line for the CLI: "keyfile fingerprint: ★ ● ▲ 7K3Q (red star, orange circle, yellow
-    // triangle)".
-    std::string Line() const;
-    // For a tooltip and accessible text: "Keyfile fingerprint: red star, orange circle, yellow
-    // triangle; code 7K3Q".
-    std::string Description() const;
 
     bool operator==(const Fingerprint&) const = default;
 };

@@ -2,10 +2,6 @@
 
 namespace tessaro {
 
-std::string TooLongMessage(int limit) {
-    return "Enter no more than " + std::to_string(limit) + " characters.";
-}
-
 std::string PasswordLengthRange() {
     return std::to_string(kMinPasswordLength) + " to " + std::to_string(kMaxPasswordLength);
 }

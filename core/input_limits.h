@@ -37,9 +37,6 @@ inline constexpr int kMaxClipSeconds = 86'400;
 inline constexpr std::uint64_t kMinKeyfileSize = 51'200;
 inline constexpr std::uint64_t kMaxKeyfileBytes = 10'485'760;
 
-// "Enter no more than 128 characters.": a text over `limit` UTF-16 units, in the window and the
-// CLI alike.
-std::string TooLongMessage(int limit);
 // "6 to 64": the derived password's lengths.
 std::string PasswordLengthRange();
 // "1 to 86400": the seconds a copied password may stay on the clipboard.

@@ -7,37 +7,7 @@
 #include "secure_wipe.h"
 
 namespace tessaro {
-const char* KeyfileStatusMessage(KeyfileStatus status) {
-    switch (status) {
-        case KeyfileStatus::Loaded:
-            return "";
-        case KeyfileStatus::DoesNotExist:
-            return "The file does not exist.";
-        case KeyfileStatus::TooSmall:
-            return "The File size is too small.";
-        case KeyfileStatus::Unreadable:
-            return "The file could not be read.";
-        case KeyfileStatus::NotRegular:
-            return "The path is not a regular file (it is a folder, device or pipe).";
-        case KeyfileStatus::Changed:
-            return "The file changed while it was read (another program is writing it). Try "
-                   "again once it is saved.";
-        case KeyfileStatus::Busy:
-            return FileBusyMessage();
-        case KeyfileStatus::Degenerate:
-            return DegenerateKeyfileMessage();
-    }
-    return "";
-}
-
 namespace {
-
-// 51200 as "51,200".
-std::string WithThousands(std::uint64_t n) {
-    std::string digits = std::to_string(n);
-    for (std::size_t k = digits.size(); k > 3; k -= 3) digits.insert(k - 3, ",");
-    return digits;
-}
 
 // The system's reason goes only with a file that could not be read: the other refusals say why
 // themselves ("The file does not exist.").
@@ -46,11 +16,6 @@ KeyfileResult ResultOf(KeyfileStatus status, int error) {
 }
 
 }  // namespace
-
-std::string KeyfileSizeDetail(std::uint64_t size) {
-    return "The file holds " + WithThousands(size) + (size == 1 ? " byte" : " bytes") +
-           "; a keyfile needs at least " + WithThousands(kMinKeyfileSize) + ".";
-}
 
 KeyfileStatus KeyfileStatusFor(const ReadableFile& file) {
     switch (file.OpenCheck()) {

@@ -30,20 +30,6 @@ enum class KeyfileStatus {
     Degenerate,    // its tables are so uniform that passwords would repeat (IsDegenerateKeyfile)
 };
 
-// The message shown for a failed load ("The file does not exist.", ...); empty for Loaded.
-const char* KeyfileStatusMessage(KeyfileStatus status);
-
-// The figures behind "The File size is too small.": "The file holds 1,000 bytes; a keyfile needs
-// at least 51,200."
-std::string KeyfileSizeDetail(std::uint64_t size);
-
-// The same for a result about a keyfile refused as too small; empty for any other result (a
-// sealed file's size says nothing about the keyfile sealed in it).
-template <class Status>
-std::string KeyfileSizeDetail(const FileResult<Status>& result) {
-    return result.tooSmallSize ? KeyfileSizeDetail(*result.tooSmallSize) : std::string();
-}
-
 // Whether an open file may be a keyfile: a regular file of at least kMinKeyfileSize bytes
 // (Loaded), or why not. Files that hold a sealed keyfile are held to the same rule.
 KeyfileStatus KeyfileStatusFor(const ReadableFile& file);

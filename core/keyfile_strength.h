@@ -44,18 +44,10 @@ KeyfileStrength MeasureKeyfileStrength(const Pool& pool);
 // or a short pattern: such a keyfile is refused for deriving and sealing.
 bool IsDegenerateKeyfile(const Pool& pool);
 
-// Why a degenerate keyfile is refused and what to use instead.
-const char* DegenerateKeyfileMessage();
-
-// What is weak and what to choose instead, for a tooltip or standard error; empty for Good.
-const char* KeyfileStrengthMessage(KeyfileStrengthLevel level);
-
 // Whether the keyfile's real path (symlinks followed) lies under the operating system's own
-// folders (/usr, /bin, /lib*, /etc, /opt, ...): a file that came with the system, which everyone
-// with the same system has. A path that cannot be resolved is judged as written.
+// folders (/usr, /bin, /lib*, /etc, /opt, ...; on Windows its own folder and Program Files): a
+// file that came with the system, which everyone with the same system has. A path that cannot be
+// resolved is judged as written.
 bool IsPublicKeyfile(const std::filesystem::path& keyfile);
-
-// The text to show for a public keyfile.
-const char* PublicKeyfileMessage();
 
 }  // namespace tessaro

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <vector>
 
 #include "tabula_recta.h"
@@ -25,14 +24,18 @@ struct PoolOrigin {
     std::filesystem::path path;
 };
 
-// The warning for a mount that fell back to reading the whole file as one sealed keyfile.
-const char* MountFallbackMessage();
+enum class KeyfileWarning {
+    MountFallback,  // no sealed keyfile at the end for this password: the whole file was read
+    Weak,           // KeyfileStrengthLevel::Weak
+    Fair,           // KeyfileStrengthLevel::Fair
+    Public,         // the keyfile came with the system (IsPublicKeyfile)
+};
 
-// Each warning a sentence or a few, in the order they are shown; none for a good keyfile of the
+// The warnings about a pool, in the order they are shown; none for a good keyfile of the
 // user's own. A mount that fell back to the standalone reading is said first; a weak or fair
 // pool is said however it was loaded; a public keyfile only for a
 // plain keyfile, because the host a sealed keyfile is appended to says nothing about the keyfile
 // sealed in it.
-std::vector<std::string> KeyfileWarnings(const Pool& pool, const PoolOrigin& origin);
+std::vector<KeyfileWarning> KeyfileWarnings(const Pool& pool, const PoolOrigin& origin);
 
 }  // namespace tessaro

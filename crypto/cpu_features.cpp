@@ -2,9 +2,6 @@
 
 #if defined(__x86_64__)
 #include <cpuid.h>
-#elif defined(__aarch64__) && defined(__linux__)
-#include <asm/hwcap.h>
-#include <sys/auxv.h>
 #endif
 
 namespace tessaro {
@@ -54,32 +51,15 @@ bool CpuHasAvx512Bw() {
 
 #endif
 
+// CpuHasArmAes asks the operating system (cpu_features_posix.cpp, cpu_features_win32.cpp): on
+// arm64 the ID registers are the kernel's to read.
+
+bool CpuHasNeon() {
 #if defined(__aarch64__)
-
-// The kernel reports the instruction sets in the auxiliary vector; the ID registers themselves
-// are the kernel's to read.
-bool CpuHasArmAes() {
-#if defined(__linux__)
-    static const bool has = (getauxval(AT_HWCAP) & HWCAP_AES) != 0;
-    return has;
-#else
-    return false;
-#endif
-}
-
-bool CpuHasNeon() {
     return true;
-}
-
 #else
-
-bool CpuHasArmAes() {
     return false;
-}
-bool CpuHasNeon() {
-    return false;
-}
-
 #endif
+}
 
 }  // namespace tessaro

@@ -1,5 +1,5 @@
-// The operating system's cryptographic random source. The only place the cipher layer talks to
-// the OS, so another platform needs only another version of os_random_posix.cpp.
+// The operating system's cryptographic random source (getrandom on Linux, BCryptGenRandom on
+// Windows), in os_random_posix.cpp and os_random_win32.cpp.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +7,9 @@
 
 namespace tessaro {
 
-// Fills `out` with bytes from the kernel's CSPRNG. There is no fallback to a weaker source: if
-// the kernel cannot deliver, the process stops rather than seal with a predictable IV.
+// Fills `out` with bytes from the system's cryptographic generator. There is no fallback to a
+// weaker source: if the system cannot deliver, the process stops rather than seal with a
+// predictable IV.
 void FillOsRandom(std::span<std::uint8_t> out);
 
 }  // namespace tessaro

@@ -14,11 +14,12 @@ namespace tessaro {
 
 void SecureWipe(void* data, std::size_t size);
 
-// Keeps the pages of a block that will hold a secret out of swap (mlock), as far as the locked
-// memory limit allows. UnlockSecretMemory undoes it. The kernel locks whole pages and does not
+// Keeps the pages of a block that will hold a secret out of swap (mlock, VirtualLock), as far as
+// the system allows. UnlockSecretMemory undoes it. The system locks whole pages and does not
 // count, so each page is counted here: a page that two live secrets share stays locked until
-// both are unlocked. The first time the limit (RLIMIT_MEMLOCK) refuses a lock, one warning goes
-// to standard error, naming the limit; the block then stays swappable.
+// both are unlocked. The first time the system refuses a lock, one warning goes to standard
+// error, saying why (on Linux the locked-memory limit when there is one, else the system's
+// reason); the block then stays swappable.
 void LockSecretMemory(const void* data, std::size_t size) noexcept;
 void UnlockSecretMemory(const void* data, std::size_t size) noexcept;
 

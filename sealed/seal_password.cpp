@@ -24,25 +24,4 @@ SealPasswordStatus CheckNewSealPassword(std::u16string_view password) {
     return SealPasswordStatus::Accepted;
 }
 
-const char* SealPasswordMessage(SealPasswordStatus status) {
-    switch (status) {
-        case SealPasswordStatus::Accepted:
-            return "";
-        case SealPasswordStatus::Mismatch:
-            return "The passwords you entered do not match.";
-        case SealPasswordStatus::TooShort:
-            return "Your password must be at least 6 characters long.";
-        case SealPasswordStatus::TooLong:
-            // The words the dialogs' field limit uses, with the limit filled in.
-            return "Enter no more than 64 characters.";
-        case SealPasswordStatus::NotInCodePage:
-            // Names no character: the message must not show a piece of the password.
-            return "This password has characters that are not in the Western code page "
-                   "(Windows-1252). They would be replaced by \"?\" or a similar plain character "
-                   "before the keyfile is sealed, so the password would be weaker than it looks. "
-                   "Use only letters, digits and signs from that code page.";
-    }
-    return "";
-}
-
 }  // namespace tessaro

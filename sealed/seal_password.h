@@ -27,7 +27,4 @@ SealPasswordStatus CheckNewSealPassword(std::u16string_view password);
 // CheckNewSealPassword.
 SealPasswordStatus CheckSealPassword(std::u16string_view password, std::u16string_view retype);
 
-// The text to show for a refusal; empty for Accepted.
-const char* SealPasswordMessage(SealPasswordStatus status);
-
 }  // namespace tessaro

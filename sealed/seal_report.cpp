@@ -15,11 +15,4 @@ std::optional<Fingerprint> SealedKeyfileFingerprint(std::u16string_view password
     return KeyfileFingerprint(*pool);
 }
 
-std::string SealReport(std::string_view keyfile, std::string_view host,
-                       const std::optional<Fingerprint>& fingerprint) {
-    std::string text = "sealed '" + std::string(keyfile) + "' onto '" + std::string(host) + "'";
-    if (!fingerprint) return text + " (it could not be mounted back to show its fingerprint)";
-    return text + "; " + fingerprint->Line() + ", check it at every mount";
-}
-
 }  // namespace tessaro

@@ -17,9 +17,4 @@ namespace tessaro {
 std::optional<Fingerprint> SealedKeyfileFingerprint(std::u16string_view password,
                                                     const std::filesystem::path& host);
 
-// "sealed 'KEYFILE' onto 'HOST'; keyfile fingerprint: ★ ● ▲ 7K3Q (red star, ...), check it at
-// every mount", the file names as the user gave them.
-std::string SealReport(std::string_view keyfile, std::string_view host,
-                       const std::optional<Fingerprint>& fingerprint);
-
 }  // namespace tessaro

@@ -97,8 +97,8 @@ CryptStatus OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::strin
     return finished == KeyfileStatus::Loaded ? mounted : StatusFor(finished);
 }
 
-// The system's reason goes only with a failure whose text does not say why itself ("The file does
-// not exist.", "The File size is too small.", a folder or device, the cipher's refusal).
+// The system's reason goes only with a failure that says why itself (a missing file, one too
+// small, a folder or device, the cipher's refusal).
 CryptResult ResultOf(CryptStatus status, FileRole role, int error) {
     switch (status) {
         case CryptStatus::SourceUnreadable:
@@ -142,54 +142,6 @@ CryptStatus StatusFor(AppendResult appended) {
 bool CryptSucceeded(CryptStatus status) {
     return status == CryptStatus::Sealed || status == CryptStatus::MountedAppended ||
            status == CryptStatus::MountedStandalone;
-}
-
-const char* CryptStatusMessage(CryptStatus status) {
-    switch (status) {
-        case CryptStatus::Sealed:
-        case CryptStatus::MountedAppended:
-        case CryptStatus::MountedStandalone:
-            return "";
-        // The source is refused with the same words as a keyfile loaded directly.
-        case CryptStatus::DoesNotExist:
-            return KeyfileStatusMessage(KeyfileStatus::DoesNotExist);
-        case CryptStatus::TooSmall:
-            return KeyfileStatusMessage(KeyfileStatus::TooSmall);
-        case CryptStatus::SourceUnreadable:
-            return KeyfileStatusMessage(KeyfileStatus::Unreadable);
-        case CryptStatus::SourceNotRegular:
-            return KeyfileStatusMessage(KeyfileStatus::NotRegular);
-        case CryptStatus::SourceChanged:
-            return KeyfileStatusMessage(KeyfileStatus::Changed);
-        case CryptStatus::Degenerate:
-            return KeyfileStatusMessage(KeyfileStatus::Degenerate);
-        case CryptStatus::DestinationUnopenable:
-            return "The destination file could not be opened for writing.";
-        case CryptStatus::DestinationNotRegular:
-            return "The destination is not a regular file (it is a folder, device or pipe). "
-                   "Nothing was written.";
-        case CryptStatus::OntoItself:
-            return "The destination file is the keyfile itself. Sealed onto itself, the keyfile "
-                   "would give other passwords from then on and protect nothing, as its plain "
-                   "bytes stay in front. Nothing was written; choose another file.";
-        case CryptStatus::WriteFailed:
-            return "The sealed keyfile could not be written to the destination file. "
-                   "The destination file was left as it was.";
-        case CryptStatus::WriteFailedRemoved:
-            return "The sealed keyfile could not be written to the destination file. "
-                   "The new destination file was removed again.";
-        case CryptStatus::WriteFailedLeftEmpty:
-            return "The sealed keyfile could not be written to the destination file. "
-                   "The new destination file could not be removed and is left empty.";
-        case CryptStatus::WriteFailedUnrestored:
-            return "The sealed keyfile could not be written to the destination file, and the "
-                   "partly written data could not be removed from it.";
-        case CryptStatus::CipherRefused:
-            return "The keyfile could not be encrypted. Nothing was written.";
-        case CryptStatus::Busy:
-            return FileBusyMessage();
-    }
-    return "";
 }
 
 CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& source,
@@ -340,7 +292,7 @@ PoolLoad MountedPoolLoad(CryptStatus mounted) {
 CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
                          const std::filesystem::path& source,
                          const std::filesystem::path& destination, Pool& pool) {
-    if (mode == CryptMode::Seal) return SealKeyfile(password, source, destination);
+    if (mode == CryptMode::Seal) return SealKeyfile(password, source, destination, &pool);
     return MountSealedKeyfile(password, source, pool);
 }
 

@@ -45,9 +45,6 @@ inline bool CryptSucceeded(const CryptResult& result) {
     return CryptSucceeded(result.status);
 }
 
-// The text to show for a failure (caption "Error"); empty for a success.
-const char* CryptStatusMessage(CryptStatus status);
-
 // Appends the sealed first min(size, 10 MiB) bytes of `source`, the sealed header and the length
 // byte to `destination`, which is created when missing. Nothing is appended unless all of it is,
 // and Sealed means the trailer is on the device (see AppendToFile for the locking, the cut-back
@@ -84,7 +81,9 @@ CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesyst
 // KeyfileWarnings.
 PoolLoad MountedPoolLoad(CryptStatus mounted);
 
-// SealKeyfile or MountSealedKeyfile by `mode`; `destination` is used only to seal.
+// SealKeyfile or MountSealedKeyfile by `mode`: the one entry the seal and mount workflows use.
+// `destination` is used only to seal; a seal fills `pool` with the keyfile's tables (for its
+// warnings), a mount rebuilds it.
 CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
                          const std::filesystem::path& source,
                          const std::filesystem::path& destination, Pool& pool);

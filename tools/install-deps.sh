@@ -3,6 +3,7 @@
 #   tools/install-deps.sh --run   only what building and running the two programs needs
 #   tools/install-deps.sh         that plus the tests, the benchmarks and the package checks
 set -euo pipefail
+. "$(dirname "$0")/apt-sources.sh"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
@@ -10,6 +11,8 @@ export DEBIAN_FRONTEND=noninteractive
 # Building and running tessaro and tessaro-cli.
 run_packages=(
   build-essential cmake ninja-build pkg-config
+  # The message catalogue's tables are made from the translations by a Python script at build time.
+  python3
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   qt6-wayland
   # The window's translations: lupdate/lrelease at build time, Qt's own texts (standard buttons,
@@ -20,7 +23,7 @@ run_packages=(
 )
 # Tests, benchmarks, formatting and the package.
 test_packages=(
-  ccache git python3
+  ccache git
   libgtest-dev libgmock-dev googletest libbenchmark-dev libssl-dev
   python3-cryptography-vectors
   clang-14 libclang-rt-14-dev
@@ -40,6 +43,10 @@ test_packages=(
   libgtest-dev:arm64 libssl-dev:arm64 libx11-dev:arm64 libwayland-dev:arm64
   # What dpkg-shlibdeps reads for the arm64 package (tools/package.sh --arm64).
   libstdc++6:arm64
+  # The Windows build, its tests under Wine and its zip and installer (tools/build-windows.sh,
+  # tools/test-windows.sh, tools/package.sh --windows); GoogleTest for Windows is built from the
+  # googletest sources above. fonts-wine carries the font Wine's dialogs ask for.
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine nsis zip unzip
 )
 
 packages=("${run_packages[@]}")
@@ -79,8 +86,14 @@ if [ "${1:-}" != "--run" ]; then
   if [ "${major:-0}" -lt 8 ]; then
     . /etc/os-release
     if [ "${VERSION_CODENAME:-}" = bookworm ]; then
-      if ! grep -rqs bookworm-backports /etc/apt/sources.list /etc/apt/sources.list.d/; then
-        printf '%s\n' "Types: deb" "URIs: http://deb.debian.org/debian" \
+      if [ -z "$(apt_source_uri bookworm-backports)" ]; then
+        # Backports come from the same archive as the machine's own packages.
+        archive="$(apt_source_uri bookworm)"
+        if [ -z "$archive" ]; then
+          echo "install-deps: no APT source for bookworm to take bookworm-backports from" >&2
+          exit 1
+        fi
+        printf '%s\n' "Types: deb" "URIs: $archive" \
           "Suites: bookworm-backports" "Components: main" \
           "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
           $SUDO tee /etc/apt/sources.list.d/bookworm-backports.sources >/dev/null

@@ -5,10 +5,37 @@
 #   bash tools/package.sh --arm64      cross-builds tessaro-cli and tessaro-clip for arm64 into
 #                                      build-package-arm64/ (tools/build-arm64.sh's set-up), then
 #                                      their package
+#   bash tools/package.sh --windows    cross-builds tessaro-cli.exe into build-package-windows/
+#                                      (tools/build-windows.sh), then prints the paths of a
+#                                      portable zip and of a per-user installer (NSIS)
 # Needs the full set of packages from tools/install-deps.sh (dpkg-shlibdeps computes Depends).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-}
+if [ "$build" = --windows ]; then
+  build=build-package-windows
+  BUILD_DIR=$build BUILD_TYPE=Release bash tools/build-windows.sh -DTESSARO_BUILD_TESTS=OFF \
+    -DTESSARO_BUILD_BENCH=OFF >/dev/null
+  version=$(sed -n 's/^project(TessaroGenerator VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+  out=$PWD/$build/package
+  stage=$out/tessaro-generator-$version-windows-x64
+  rm -rf "$out"
+  mkdir -p "$stage"
+  cp "$build/cli/tessaro-cli.exe" "$stage/"
+  # Notepad and every other Windows editor read CR LF.
+  sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+  sed 's/$/\r/' packaging/README-windows.txt >"$stage/README.txt"
+  # The same bytes from the same sources: the files' times from the last commit, no extra fields.
+  stamp=$(git log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/null || echo 202601010000)
+  touch -t "$stamp" "$stage"/*
+  (cd "$out" && zip -q -X -r "$(basename "$stage").zip" "$(basename "$stage")")
+  makensis -V2 -DVERSION="$version" -DCLI_EXE="$stage/tessaro-cli.exe" \
+    -DLICENSE_FILE="$stage/LICENSE.txt" -DREADME_FILE="$stage/README.txt" \
+    -DOUTFILE="$out/tessaro-generator-$version-windows-x64-setup.exe" \
+    packaging/windows-installer.nsi >/dev/null
+  ls "$out"/*.zip "$out"/*-setup.exe
+  exit 0
+fi
 if [ "$build" = --arm64 ]; then
   build=build-package-arm64
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_HOST_ARCH=arm64

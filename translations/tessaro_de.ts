@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>EngineText</name>
+    <name>Catalogue</name>
     <message>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
@@ -46,14 +46,6 @@
     <message>
         <source>The passwords you entered do not match.</source>
         <translation>Die eingegebenen Passwörter stimmen nicht überein.</translation>
-    </message>
-    <message>
-        <source>Your password must be at least 6 characters long.</source>
-        <translation>Das Passwort muss mindestens 6 Zeichen lang sein.</translation>
-    </message>
-    <message>
-        <source>Enter no more than 64 characters.</source>
-        <translation>Geben Sie höchstens 64 Zeichen ein.</translation>
     </message>
     <message>
         <source>This password has characters that are not in the Western code page (Windows-1252). They would be replaced by &quot;?&quot; or a similar plain character before the keyfile is sealed, so the password would be weaker than it looks. Use only letters, digits and signs from that code page.</source>
@@ -221,6 +213,21 @@
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
         <translation>„%1“ wurde verschlüsselt an „%2“ angehängt; Fingerabdruck der Schlüsseldatei: %3 %4 (%5). Prüfen Sie ihn bei jedem Einbinden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln bytes; a keyfile needs at least %L1.</source>
+        <translation>
+            <numerusform>Die Datei enthält %Ln Byte; eine Schlüsseldatei braucht mindestens %L1.</numerusform>
+            <numerusform>Die Datei enthält %Ln Bytes; eine Schlüsseldatei braucht mindestens %L1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your password must be at least %1 characters long.</source>
+        <translation>Das Passwort muss mindestens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>Warten auf ein anderes Programm, das &apos;%1&apos; verwendet …</translation>
     </message>
 </context>
 <context>

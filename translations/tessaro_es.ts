@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
-    <name>EngineText</name>
+    <name>Catalogue</name>
     <message>
         <source>The file does not exist.</source>
         <translation>El archivo no existe.</translation>
@@ -46,14 +46,6 @@
     <message>
         <source>The passwords you entered do not match.</source>
         <translation>Las contraseñas introducidas no coinciden.</translation>
-    </message>
-    <message>
-        <source>Your password must be at least 6 characters long.</source>
-        <translation>La contraseña debe tener al menos 6 caracteres.</translation>
-    </message>
-    <message>
-        <source>Enter no more than 64 characters.</source>
-        <translation>Escriba como máximo 64 caracteres.</translation>
     </message>
     <message>
         <source>This password has characters that are not in the Western code page (Windows-1252). They would be replaced by &quot;?&quot; or a similar plain character before the keyfile is sealed, so the password would be weaker than it looks. Use only letters, digits and signs from that code page.</source>
@@ -221,6 +213,21 @@
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
         <translation>Se selló «%1» sobre «%2»; huella del archivo clave: %3 %4 (%5). Compruébela cada vez que lo monte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln bytes; a keyfile needs at least %L1.</source>
+        <translation>
+            <numerusform>El archivo tiene %Ln byte; un archivo clave necesita al menos %L1.</numerusform>
+            <numerusform>El archivo tiene %Ln bytes; un archivo clave necesita al menos %L1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your password must be at least %1 characters long.</source>
+        <translation>La contraseña debe tener al menos %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>Esperando a otro programa que está usando &apos;%1&apos;…</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
-    <name>EngineText</name>
+    <name>Catalogue</name>
     <message>
         <source>The file does not exist.</source>
         <translation>Le fichier n&apos;existe pas.</translation>
@@ -46,14 +46,6 @@
     <message>
         <source>The passwords you entered do not match.</source>
         <translation>Les mots de passe saisis ne correspondent pas.</translation>
-    </message>
-    <message>
-        <source>Your password must be at least 6 characters long.</source>
-        <translation>Le mot de passe doit comporter au moins 6 caractères.</translation>
-    </message>
-    <message>
-        <source>Enter no more than 64 characters.</source>
-        <translation>Saisissez au plus 64 caractères.</translation>
     </message>
     <message>
         <source>This password has characters that are not in the Western code page (Windows-1252). They would be replaced by &quot;?&quot; or a similar plain character before the keyfile is sealed, so the password would be weaker than it looks. Use only letters, digits and signs from that code page.</source>
@@ -221,6 +213,21 @@
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
         <translation>«&#xa0;%1&#xa0;» a été scellé sur «&#xa0;%2&#xa0;»&#xa0;; empreinte du fichier clé&#xa0;: %3 %4 (%5). Vérifiez-la à chaque montage.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln bytes; a keyfile needs at least %L1.</source>
+        <translation>
+            <numerusform>Le fichier contient %Ln octet ; un fichier clé doit en contenir au moins %L1.</numerusform>
+            <numerusform>Le fichier contient %Ln octets ; un fichier clé doit en contenir au moins %L1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your password must be at least %1 characters long.</source>
+        <translation>Le mot de passe doit comporter au moins %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>En attente d’un autre programme qui utilise « %1 »…</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
-    <name>EngineText</name>
+    <name>Catalogue</name>
     <message>
         <source>The file does not exist.</source>
         <translation>Il file non esiste.</translation>
@@ -46,14 +46,6 @@
     <message>
         <source>The passwords you entered do not match.</source>
         <translation>Le password inserite non corrispondono.</translation>
-    </message>
-    <message>
-        <source>Your password must be at least 6 characters long.</source>
-        <translation>La password deve contenere almeno 6 caratteri.</translation>
-    </message>
-    <message>
-        <source>Enter no more than 64 characters.</source>
-        <translation>Inserisci al massimo 64 caratteri.</translation>
     </message>
     <message>
         <source>This password has characters that are not in the Western code page (Windows-1252). They would be replaced by &quot;?&quot; or a similar plain character before the keyfile is sealed, so the password would be weaker than it looks. Use only letters, digits and signs from that code page.</source>
@@ -221,6 +213,21 @@
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
         <translation>«%1» è stato sigillato su «%2»; impronta del file chiave: %3 %4 (%5). Controllala a ogni montaggio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln bytes; a keyfile needs at least %L1.</source>
+        <translation>
+            <numerusform>Il file contiene %Ln byte; un file chiave ne richiede almeno %L1.</numerusform>
+            <numerusform>Il file contiene %Ln byte; un file chiave ne richiede almeno %L1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your password must be at least %1 characters long.</source>
+        <translation>La password deve contenere almeno %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>In attesa di un altro programma che sta usando &apos;%1&apos;…</translation>
     </message>
 </context>
 <context>

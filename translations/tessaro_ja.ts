@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
-    <name>EngineText</name>
+    <name>Catalogue</name>
     <message>
         <source>The file does not exist.</source>
         <translation>ファイルが存在しません。</translation>
@@ -46,14 +46,6 @@
     <message>
         <source>The passwords you entered do not match.</source>
         <translation>入力したパスワードが一致しません。</translation>
-    </message>
-    <message>
-        <source>Your password must be at least 6 characters long.</source>
-        <translation>パスワードは 6 文字以上にしてください。</translation>
-    </message>
-    <message>
-        <source>Enter no more than 64 characters.</source>
-        <translation>64 文字以内で入力してください。</translation>
     </message>
     <message>
         <source>This password has characters that are not in the Western code page (Windows-1252). They would be replaced by &quot;?&quot; or a similar plain character before the keyfile is sealed, so the password would be weaker than it looks. Use only letters, digits and signs from that code page.</source>
@@ -219,6 +211,20 @@
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
         <translation>「%1」を「%2」に封印しました。キーファイルの指紋: %3 %4（%5）。マウントのたびに確認してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln bytes; a keyfile needs at least %L1.</source>
+        <translation>
+            <numerusform>このファイルは %Ln バイトです。キーファイルには %L1 バイト以上必要です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your password must be at least %1 characters long.</source>
+        <translation>パスワードは %1 文字以上にしてください。</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>「%1」を使用している別のプログラムを待っています…</translation>
     </message>
 </context>
 <context>

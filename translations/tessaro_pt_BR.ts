@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
-    <name>EngineText</name>
+    <name>Catalogue</name>
     <message>
         <source>The file does not exist.</source>
         <translation>O arquivo não existe.</translation>
@@ -46,14 +46,6 @@
     <message>
         <source>The passwords you entered do not match.</source>
         <translation>As senhas digitadas não coincidem.</translation>
-    </message>
-    <message>
-        <source>Your password must be at least 6 characters long.</source>
-        <translation>A senha deve ter pelo menos 6 caracteres.</translation>
-    </message>
-    <message>
-        <source>Enter no more than 64 characters.</source>
-        <translation>Digite no máximo 64 caracteres.</translation>
     </message>
     <message>
         <source>This password has characters that are not in the Western code page (Windows-1252). They would be replaced by &quot;?&quot; or a similar plain character before the keyfile is sealed, so the password would be weaker than it looks. Use only letters, digits and signs from that code page.</source>
@@ -221,6 +213,21 @@
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos;; keyfile fingerprint: %3 %4 (%5), check it at every mount.</source>
         <translation>“%1” foi selado sobre “%2”; impressão digital do arquivo-chave: %3 %4 (%5). Confira-a a cada montagem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %Ln bytes; a keyfile needs at least %L1.</source>
+        <translation>
+            <numerusform>O arquivo tem %Ln byte; um arquivo-chave precisa de pelo menos %L1.</numerusform>
+            <numerusform>O arquivo tem %Ln bytes; um arquivo-chave precisa de pelo menos %L1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your password must be at least %1 characters long.</source>
+        <translation>A senha deve ter pelo menos %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is using &apos;%1&apos;…</source>
+        <translation>Aguardando outro programa que está usando &apos;%1&apos;…</translation>
     </message>
 </context>
 <context>

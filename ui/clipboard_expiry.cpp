@@ -2,11 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMimeData>
-#include <charconv>
-#include <cstdlib>
-#include <cstring>
 
-#include "input_limits.h"
 #include "qt_text.h"
 
 namespace tessaro {
@@ -16,18 +12,6 @@ namespace {
 constexpr int kTickMilliseconds = 250;  // the shown seconds step within a quarter of a second
 
 }  // namespace
-
-int ClipboardSeconds() {
-    const char* text = std::getenv("TESSARO_CLIP_SECONDS");
-    if (text == nullptr) return kDefaultClipSeconds;
-    int seconds = 0;
-    const char* end = text + std::strlen(text);
-    const auto [stop, error] = std::from_chars(text, end, seconds);
-    if (error != std::errc() || stop != end || seconds < 1 || seconds > kDefaultClipSeconds) {
-        return kDefaultClipSeconds;
-    }
-    return seconds;
-}
 
 bool SelectionHolds(const QClipboard& clipboard, std::u16string_view text) {
     if (!clipboard.supportsSelection() || text.empty()) return false;
@@ -53,14 +37,14 @@ ClipboardExpiry::~ClipboardExpiry() {
 void ClipboardExpiry::Watch(const QMimeData* data, int seconds) {
     watched_ = data;
     ownershipReported_ = QGuiApplication::clipboard()->ownsClipboard();
-    deadline_.setRemainingTime(seconds * 1000);
+    policy_.Watch(seconds, ClipboardExpiryPolicy::Clock::now());
     tick_.start();
-    SetSecondsLeft(seconds);
+    Follow();
 }
 
 void ClipboardExpiry::ClearIfOurs() {
-    if (StillOurs()) Clear();
-    Stop();
+    policy_.ClearIfOurs();
+    Follow();
 }
 
 // The data Qt hands out is the very object we set only while we hold the clipboard. Where the
@@ -75,18 +59,15 @@ bool ClipboardExpiry::StillOurs() const {
 }
 
 void ClipboardExpiry::OnTick() {
-    if (!StillOurs()) return Stop();
-    if (deadline_.hasExpired()) {
-        Clear();
-        return Stop();
-    }
-    const qint64 left = deadline_.remainingTime();
-    SetSecondsLeft(static_cast<int>((left + 999) / 1000));
+    policy_.Tick(ClipboardExpiryPolicy::Clock::now());
+    Follow();
 }
 
 // Our own copy raises this too, before Watch() names the new data; it stops the old watch.
 void ClipboardExpiry::OnClipboardChanged(QClipboard::Mode mode) {
-    if (mode == QClipboard::Clipboard && watched_ != nullptr && !StillOurs()) Stop();
+    if (mode != QClipboard::Clipboard) return;
+    policy_.ClipboardChanged();
+    Follow();
 }
 
 // The primary selection goes too where it holds the password: a selection in another program,
@@ -101,16 +82,14 @@ void ClipboardExpiry::Clear() {
     if (selectionHolds) clipboard->clear(QClipboard::Selection);
 }
 
-void ClipboardExpiry::Stop() {
-    watched_ = nullptr;
-    tick_.stop();
-    SetSecondsLeft(0);
-}
-
-void ClipboardExpiry::SetSecondsLeft(int seconds) {
-    if (seconds == secondsLeft_) return;
-    secondsLeft_ = seconds;
-    Q_EMIT SecondsLeftChanged(seconds);
+void ClipboardExpiry::Follow() {
+    if (!policy_.Watching()) {
+        watched_ = nullptr;
+        tick_.stop();
+    }
+    if (policy_.SecondsLeft() == secondsLeft_) return;
+    secondsLeft_ = policy_.SecondsLeft();
+    Q_EMIT SecondsLeftChanged(secondsLeft_);
 }
 
 }  // namespace tessaro

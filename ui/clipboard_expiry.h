@@ -1,30 +1,25 @@
-// A password copied from the window leaves the clipboard again by itself: after a while (45 s,
-// like `tessaro-cli --clip`), and when the window closes, unless another program has put
-// something on the clipboard meanwhile, which is then left alone. Whether the clipboard is still
-// ours is Qt's own account of the selection ownership (the X server's SelectionClear, the Wayland
-// source's cancel), so nothing that another program copied is ever cleared, however late our
-// clearing comes.
+// The clipboard expiry policy (ClipboardExpiryPolicy) on the desktop clipboard. Whether the
+// clipboard is still ours is Qt's own account of the selection ownership (the X server's
+// SelectionClear, the Wayland source's cancel), so nothing that another program copied is ever
+// cleared, however late our clearing comes.
 #pragma once
 
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
 #include <string_view>
+
+#include "clipboard_policy.h"
 
 class QMimeData;
 
 namespace tessaro {
 
-// The seconds a copy stays: 45, or fewer where TESSARO_CLIP_SECONDS (1 to 45) asks for a shorter
-// time, which lets tests watch the clearing happen. It can only shorten the time.
-int ClipboardSeconds();
-
 // True when the X11/Wayland primary selection holds `text`, whoever put it there. The copy read to
 // compare is wiped.
 bool SelectionHolds(const QClipboard& clipboard, std::u16string_view text);
 
-class ClipboardExpiry : public QObject {
+class ClipboardExpiry : public QObject, private ClipboardPort {
     Q_OBJECT
 
 public:
@@ -41,16 +36,17 @@ Q_SIGNALS:
     void SecondsLeftChanged(int seconds);
 
 private:
-    bool StillOurs() const;
+    bool StillOurs() const override;
+    void Clear() override;
     void OnTick();
     void OnClipboardChanged(QClipboard::Mode mode);
-    void Clear();
-    void Stop();
-    void SetSecondsLeft(int seconds);
+    // After each step of the policy: the timer runs only while it watches, and the seconds shown
+    // follow it.
+    void Follow();
 
+    ClipboardExpiryPolicy policy_{*this};
     const QMimeData* watched_ = nullptr;
     bool ownershipReported_ = false;
-    QDeadlineTimer deadline_;
     QTimer tick_;
     int secondsLeft_ = 0;
 };

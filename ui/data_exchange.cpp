@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "engine_text.h"
+#include "engine_messages.h"
 #include "program_info.h"
 #include "qt_text.h"
 #include "shell.h"
@@ -83,7 +83,7 @@ bool DataExchange::Pull() {
     }
     if (!tooLong) return true;
     shell_.ShowMessage(&owner_, MessageIcon::Warning, QString::fromLatin1(kProgramName),
-                       TooLongText(failedLimit));
+                       QString::fromStdString(TooLongMessage(failedLimit)));
     failed->setFocus(Qt::OtherFocusReason);
     failed->selectAll();
     return false;

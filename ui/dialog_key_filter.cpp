@@ -10,8 +10,12 @@ namespace tessaro {
 
 namespace {
 
-bool IsEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+DialogKey KeyOf(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return DialogKey::Enter;
+    if (key == Qt::Key_Escape) return DialogKey::Escape;
+    if (key == Qt::Key_A && (event.modifiers() & Qt::ControlModifier)) return DialogKey::SelectAll;
+    return DialogKey::Other;
 }
 
 }  // namespace
@@ -40,28 +44,24 @@ bool DialogKeyFilter::InWindow(QObject* object) const {
 void DialogKeyFilter::TrackHeldKeys(QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: {
+            // The window sees a press first, then the widget with the focus: the same event,
+            // passed on, which is one press.
             const auto* keyEvent = static_cast<QKeyEvent*>(event);
-            const int key = keyEvent->key();
-            if (IsEnter(key) && !enterHeld_ && !escapeHeld_) {
-                holdStart_ = keyEvent;
-                holdStartTime_ = keyEvent->timestamp();
-            }
-            if (IsEnter(key)) enterHeld_ = true;
-            if (key == Qt::Key_Escape) escapeHeld_ = true;
+            if (keyEvent == lastPress_ && keyEvent->timestamp() == lastPressTime_) break;
+            lastPress_ = keyEvent;
+            lastPressTime_ = keyEvent->timestamp();
+            rules_.KeyDown(KeyOf(*keyEvent));
             break;
         }
         case QEvent::KeyRelease: {
             const auto* keyEvent = static_cast<QKeyEvent*>(event);
-            if (keyEvent->isAutoRepeat()) break;
-            if (IsEnter(keyEvent->key())) enterHeld_ = false;
-            if (keyEvent->key() == Qt::Key_Escape) escapeHeld_ = false;
+            rules_.KeyUp(KeyOf(*keyEvent), keyEvent->isAutoRepeat());
             break;
         }
         case QEvent::ApplicationDeactivate:
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate:
-            // A key released while another window had the keyboard never reports its release here.
-            enterHeld_ = escapeHeld_ = false;
+            rules_.KeyboardMoved();
             break;
         default:
             break;
@@ -75,24 +75,22 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ShortcutOverride:
             // While Enter or Escape is down, no mnemonic may press a button either: claiming the
             // key here keeps it from the shortcut map, and the key press below then drops it.
-            if (enterHeld_ || escapeHeld_) {
+            if (rules_.Holding()) {
                 event->accept();
                 return true;
             }
             return false;
-        case QEvent::KeyPress: {
-            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        case QEvent::KeyPress:
+            // The key was noted above, by the filter that sees every window's keys.
             if (auto* button = qobject_cast<QPushButton*>(watched);
-                button != nullptr && IsEnter(keyEvent->key()) && StartedEnterHold(*keyEvent)) {
+                button != nullptr && rules_.EnterPressesFocusedButton()) {
                 button->animateClick();  // as Space does; never the default button instead
                 return true;
             }
-            if (enterHeld_ || escapeHeld_) return true;
-            if (keyEvent->key() == Qt::Key_A && (keyEvent->modifiers() & Qt::ControlModifier)) {
+            if (rules_.Holding()) return true;
+            if (KeyOf(*static_cast<QKeyEvent*>(event)) == DialogKey::SelectAll)
                 SelectFocusedField(true);
-            }
             return false;
-        }
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 SelectFocusedField(false);
@@ -102,15 +100,11 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// The window sees a key press first, then the widget with the focus: the same event, passed on.
-bool DialogKeyFilter::StartedEnterHold(const QKeyEvent& event) const {
-    return &event == holdStart_ && event.timestamp() == holdStartTime_ && !event.isAutoRepeat();
-}
-
 void DialogKeyFilter::SelectFocusedField(bool forced) {
     QWidget* focus = QApplication::focusWidget();
     QPointer<QLineEdit>& remembered = RememberedEditField();
-    if (focus != nullptr && focus == remembered.data() && !forced) return;
+    if (focus != nullptr && !DialogKeyRules::SelectsWholeText(forced, focus == remembered.data()))
+        return;
     auto* field = qobject_cast<QLineEdit*>(focus);
     if (field == nullptr) return;
     field->selectAll();

@@ -1,14 +1,11 @@
-// The main window's keyboard and mouse rules, applied before its widgets see an event:
-// - Enter and Escape do nothing (they neither press Exit nor close the window), and any other key
-//   pressed while one of them is held down is dropped too; only Enter on a focused push button
-//   presses that button, as Space does;
-// - a left click selects the whole text of the edit field that has the focus, unless that field
-//   is the one selected this way last time (so a second click places the caret);
-// - Ctrl+A selects the whole text of the focused edit field every time.
+// The main window's keyboard and mouse rules (DialogKeyRules) applied to Qt's events before the
+// window's widgets see them.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+
+#include "dialog_key_rules.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -33,15 +30,12 @@ protected:
 private:
     bool InWindow(QObject* object) const;
     void TrackHeldKeys(QEvent* event);
-    // Whether `event` is the press of Enter that began the present hold (with no Escape down).
-    bool StartedEnterHold(const QKeyEvent& event) const;
     static void SelectFocusedField(bool forced);
 
     QWidget& window_;
-    bool enterHeld_ = false;
-    bool escapeHeld_ = false;
-    const QKeyEvent* holdStart_ = nullptr;  // compared, never followed
-    quint64 holdStartTime_ = 0;
+    DialogKeyRules rules_;
+    const QKeyEvent* lastPress_ = nullptr;  // compared, never followed
+    quint64 lastPressTime_ = 0;
 };
 
 }  // namespace tessaro

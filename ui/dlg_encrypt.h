@@ -16,7 +16,6 @@ public:
 
 private:
     void OnBnClickedOk();
-    void ShowSealed(const QString& destination);
 
     QString m_strSource;
     QString m_strSealPassword;

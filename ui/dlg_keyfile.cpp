@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "engine_messages.h"
 #include "file_drop.h"
 #include "input_limits.h"
+#include "keyfile_workflow.h"
 #include "qt_text.h"
 #include "shell.h"
 
@@ -75,6 +77,15 @@ void CDlgKeyfile::ShowError(const QString& text) {
 
 QString CDlgKeyfile::NoInputFileMessage() {
     return tr("No input file specified.");
+}
+
+bool CDlgKeyfile::Check(const CryptRequestCheck& check) {
+    if (check.noInputFile) {
+        ShowError(NoInputFileMessage());
+    } else if (check.password != SealPasswordStatus::Accepted) {
+        ShowError(QString::fromStdString(SealPasswordMessage(check.password)));
+    }
+    return check.Ready();
 }
 
 void CDlgKeyfile::EmptySecret(QLineEdit* field, QString& member) {

@@ -17,6 +17,7 @@ class QPushButton;
 namespace tessaro {
 
 class Shell;
+struct CryptRequestCheck;
 
 class CDlgKeyfile : public QDialog {
     Q_OBJECT
@@ -47,6 +48,8 @@ protected:
     void ReturnToOwner();
     // The refusal of OK with an empty path field.
     static QString NoInputFileMessage();
+    // Shows the problem `check` found, if any; true when there is none.
+    bool Check(const CryptRequestCheck& check);
     // Empties a password field and wipes the text it held.
     static void EmptySecret(QLineEdit* field, QString& member);
 

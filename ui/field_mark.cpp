@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine_text.h"
+#include "engine_messages.h"
 #include "fingerprint.h"
 #include "qt_text.h"
 
@@ -24,7 +24,7 @@ FieldMark FromFingerprint(const std::optional<Fingerprint>& fingerprint) {
             {QString::fromUtf8(symbol.glyph), QColor(symbol.red, symbol.green, symbol.blue)});
     }
     mark.label = QString::fromStdString(fingerprint->code);
-    mark.text = FingerprintText(*fingerprint);
+    mark.text = QString::fromStdString(FingerprintDescription(*fingerprint));
     return mark;
 }
 
@@ -45,14 +45,15 @@ FieldMark MasterFingerprintMark(const Pool& pool, std::u16string_view masterPass
     return FromFingerprint(MasterPasswordFingerprint(pool, masterPassword));
 }
 
-FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings) {
+FieldMark KeyfileWarningMark(const std::vector<KeyfileWarning>& warnings) {
     QStringList lines;
-    for (const std::string& warning : warnings) lines << EngineText(warning.c_str());
+    for (const KeyfileWarning warning : warnings)
+        lines << QString::fromStdString(KeyfileWarningMessage(warning));
     return Warning(lines.join(QLatin1Char('\n')));
 }
 
 FieldMark AnsiWarningMark(std::u16string_view text, AnsiTextKind kind) {
-    return Warning(AnsiWarningText(text, kind));
+    return Warning(QString::fromStdString(AnsiConversionWarning(text, kind)));
 }
 
 FieldMark ClipboardMark(int secondsLeft) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ansi_text.h"
+#include "keyfile_warnings.h"
 #include "tabula_recta.h"
 
 namespace tessaro {
@@ -41,7 +42,7 @@ FieldMark KeyfileFingerprintMark(const Pool& pool);
 FieldMark MasterFingerprintMark(const Pool& pool, std::u16string_view masterPassword);
 
 // The warnings KeyfileWarnings gives for the pool, one to a line; nothing to show without any.
-FieldMark KeyfileWarningMark(const std::vector<std::string>& warnings);
+FieldMark KeyfileWarningMark(const std::vector<KeyfileWarning>& warnings);
 
 // Characters the code page replaces before the text is hashed. For a password (`Secret`) the text
 // counts them and never names one.

@@ -1,7 +1,12 @@
 #include "keyfile_crypter.h"
 
-#include "engine_text.h"
+#include <QStringList>
+
+#include "engine_messages.h"
 #include "file_result.h"
+#include "file_wait_box.h"
+#include "keyfile_workflow.h"
+#include "program_info.h"
 #include "qt_text.h"
 #include "shell.h"
 #include "wait_cursor.h"
@@ -10,42 +15,86 @@ namespace tessaro {
 
 namespace {
 
-template <class Work>
-CryptResult RunShowingFailure(Shell& shell, QWidget& owner, Work work) {
-    CryptResult result;
-    {
+// Boxes are shown outside Busy, so no busy cursor is ever over a box that waits for the user.
+template <class Steps>
+class WindowSteps : public Steps {
+public:
+    WindowSteps(Shell& shell, QWidget& owner) : shell_(shell), owner_(owner) {}
+
+    // A file another program holds is waited for with the wait box; a wait the user cancelled
+    // shows no message: nothing was changed, as they asked.
+    void Busy(const std::function<void()>& work) override {
         const WaitCursor wait;
-        result = work();
+        RunWaitingForFiles(owner_, cancelled_, [&] {
+            work();
+            return 0;
+        });
     }
-    if (!CryptSucceeded(result)) {
-        ShowFileFailure(shell, owner, CryptStatusMessage(result.status), result.error,
+    void Failed(const CryptResult& result, const std::filesystem::path&) override {
+        if (cancelled_) return;
+        ShowFileFailure(shell_, owner_, CryptStatusMessage(result.status), result.error,
                         KeyfileSizeDetail(result));
     }
-    return result;
-}
+
+protected:
+    Shell& shell_;
+    QWidget& owner_;
+    bool cancelled_ = false;
+};
+
+class WindowSealSteps final : public WindowSteps<SealSteps> {
+public:
+    using WindowSteps::WindowSteps;
+
+    void Warn(const std::vector<KeyfileWarning>& warnings) override {
+        QStringList texts;
+        for (const KeyfileWarning warning : warnings)
+            texts << QString::fromStdString(KeyfileWarningMessage(warning));
+        shell_.ShowMessage(&owner_, MessageIcon::Warning, QString::fromLatin1(kProgramName),
+                           texts.join(QStringLiteral("\n\n")));
+    }
+    void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
+                const std::optional<Fingerprint>& fingerprint) override {
+        shell_.ShowMessage(&owner_, MessageIcon::Information, QString::fromLatin1(kProgramName),
+                           QString::fromStdString(SealReport(
+                               FromFsName(keyfile.filename().native()).toStdString(),
+                               FromFsName(host.filename().native()).toStdString(), fingerprint)));
+    }
+};
+
+class WindowMountSteps final : public WindowSteps<MountSteps> {
+public:
+    WindowMountSteps(Shell& shell, QWidget& owner, std::vector<KeyfileWarning>* warnings)
+        : WindowSteps(shell, owner), warnings_(warnings) {}
+
+    void Mounted(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
+        if (warnings_ != nullptr) *warnings_ = warnings;
+    }
+
+private:
+    std::vector<KeyfileWarning>* warnings_;
+};
 
 }  // namespace
 
 CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                     const QString& destination) {
-    return RunShowingFailure(shell, owner, [&] {
-        return SealKeyfile(U16View(password), ToFsPath(source), ToFsPath(destination));
-    });
+    WindowSealSteps steps(shell, owner);
+    return SealWithReport(steps, U16View(password), ToFsPath(source), ToFsPath(destination));
 }
 
 CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
-                     Pool& pool) {
-    return RunShowingFailure(shell, owner, [&] {
-        return MountSealedKeyfile(U16View(password), ToFsPath(source), pool);
-    });
+                     Pool& pool, std::vector<KeyfileWarning>* warnings) {
+    WindowMountSteps steps(shell, owner, warnings);
+    return MountWithWarnings(steps, U16View(password), ToFsPath(source), pool);
 }
 
-void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error,
+void ShowFileFailure(Shell& shell, QWidget& owner, const std::string& message, int error,
                      const std::string& more) {
     std::string detail = SystemReason(error);
     if (!more.empty()) detail += (detail.empty() ? "" : "\n") + more;
-    shell.ShowMessage(&owner, MessageIcon::Critical, ErrorCaption(), EngineText(message),
-                      QString::fromStdString(detail));
+    shell.ShowMessage(&owner, MessageIcon::Critical, ErrorCaption(),
+                      QString::fromStdString(message), QString::fromStdString(detail));
 }
 
 }  // namespace tessaro

@@ -1,11 +1,13 @@
-// Sealing and mounting from the window: the engine's work under a busy cursor, its failure shown
-// by the dialog that asked for it. Sealing needs nothing but the files, so the Encrypt dialog runs
-// it itself; a mount rebuilds the main window's pool, so the Mount dialog asks the window for it
+// Sealing and mounting from the window: the seal and mount workflows (app/) shown the window's
+// way, with a busy cursor while the files are worked on and each outcome in a box owned by the
+// dialog that asked for it. Sealing needs nothing but the files, so the Encrypt dialog runs it
+// itself; a mount rebuilds the main window's pool, so the Mount dialog asks the window for it
 // through KeyfileCrypter and knows nothing else of it.
 #pragma once
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "file_result.h"
 #include "keyfile.h"
@@ -28,17 +30,20 @@ public:
     virtual CryptResult Mount(QWidget& dialog, const QString& password, const QString& source) = 0;
 };
 
-// The engine's seal and mount under a busy cursor. A failure is shown once the work is over, with
-// the caption "Error", owned by `owner` (the dialog the work runs for).
+// The seal workflow: a failure is shown with the caption "Error"; after a seal, the warnings
+// about the keyfile (and a seal onto itself) in one box, then what was sealed onto what with the
+// fingerprint read back from the host. Every box is owned by `owner`.
 CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                     const QString& destination);
+// The mount workflow: a failure is shown with the caption "Error", owned by `owner`. After a
+// mount, `warnings` (when given) receives what is weak about the pool, for the keyfile's mark.
 CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
-                     Pool& pool);
+                     Pool& pool, std::vector<KeyfileWarning>* warnings = nullptr);
 
 // A failure on a file: the program's `message` exactly, caption "Error", the error icon, and the
 // system's reason for `error` (an errno value; none for 0) as the box's informative text, followed
 // by `more` (a keyfile's size and the minimum, for one that is too small).
-void ShowFileFailure(Shell& shell, QWidget& owner, const char* message, int error,
+void ShowFileFailure(Shell& shell, QWidget& owner, const std::string& message, int error,
                      const std::string& more = {});
 
 }  // namespace tessaro

@@ -17,9 +17,10 @@
 #include "dialog_key_filter.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
-#include "engine_text.h"
+#include "engine_messages.h"
 #include "field_mark_view.h"
 #include "file_drop.h"
+#include "file_wait_box.h"
 #include "input_limits.h"
 #include "keyfile.h"
 #include "program_info.h"
@@ -188,8 +189,12 @@ void CQuillonDlg::ShowMarks() {
 }
 
 void CQuillonDlg::AssessPool(const PoolOrigin& origin) {
+    ShowPoolMarks(KeyfileWarnings(m_pool, origin));
+}
+
+void CQuillonDlg::ShowPoolMarks(const std::vector<KeyfileWarning>& warnings) {
     m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
-    m_keyfileWarning = KeyfileWarningMark(KeyfileWarnings(m_pool, origin));
+    m_keyfileWarning = KeyfileWarningMark(warnings);
 }
 
 void CQuillonDlg::OnEnChangeSiteName() {
@@ -227,10 +232,14 @@ void CQuillonDlg::ChooseKeyfile(const QString& path) {
 // A refused file leaves the pool as it was: the earlier keyfile's tables, or none.
 void CQuillonDlg::LoadKeyfile() {
     KeyfileResult loaded;
+    bool cancelled = false;
     {
         const WaitCursor wait;
-        loaded = tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
+        loaded = RunWaitingForFiles(*this, cancelled, [&] {
+            return tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
+        });
     }
+    if (cancelled) return;
     if (loaded != KeyfileStatus::Loaded) {
         ShowFileFailure(m_shell, *this, KeyfileStatusMessage(loaded.status), loaded.error,
                         KeyfileSizeDetail(loaded));
@@ -295,8 +304,9 @@ void CQuillonDlg::OnBnClickedMount() {
 // A refused file leaves the pool as it was, so the password is derived again from the earlier
 // pool, or the prompt is shown when there never was one.
 CryptResult CQuillonDlg::Mount(QWidget& dialog, const QString& password, const QString& source) {
-    const CryptResult mounted = RunMount(m_shell, dialog, password, source, m_pool);
-    if (CryptSucceeded(mounted)) AssessPool({MountedPoolLoad(mounted.status), ToFsPath(source)});
+    std::vector<KeyfileWarning> warnings;
+    const CryptResult mounted = RunMount(m_shell, dialog, password, source, m_pool, &warnings);
+    if (CryptSucceeded(mounted)) ShowPoolMarks(warnings);
     DeriveOrPrompt();
     return mounted;
 }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "data_exchange.h"
 #include "field_mark.h"
@@ -84,6 +86,7 @@ private:
     // The marks in the fields: the pool's are worked out when the pool changes, from the pool and
     // how it was loaded; the others from the fields' texts.
     void AssessPool(const PoolOrigin& origin);
+    void ShowPoolMarks(const std::vector<KeyfileWarning>& warnings);
     void ShowMarks();
 
     // Change handlers of the inputs.

@@ -1,8 +1,7 @@
-// The main window's controls: kinds, texts and places in dialog units, in tab order.
+// The main window's controls, made from its table (MainDialogLayout) and wired to the dialog.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <array>
 
 #include "color_edit.h"
 #include "dialog_template.h"
@@ -12,78 +11,10 @@
 
 namespace tessaro {
 
-namespace {
-
-constexpr int kDialogWidth = 457;
-constexpr int kDialogHeight = 180;
-
-enum ControlId {
-    kIdExit = 1,
-    kIdPasteUsername = 1000,
-    kIdSiteName = 1001,
-    kIdPasteSite = 1002,
-    kIdResult = 1003,
-    kIdCopy = 1004,
-    kIdLink = 1007,
-    kIdKeyfile = 1009,
-    kIdBrowse = 1010,
-    kIdSymbols = 1011,
-    kIdLength = 1012,
-    kIdMasterPassword = 1013,
-    kIdHide = 1014,
-    kIdEmptyClipboard = 1015,
-    kIdUsername = 1016,
-    kIdEncrypt = 1018,
-    kIdMount = 1024,
-};
-
-using K = ControlKind;
-
-// clang-format off
-constexpr std::array<DialogControl, 25> kMainTemplate = {{
-    {kIdKeyfile, K::Edit, "", 141, 30, 232, 14, "editKeyfile"},
-    {kIdSiteName, K::Edit, "", 141, 46, 232, 14, "editSiteName"},
-    {kIdUsername, K::Edit, "", 141, 62, 232, 14, "editUsername"},
-    {kIdMasterPassword, K::PasswordEdit, "", 141, 78, 232, 14, "editMasterPassword"},
-    {kIdResult, K::ColorEdit, "", 141, 94, 232, 14, "editResult"},
-    {kIdLength, K::DropList, "", 141, 111, 97, 30, "comboLength"},
-    {kIdSymbols, K::CheckBox, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Include symbols( e.g. @#$! )"), 141, 125, 113, 14, "checkSymbols"},
-    {kIdHide, K::CheckBox, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Hide Keyfile and password field"), 258, 125, 113, 14, "checkHide"},
-    {kIdMount, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Mount..."), 212, 156, 77, 19, "buttonMount"},
-    {kIdEncrypt, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Encrypt Keyfile..."), 132, 156, 77, 19, "buttonEncrypt"},
-    {kIdEmptyClipboard, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Empty &Clipboard"), 292, 156, 77, 19, "buttonEmptyClipboard"},
-    {kIdLink, K::Link, "", 7, 161, 109, 14, "linkHome"},
-    {kIdExit, K::DefaultButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "E&xit"), 372, 156, 77, 19, "buttonExit"},
-    {kIdCopy, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Copy"), 377, 94, 50, 14, "buttonCopy"},
-    {kIdBrowse, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Browse..."), 377, 30, 50, 14, "buttonBrowse"},
-    {kIdPasteSite, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "&Paste"), 377, 46, 50, 14, "buttonPasteSite"},
-    {kIdPasteUsername, K::PushButton, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Pa&ste"), 377, 62, 50, 14, "buttonPasteUsername"},
-    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Application/Website's name:"), 35, 49, 104, 8, "labelSiteName"},
-    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Your new password:"), 35, 97, 104, 8, "labelResult"},
-    {-1, K::Static,
-     QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Create the password for a website or application using its name and the keyfile you selected:"),
-     35, 17, 412, 8, "labelIntro"},
-    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Keyfile to build the tabula recta:"), 35, 33, 105, 8, "labelKeyfile"},
-    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Password length( 6 - 64 ):"), 35, 113, 104, 8, "labelLength"},
-    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Master password( optional ):"), 35, 81, 104, 8, "labelMasterPassword"},
-    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Miscellaneous:"), 35, 128, 104, 8, "labelMiscellaneous"},
-    {-1, K::Static, QT_TRANSLATE_NOOP("tessaro::CQuillonDlg", "Username( optional ):"), 35, 65, 104, 8, "labelUsername"},
-}};
-// clang-format on
-
-constexpr std::array<FieldLabel, 6> kMainLabels = {{
-    {"labelKeyfile", "editKeyfile"},
-    {"labelSiteName", "editSiteName"},
-    {"labelUsername", "editUsername"},
-    {"labelMasterPassword", "editMasterPassword"},
-    {"labelResult", "editResult"},
-    {"labelLength", "comboLength"},
-}};
-
-}  // namespace
-
 void CQuillonDlg::BuildControls() {
-    const BuiltControls built = BuildDialogControls(*this, kMainTemplate, m_shell);
+    using namespace main_dialog;
+    const DialogLayout layout = MainDialogLayout();
+    const BuiltControls built = BuildDialogControls(*this, layout.controls, m_shell);
     const ControlMap& c = built.controls;
     m_editKeyfile = ControlAs<QLineEdit>(c, kIdKeyfile);
     m_editSiteName = ControlAs<QLineEdit>(c, kIdSiteName);
@@ -101,11 +32,11 @@ void CQuillonDlg::BuildControls() {
     m_buttonBrowse = ControlAs<QPushButton>(c, kIdBrowse);
     m_buttonPasteSite = ControlAs<QPushButton>(c, kIdPasteSite);
     m_buttonPasteUsername = ControlAs<QPushButton>(c, kIdPasteUsername);
-    LabelFields(*this, kMainLabels);
+    LabelFields(*this, layout.labels);
     // Both show "Paste"; a screen reader says what each pastes into.
     m_buttonPasteSite->setAccessibleName(tr("Paste the application or website's name"));
     m_buttonPasteUsername->setAccessibleName(tr("Paste the username"));
-    setFixedSize(built.units.Size(kDialogWidth, kDialogHeight));
+    setFixedSize(built.units.Size(layout.width, layout.height));
     // Marks at the trailing end of the fields, from the text inwards to the field's end.
     m_marksResult = new FieldMarkView(*m_editResult, {QStringLiteral("markClipboard")});
     m_marksKeyfile = new FieldMarkView(*m_editKeyfile, {QStringLiteral("markKeyfileWarning"),

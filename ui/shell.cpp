@@ -26,27 +26,32 @@ DesktopShell::DesktopShell() {
 #endif
 }
 
-void DesktopShell::ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
-                               const QString& text, const QString& detail) {
+void DesktopShell::ShowMessage(WindowRef owner, MessageIcon icon, std::u16string_view caption,
+                               std::u16string_view text, std::u16string_view detail) {
     const QMessageBox::Icon shown = icon == MessageIcon::Critical  ? QMessageBox::Critical
                                     : icon == MessageIcon::Warning ? QMessageBox::Warning
                                                                    : QMessageBox::Information;
-    QMessageBox box(shown, caption, text, QMessageBox::Ok, owner);
-    if (!detail.isEmpty()) box.setInformativeText(detail);
+    QMessageBox box(shown, FromShellText(caption), FromShellText(text), QMessageBox::Ok,
+                    WidgetOf(owner));
+    if (!detail.empty()) box.setInformativeText(FromShellText(detail));
     box.exec();
 }
 
-QString DesktopShell::GetOpenFileName(QWidget* owner, const QString& filter) {
-    return QFileDialog::getOpenFileName(owner, QString(), QString(), filter);
+std::u16string DesktopShell::GetOpenFileName(WindowRef owner, std::u16string_view filter) {
+    return QFileDialog::getOpenFileName(WidgetOf(owner), QString(), QString(),
+                                        FromShellText(filter))
+        .toStdU16String();
 }
 
-QString DesktopShell::GetSaveFileName(QWidget* owner, const QString& filter) {
-    return QFileDialog::getSaveFileName(owner, QString(), QString(), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+std::u16string DesktopShell::GetSaveFileName(WindowRef owner, std::u16string_view filter) {
+    return QFileDialog::getSaveFileName(WidgetOf(owner), QString(), QString(),
+                                        FromShellText(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite)
+        .toStdU16String();
 }
 
-void DesktopShell::OpenUrl(const QString& url) {
-    QDesktopServices::openUrl(QUrl(url));
+void DesktopShell::OpenUrl(std::u16string_view url) {
+    QDesktopServices::openUrl(QUrl(FromShellText(url)));
 }
 
 }  // namespace tessaro

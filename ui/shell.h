@@ -1,35 +1,50 @@
-// The desktop services the dialogs use: message boxes, the file pickers and the web browser.
-// The dialogs reach them only through this interface, so tests can answer them in advance.
+// The Shell port (app/shell.h) in Qt's terms: the dialogs call it with their widgets and Qt
+// strings, and DesktopShell implements it with QMessageBox, QFileDialog and QDesktopServices.
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
-class QWidget;
+#include "shell_port.h"
 
 namespace tessaro {
-
-enum class MessageIcon { Information, Warning, Critical };
 
 // The caption of every failure message ("Error") and the file pickers' one filter
 // ("All Files (*)"), in the user's language.
 QString ErrorCaption();
 QString AllFilesFilter();
 
-class Shell {
-public:
-    virtual ~Shell() = default;
+inline WindowRef RefTo(QWidget* widget) {
+    return {widget};
+}
+inline QWidget* WidgetOf(WindowRef window) {
+    return static_cast<QWidget*>(window.handle);
+}
+inline std::u16string_view ShellText(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+inline QString FromShellText(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-    // A modal message box owned by `owner`, with one OK button. `detail`, when given, is shown
-    // below the text (the system's reason for a failure), so the text itself stays as it is.
-    virtual void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption,
-                             const QString& text, const QString& detail = QString()) = 0;
-    // The path of an existing file the user picked, or an empty string when they cancelled.
-    virtual QString GetOpenFileName(QWidget* owner, const QString& filter) = 0;
-    // The path of a file to append to, new or existing, or an empty string when they cancelled.
-    // Picking an existing file asks nothing: its bytes are kept and only added to.
-    virtual QString GetSaveFileName(QWidget* owner, const QString& filter) = 0;
-    // Opens a web address with the desktop's browser.
-    virtual void OpenUrl(const QString& url) = 0;
+class Shell : public ShellPort {
+public:
+    using ShellPort::GetOpenFileName;
+    using ShellPort::GetSaveFileName;
+    using ShellPort::OpenUrl;
+    using ShellPort::ShowMessage;
+
+    void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption, const QString& text,
+                     const QString& detail = QString()) {
+        ShowMessage(RefTo(owner), icon, ShellText(caption), ShellText(text), ShellText(detail));
+    }
+    QString GetOpenFileName(QWidget* owner, const QString& filter) {
+        return FromShellText(GetOpenFileName(RefTo(owner), ShellText(filter)));
+    }
+    QString GetSaveFileName(QWidget* owner, const QString& filter) {
+        return FromShellText(GetSaveFileName(RefTo(owner), ShellText(filter)));
+    }
+    void OpenUrl(const QString& url) { OpenUrl(ShellText(url)); }
 };
 
 // The real thing: QMessageBox, QFileDialog and QDesktopServices.
@@ -39,11 +54,16 @@ public:
     // configuration (QtProject.conf): the program stores nothing.
     DesktopShell();
 
-    void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption, const QString& text,
-                     const QString& detail = QString()) override;
-    QString GetOpenFileName(QWidget* owner, const QString& filter) override;
-    QString GetSaveFileName(QWidget* owner, const QString& filter) override;
-    void OpenUrl(const QString& url) override;
+    using Shell::GetOpenFileName;
+    using Shell::GetSaveFileName;
+    using Shell::OpenUrl;
+    using Shell::ShowMessage;
+
+    void ShowMessage(WindowRef owner, MessageIcon icon, std::u16string_view caption,
+                     std::u16string_view text, std::u16string_view detail) override;
+    std::u16string GetOpenFileName(WindowRef owner, std::u16string_view filter) override;
+    std::u16string GetSaveFileName(WindowRef owner, std::u16string_view filter) override;
+    void OpenUrl(std::u16string_view url) override;
 };
 
 }  // namespace tessaro

@@ -5,6 +5,7 @@
 #include <QTranslator>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "qt_text.h"
 #include "translations.h"
@@ -46,15 +47,21 @@ struct HeldMessage {
     QString text;
 };
 
-std::vector<HeldMessage>& HeldMessages() {
-    static std::vector<HeldMessage> held;
+// Qt may log from any of its threads, so the held messages are only touched under their lock.
+struct HeldMessageList {
+    std::mutex lock;
+    std::vector<HeldMessage> messages;
+};
+
+HeldMessageList& HeldMessages() {
+    static HeldMessageList held;
     return held;
 }
 
 // Whether Qt said it could not reach the display server (X11 or Wayland), rather than that it
 // could not find or load the plugin that talks to it.
-bool DisplayUnreachable() {
-    for (const HeldMessage& message : HeldMessages()) {
+bool DisplayUnreachable(const std::vector<HeldMessage>& held) {
+    for (const HeldMessage& message : held) {
         if (message.text.contains(QLatin1String("could not connect to display"),
                                   Qt::CaseInsensitive) ||
             message.text.contains(QLatin1String("Failed to create wl_display")))
@@ -65,8 +72,8 @@ bool DisplayUnreachable() {
 
 // What Qt said of the plugin (that it could not find or load it), else its fatal message's first
 // line.
-std::string PluginDetail(const QString& fatal) {
-    for (const HeldMessage& message : HeldMessages()) {
+std::string PluginDetail(const std::vector<HeldMessage>& held, const QString& fatal) {
+    for (const HeldMessage& message : held) {
         if (message.text.contains(QLatin1String("platform plugin")))
             return message.text.toStdString();
     }
@@ -74,15 +81,18 @@ std::string PluginDetail(const QString& fatal) {
 }
 
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    HeldMessageList& held = HeldMessages();
+    const std::lock_guard<std::mutex> locked(held.lock);
     if (type == QtFatalMsg) {
-        const std::string line = DisplayUnreachable() || !text.contains(QLatin1String("plugin"))
-                                     ? NoDisplayMessage()
-                                     : PlatformPluginMessage(PluginDetail(text));
+        const std::string line =
+            DisplayUnreachable(held.messages) || !text.contains(QLatin1String("plugin"))
+                ? NoDisplayMessage()
+                : PlatformPluginMessage(PluginDetail(held.messages, text));
         std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
-    HeldMessages().push_back({type, context.category ? context.category : "", text});
+    held.messages.push_back({type, context.category ? context.category : "", text});
 }
 
 }  // namespace
@@ -130,7 +140,13 @@ DisplayErrorGuard::DisplayErrorGuard() : previous_(qInstallMessageHandler(HoldOr
 
 DisplayErrorGuard::~DisplayErrorGuard() {
     qInstallMessageHandler(previous_);
-    for (const HeldMessage& message : HeldMessages()) {
+    // Taken out under the lock and passed on without it: the handler passed to may log again.
+    std::vector<HeldMessage> held;
+    {
+        const std::lock_guard<std::mutex> locked(HeldMessages().lock);
+        held.swap(HeldMessages().messages);
+    }
+    for (const HeldMessage& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
         if (previous_ != nullptr) {
             previous_(message.type, context, message.text);
@@ -138,7 +154,6 @@ DisplayErrorGuard::~DisplayErrorGuard() {
             qt_message_output(message.type, context, message.text);
         }
     }
-    HeldMessages().clear();
 }
 
 std::vector<std::string> StartupArguments::Left() const {

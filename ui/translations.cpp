@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "catalogue.h"
+
 namespace tessaro {
 
 namespace {
@@ -42,6 +44,12 @@ Translations::Translations(const QLocale& locale) : program_(LoadProgramTranslat
     // English labels with buttons and pickers in another language.
     if (program_ == nullptr) return;
     QCoreApplication::installTranslator(program_.get());
+    // The .qm file Qt chose for the locale says its language, so the window's own texts and the
+    // catalogue's never differ in language.
+    if (const std::optional<Language> language =
+            LanguageForLocale(program_->language().toStdString())) {
+        SetCurrentLanguage(*language);
+    }
     qt_ = std::make_unique<QTranslator>();
     if (qt_->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -52,6 +60,7 @@ Translations::Translations(const QLocale& locale) : program_(LoadProgramTranslat
 }
 
 Translations::~Translations() {
+    SetCurrentLanguage(Language::English());
     if (qt_) QCoreApplication::removeTranslator(qt_.get());
     if (program_) QCoreApplication::removeTranslator(program_.get());
 }

@@ -1,5 +1,6 @@
 // The window in the user's language: the program's own texts and Qt's (standard buttons, file
-// pickers), from the .qm files for the desktop's locale. Without them, or for a locale with none,
+// pickers), from the .qm files for the desktop's locale, and the catalogue's (app/) in the same
+// language. Without them, or for a locale with none,
 // the window speaks English, the language its texts are written in.
 #pragma once
 
@@ -16,9 +17,10 @@ namespace tessaro {
 // language the program does not speak). Needs no application object.
 std::unique_ptr<QTranslator> LoadProgramTranslator(const QLocale& locale);
 
-// Installs the program's and Qt's translators for `locale` into the running application, and
-// removes them again when it goes. Tests make one for a chosen locale; the program for the
-// system's (QLocale::system(), which follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
+// Installs the program's and Qt's translators for `locale` into the running application and makes
+// the .qm file's language the catalogue's current one, and undoes both when it goes. Tests make one
+// for a chosen locale; the program for the system's (QLocale::system(), which follows LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG).
 class Translations {
 public:
     explicit Translations(const QLocale& locale);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -9,13 +8,14 @@
 
 #include "ansi_text.h"
 #include "cli_app.h"
+#include "cli_fixture.h"
 #include "derivation.h"
+#include "engine_messages.h"
 #include "fingerprint.h"
 #include "keyfile.h"
 #include "keyfile_strength.h"
 #include "keyfile_warnings.h"
 #include "option_parser.h"
-#include "read_failure.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
 #include "secret_input.h"
@@ -25,41 +25,11 @@
 namespace tessaro {
 namespace {
 
-struct CliResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliResult RunTool(const std::vector<std::string>& args, const std::string& stdinText = "",
-                  bool errIsTerminal = false) {
-    std::istringstream in(stdinText);
-    std::ostringstream out, err;
-    StreamSecretSource secrets(in);
-    const int status = RunCli(args, {out, err, secrets, errIsTerminal});
-    return {status, out.str(), err.str()};
+// The line `fingerprint` prints for `f`.
+std::string CliLine(const Fingerprint& f) {
+    return std::string(f.kind == FingerprintKind::Keyfile ? "keyfile" : "master password") +
+           " fingerprint: " + f.Glyphs() + ' ' + f.code + " (" + FingerprintSymbolNames(f) + ')';
 }
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-class CliTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        keyfile_ = dir_.Write("key.bin", test::PatternBytes(80'000, 42)).string();
-        ASSERT_EQ(LoadKeyfile(keyfile_, pool_), KeyfileStatus::Loaded);
-    }
-    std::string Expected(std::u16string_view site, std::u16string_view master,
-                         std::u16string_view user, int length = 15, bool symbols = true) {
-        return *GeneratePassword(pool_, {site, master, user, length, symbols}) + "\n";
-    }
-
-    test::TempDir dir_;
-    std::string keyfile_;
-    Pool pool_;
-};
 
 TEST_F(CliTest, DerivePrintsTheEnginesPassword) {
     const struct {
@@ -306,8 +276,8 @@ TEST_F(CliTest, SealOnATerminalAsksTwice) {
         // Success says what went where, and the fingerprint a mount shows: the plain keyfile's.
         {{"abcdef", "abcdef"},
          0,
-         "tessaro-cli: sealed '" + keyfile_ + "' onto '" + host + "'; " + keyfileLine +
-             ", check it at every mount\n"},
+         "tessaro-cli: Sealed '" + keyfile_ + "' onto '" + host + "'; " + keyfileLine +
+             ", check it at every mount.\n"},
     };
     const std::string sealing = "password for sealed keyfile '" + keyfile_ + "': ";
     for (const auto& c : cases) {
@@ -410,9 +380,8 @@ TEST_F(CliTest, SealRefusesAPasswordTheCodePageChanges) {
     const std::string parol = "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c";  // пароль
     const CliResult r = RunTool({"seal", "-k", keyfile_, "--host", host}, parol + "\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "tessaro-cli: " +
-                         std::string(SealPasswordMessage(SealPasswordStatus::NotInCodePage)) +
-                         "\n");
+    EXPECT_EQ(r.err,
+              "tessaro-cli: " + SealPasswordMessage(SealPasswordStatus::NotInCodePage) + "\n");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(FileBytes(host), before);
 
@@ -427,8 +396,8 @@ TEST_F(CliTest, SealRefusesAPasswordTheCodePageChanges) {
 TEST_F(CliTest, FingerprintsFollowThePool) {
     const std::string host = (dir_.path() / "host").string();
     ASSERT_EQ(RunTool({"seal", "-k", keyfile_, "--host", host}, "right-password\n").status, 0);
-    const std::string keyfileLine = KeyfileFingerprint(pool_)->Line() + "\n";
-    const std::string masterLine = MasterPasswordFingerprint(pool_, u"m4ster")->Line() + "\n";
+    const std::string keyfileLine = CliLine(*KeyfileFingerprint(pool_)) + "\n";
+    const std::string masterLine = CliLine(*MasterPasswordFingerprint(pool_, u"m4ster")) + "\n";
     const std::string noMaster =
         "master password fingerprint: none (the master password is empty)\n";
     const struct {
@@ -483,10 +452,9 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
     Pool lsPool;
     ASSERT_EQ(LoadKeyfile("/bin/ls", lsPool), KeyfileStatus::Loaded);
     const std::string weak =
-        "tessaro-cli: warning: " + std::string(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)) +
-        "\n";
+        "tessaro-cli: warning: " + KeyfileWarningMessage(KeyfileWarning::Weak) + "\n";
     const std::string isPublic =
-        "tessaro-cli: warning: " + std::string(PublicKeyfileMessage()) + "\n";
+        "tessaro-cli: warning: " + KeyfileWarningMessage(KeyfileWarning::Public) + "\n";
     const auto rows = [](const Pool& pool) {
         std::string text;
         for (std::size_t row = 0; row < kTabulaSide; ++row)
@@ -509,12 +477,15 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
     } cases[] = {
         {{"derive", "-k", weakFile, "-s", "x"}, "", site(weakPool, u"x"), weak},
         {{"tabula", "-k", weakFile}, "", rows(weakPool), weak},
-        {{"fingerprint", "-k", weakFile}, "", KeyfileFingerprint(weakPool)->Line() + "\n", weak},
+        {{"fingerprint", "-k", weakFile}, "", CliLine(*KeyfileFingerprint(weakPool)) + "\n", weak},
         // A sealed keyfile is measured once mounted; only a plain keyfile has a path to judge.
         {{"derive", "--sealed", weakHost, "-s", "x"}, "abcdef\n", site(weakPool, u"x"), weak},
         {{"derive", "-k", "/bin/ls", "-s", "x"}, "", site(lsPool, u"x"), isPublic},
         {{"tabula", "-k", "/bin/ls"}, "", rows(lsPool), isPublic},
-        {{"fingerprint", "-k", "/bin/ls"}, "", KeyfileFingerprint(lsPool)->Line() + "\n", isPublic},
+        {{"fingerprint", "-k", "/bin/ls"},
+         "",
+         CliLine(*KeyfileFingerprint(lsPool)) + "\n",
+         isPublic},
         // The same bytes in a folder of one's own: the path made it public, not the content.
         {{"derive", "-k", lsCopy, "-s", "x"}, "", site(lsPool, u"x"), ""},
         // The site hashes like "??.jp", and says so.
@@ -740,65 +711,6 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
 namespace tessaro {
 namespace {
 
-// A secret whose read fails (an I/O error on the descriptor) is an error that says so, with the
-// system's reason, never taken for the end of the input.
-TEST_F(CliTest, FailedSecretReadSaysWhy) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    ASSERT_EQ(::write(fds[1], "pw-123456\n", 10), 10);
-    ::close(fds[1]);
-    FdSecretSource secrets(fds[0]);
-    std::ostringstream out, err;
-    int status;
-    {
-        const test::ReadFailure failure(fds[0], EIO);
-        status = RunCli({"derive", "--sealed", keyfile_, "--site", "a"}, {out, err, secrets});
-    }
-    ::close(fds[0]);
-    EXPECT_EQ(status, kExitError);
-    EXPECT_EQ(err.str(), "tessaro-cli: the password could not be read (Input/output error)\n");
-    EXPECT_EQ(out.str(), "");
-}
-
-// Every secret the CLI held is wiped before it ends, on an error path too: the lines read from a
-// real pipe, their UTF-16 forms, the tables and the password printed.
-TEST_F(CliTest, EverySecretIsWipedBeforeTheCommandEnds) {
-    const std::string host = (dir_.path() / "host").string();
-    ASSERT_EQ(RunTool({"seal", "--keyfile", keyfile_, "--host", host}, "Cli-Seal-Pw1\n").status, 0);
-    for (const bool failing : {false, true}) {
-        SCOPED_TRACE(failing ? "error path" : "success");
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const std::string input = "Cli-Seal-Pw1\nCli-Master-Pw2\n";
-        ASSERT_EQ(::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-        ::close(fds[1]);
-        FdSecretSource secrets(fds[0]);
-        std::ostringstream out, err;
-        test::WipeRecorder wiped;
-        wiped.Watch("seal password line", std::string("Cli-Seal-Pw1"));
-        wiped.Watch("seal password, UTF-16", std::u16string_view(u"Cli-Seal-Pw1"));
-        wiped.Watch("master line", std::string("Cli-Master-Pw2"));
-        wiped.Watch("master, UTF-16", std::u16string_view(u"Cli-Master-Pw2"));
-        if (!failing) {
-            wiped.Watch("tables", std::string(pool_.symbols.data(), 64));
-            wiped.Watch("password printed", Expected(u"x", u"Cli-Master-Pw2", u"").substr(0, 15));
-        }
-        // The failing run reads both secrets, then finds no sealed file.
-        const std::vector<std::string> args = {
-            "derive", "--sealed", failing ? host + ".missing" : host, "--site", "x", "--master"};
-        const int status = RunCli(args, {out, err, secrets});
-        ::close(fds[0]);
-        EXPECT_EQ(status, failing ? 1 : 0) << err.str();
-        EXPECT_EQ(wiped.NotWiped(), std::vector<std::string>{});
-    }
-}
-
-}  // namespace
-}  // namespace tessaro
-
-namespace tessaro {
-namespace {
-
 // A mount that fell back to reading the whole file (a wrong password), a keyfile sealed onto
 // itself by any name, a degenerate keyfile, and --expect: each is said on standard error, and
 // what is refused prints nothing.
@@ -818,8 +730,8 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string other = code == "0000" ? "1111" : "0000";
     const std::string zeros = dir_.Write("zeros", std::vector<std::uint8_t>(60'000, 0)).string();
-    const std::string fallback =
-        std::string("tessaro-cli: warning: ") + MountFallbackMessage() + "\n";
+    const std::string fallback = std::string("tessaro-cli: warning: ") +
+                                 KeyfileWarningMessage(KeyfileWarning::MountFallback) + "\n";
 
     const struct {
         const char* what;
@@ -891,7 +803,7 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
          "abcdef\n",
          0,
          false,
-         KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)},
+         KeyfileWarningMessage(KeyfileWarning::Weak)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -119,10 +119,6 @@ TEST(AnsiConversion, NamedTexts) {
         EXPECT_EQ(conversion.hashedAs, c.hashedAs);
         EXPECT_EQ(conversion.truncated, c.truncated);
         EXPECT_EQ(conversion.Changed(), AnsiConversionChanges(c.text));
-        EXPECT_EQ(conversion.Changed(),
-                  !AnsiConversionWarning(c.text, AnsiTextKind::Shown).empty());
-        EXPECT_EQ(conversion.Changed(),
-                  !AnsiConversionWarning(c.text, AnsiTextKind::Secret).empty());
         // What is shown as hashed is what is hashed.
         std::string hashed;
         for (char16_t u : conversion.hashedAs) hashed.push_back(static_cast<char>(AnsiByteFor(u)));
@@ -131,34 +127,6 @@ TEST(AnsiConversion, NamedTexts) {
     const AnsiConversion pair = DescribeAnsiConversion(u"\U0001F511x");
     EXPECT_EQ(pair.replacements[0].original, u"\U0001F511");
     EXPECT_EQ(pair.replacements[0].replacement, u"??");
-}
-
-TEST(AnsiConversion, Warnings) {
-    EXPECT_EQ(AnsiConversionWarning(u"\u4f8b\u3048.jp", AnsiTextKind::Shown),
-              "Some characters are not in the Western code page (Windows-1252) and are replaced "
-              "before hashing: \"\u4f8b\" (U+4F8B) by \"?\", \"\u3048\" (U+3048) by \"?\". This "
-              "text hashes like \"??.jp\", so it gives the same passwords as that text.");
-    EXPECT_EQ(AnsiConversionWarning(u"\u0100pple\U0001F511", AnsiTextKind::Shown),
-              "Some characters are not in the Western code page (Windows-1252) and are replaced "
-              "before hashing: \"\u0100\" (U+0100) by \"A\", \"\U0001F511\" (U+1F511) by \"??\". "
-              "This text hashes like \"Apple??\", so it gives the same passwords as that text.");
-    // A long list is cut short.
-    const std::string many = AnsiConversionWarning(
-        u"\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417\u0418\u0419", AnsiTextKind::Shown);
-    EXPECT_NE(many.find(", and 2 more."), std::string::npos) << many;
-
-    // A password's warning names none of its characters and shows no form of it.
-    EXPECT_EQ(
-        AnsiConversionWarning(u"\u043f\u0430\u0440\u043e\u043b\u044c", AnsiTextKind::Secret),
-        "This password has 6 characters that are not in the Western code page (Windows-1252). "
-        "Before hashing, each is replaced by \"?\" or a similar plain character, so the "
-        "password works like a simpler one.");
-    EXPECT_EQ(AnsiConversionWarning(u"secret\u0100", AnsiTextKind::Secret).find("secret"),
-              std::string::npos);
-    EXPECT_NE(
-        AnsiConversionWarning(u"secret\u0100", AnsiTextKind::Secret).find(" 1 character that is "),
-        std::string::npos);
-    EXPECT_EQ(AnsiConversionWarning(u"caf\u00e9", AnsiTextKind::Secret), "");
 }
 
 }  // namespace

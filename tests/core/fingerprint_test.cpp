@@ -93,8 +93,8 @@ void ExpectMatches(const Fingerprint& f, const Vector& v) {
             << int{f.symbolIndex[2]};
     EXPECT_EQ(symbols.str(), v.fields.at("Symbols"));
     EXPECT_EQ(f.code, v.fields.at("Code"));
-    EXPECT_EQ(f.Names(), v.fields.at("Names"));
-    EXPECT_EQ(f.Line(), v.fields.at("Line"));
+    // The CLI's line shows the glyphs and the code; the names are the catalogue's.
+    EXPECT_NE(v.fields.at("Line").find(f.Glyphs() + ' ' + f.code), std::string::npos);
     const std::vector<std::uint8_t> digest = FromHex(v.fields.at("Digest"));
     ASSERT_EQ(digest.size(), 4u);
     EXPECT_EQ(FingerprintFromBytes(f.kind, std::span<const std::uint8_t, 4>(digest.data(), 4)), f);
@@ -183,36 +183,22 @@ TEST(Fingerprint, ATypoAndAnotherKeyfileShow) {
 TEST(Fingerprint, TextForms) {
     const std::uint8_t bytes[4] = {0x36, 0x99, 0x93, 0x70};
     const Fingerprint f = FingerprintFromBytes(FingerprintKind::Keyfile, bytes);
-    EXPECT_EQ(f.Glyphs(), "\u25A0\u273F\u2691");
-    EXPECT_EQ(f.Description(),
-              "Keyfile fingerprint: green square, pink flower, orange flag; code K4VG");
-    const Fingerprint m = FingerprintFromBytes(FingerprintKind::MasterPassword, bytes);
-    EXPECT_EQ(m.Description(),
-              "Master password fingerprint: green square, pink flower, orange flag; code K4VG");
-    EXPECT_EQ(m.Line(),
-              "master password fingerprint: \u25A0 \u273F \u2691 K4VG (green square, pink flower, "
-              "orange flag)");
+    EXPECT_EQ(f.Glyphs(), "\u25A0 \u273F \u2691");
 
     const std::uint8_t low[4] = {0, 0, 0, 0}, high[4] = {0xff, 0xff, 0xff, 0xff};
     EXPECT_EQ(FingerprintFromBytes(FingerprintKind::Keyfile, low).code, "0000");
     EXPECT_EQ(FingerprintFromBytes(FingerprintKind::Keyfile, high).code, "ZZZZ");
-    EXPECT_EQ(FingerprintFromBytes(FingerprintKind::Keyfile, high).Names(),
-              "brown arrow, brown arrow, brown arrow");
+    EXPECT_EQ(FingerprintFromBytes(FingerprintKind::Keyfile, high).symbolIndex,
+              (std::array<std::uint8_t, 3>{15, 15, 15}));
 }
 
 TEST(Fingerprint, SymbolsAreDistinctSingleCharacters) {
-    std::set<std::string> glyphs, names;
-    std::set<std::string> shapes;
+    std::set<std::string> glyphs;
     for (const FingerprintSymbol& s : kFingerprintSymbols) {
-        EXPECT_EQ(Utf8ToUtf16(s.glyph).size(), 1u) << s.name;
+        EXPECT_EQ(Utf8ToUtf16(s.glyph).size(), 1u) << s.glyph;
         glyphs.insert(s.glyph);
-        names.insert(s.name);
-        const std::string name = s.name;
-        shapes.insert(name.substr(name.find(' ') + 1));
     }
     EXPECT_EQ(glyphs.size(), kFingerprintSymbolCount);
-    EXPECT_EQ(names.size(), kFingerprintSymbolCount);
-    EXPECT_EQ(shapes.size(), kFingerprintSymbolCount);  // no shape depends on its colour alone
     EXPECT_EQ(std::string(kFingerprintCodeAlphabet).find_first_of("ILOU"), std::string::npos);
 }
 

@@ -78,7 +78,6 @@ TEST(KeyfileStrength, LevelsOfRealFiles) {
         if (c.symbolsDistinct > 0) {
             EXPECT_EQ(s.symbols.distinct, c.symbolsDistinct);
         }
-        EXPECT_EQ(s.level != KeyfileStrengthLevel::Good, *KeyfileStrengthMessage(s.level) != '\0');
     }
 }
 
@@ -115,8 +114,6 @@ TEST(KeyfileStrength, DegenerateKeyfilesAreRefusedWeakOnesLoad) {
         EXPECT_EQ(measured.symbols.bitsPerCell < kDegenerateKeyfileBelowBits,
                   c.status == KeyfileStatus::Degenerate);
     }
-    EXPECT_NE(std::string(KeyfileStatusMessage(KeyfileStatus::Degenerate)).find("cannot be used"),
-              std::string::npos);
 }
 
 TEST(KeyfileStrength, EntropyOfBothTables) {
@@ -179,7 +176,6 @@ TEST(PublicKeyfile, SystemFilesByTheirRealPath) {
     for (const auto& c : cases) {
         EXPECT_EQ(IsPublicKeyfile(c.path), c.isPublic) << c.path;
     }
-    EXPECT_NE(std::string(PublicKeyfileMessage()).find("photo"), std::string::npos);
 }
 
 // The one list both front ends show: the strength however the pool was loaded, "public" only for
@@ -191,35 +187,35 @@ TEST(KeyfileWarnings, StrengthAlwaysPublicOnlyForAPlainKeyfile) {
     ASSERT_EQ(LoadKeyfile(dir.Write("varied", test::PatternBytes(200'000)), good),
               KeyfileStatus::Loaded);
     ASSERT_EQ(MeasureKeyfileStrength(good).level, KeyfileStrengthLevel::Good);
-    const std::string weakText = KeyfileStrengthMessage(KeyfileStrengthLevel::Weak);
-    const std::string publicText = PublicKeyfileMessage();
+    constexpr KeyfileWarning weakWarning = KeyfileWarning::Weak,
+                             publicWarning = KeyfileWarning::Public;
     const std::filesystem::path system = "/bin/ls", own = dir.path() / "varied";
 
     struct Case {
         const char* what;
         const Pool* pool;
         PoolOrigin origin;
-        std::vector<std::string> expected;
+        std::vector<KeyfileWarning> expected;
     };
     const Pool never;
     const Case cases[] = {
         {"good, own", &good, {PoolLoad::Keyfile, own}, {}},
-        {"good, system file", &good, {PoolLoad::Keyfile, system}, {publicText}},
-        {"weak, system file", &weak, {PoolLoad::Keyfile, system}, {weakText, publicText}},
+        {"good, system file", &good, {PoolLoad::Keyfile, system}, {publicWarning}},
+        {"weak, system file", &weak, {PoolLoad::Keyfile, system}, {weakWarning, publicWarning}},
         {"weak, mounted from a system file",
          &weak,
          {PoolLoad::MountedAppended, system},
-         {weakText}},
+         {weakWarning}},
         {"good, mounted from a system file", &good, {PoolLoad::MountedAppended, system}, {}},
         // No trailer for this password: said first, whatever the pool.
         {"mount that fell back",
          &good,
          {PoolLoad::MountedStandalone, system},
-         {MountFallbackMessage()}},
+         {KeyfileWarning::MountFallback}},
         {"weak mount that fell back",
          &weak,
          {PoolLoad::MountedStandalone, system},
-         {MountFallbackMessage(), weakText}},
+         {KeyfileWarning::MountFallback, weakWarning}},
         {"no pool", &never, {PoolLoad::Keyfile, system}, {}},
     };
     for (const Case& c : cases) {

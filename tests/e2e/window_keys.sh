@@ -5,10 +5,12 @@
 # (one shared by two buttons moves it instead, and presses nothing), and when a picker or dialog
 # closes the focus goes back where it was.
 
-main_template="$(dirname "${BASH_SOURCE[0]}")/../../ui/quillon_dlg_template.cpp"
+layouts="$(dirname "${BASH_SOURCE[0]}")/../../app/dialog_layout.cpp"
+# The main window's part of that file: its size and its table.
+main_template=$(sed -n '/^constexpr int kMainWidth/,/^}};$/p' "$layouts")
 # Rows with an id are controls, in tab order; texts (id -1) take no focus.
-mapfile -t main_tab_order < <(sed -n 's/^ *{kId[A-Za-z]*, K::[A-Za-z]*, .*"\([A-Za-z]*\)"},$/\1/p' "$main_template")
-[ "${#main_tab_order[@]}" -ge 10 ] || { echo "FAIL: no tab order in $main_template" >&2; exit 1; }
+mapfile -t main_tab_order < <(sed -n 's/^ *{kId[A-Za-z]*, K::[A-Za-z]*, .*"\([A-Za-z]*\)"},$/\1/p' <<<"$main_template")
+[ "${#main_tab_order[@]}" -ge 10 ] || { echo "FAIL: no tab order in $layouts" >&2; exit 1; }
 focus=${main_tab_order[0]}  # the first field has the focus when the window opens
 
 tab_index() {
@@ -31,11 +33,11 @@ tab_to() {
 
 # The centre of the control $1 in the window's dialog units, "X Y", from the same table.
 control_centre() {
-  sed -n "s/^ *{kId[A-Za-z]*, K::[A-Za-z]*, .*, \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\), \"$1\"},\$/\1 \2 \3 \4/p" "$main_template" |
+  sed -n "s/^ *{kId[A-Za-z]*, K::[A-Za-z]*, .*, \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\), \"$1\"},\$/\1 \2 \3 \4/p" <<<"$main_template" |
     { read -r x y w h && echo "$((x + w / 2)) $((y + h / 2))"; }
 }
 # The window's size in dialog units, "WIDTH HEIGHT".
 main_size() {
-  echo "$(sed -n 's/^constexpr int kDialogWidth = \([0-9]*\);$/\1/p' "$main_template")" \
-    "$(sed -n 's/^constexpr int kDialogHeight = \([0-9]*\);$/\1/p' "$main_template")"
+  echo "$(sed -n 's/^constexpr int kMainWidth = \([0-9]*\);$/\1/p' <<<"$main_template")" \
+    "$(sed -n 's/^constexpr int kMainHeight = \([0-9]*\);$/\1/p' <<<"$main_template")"
 }

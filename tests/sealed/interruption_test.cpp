@@ -15,7 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -52,17 +52,12 @@ bool WaitUntil(int pid, Condition done) {
     return false;
 }
 
-// Whether `pid` waits for a file lock (the kernel lists waiters with "->" in /proc/locks).
-bool WaitsForLock(int pid) {
-    std::ifstream locks("/proc/locks");
-    for (std::string line; std::getline(locks, line);) {
-        std::istringstream words(line);
-        std::string id, arrow, kind, advisory, mode, owner;
-        if (words >> id >> arrow >> kind >> advisory >> mode >> owner && arrow == "->" &&
-            owner == std::to_string(pid))
-            return true;
-    }
-    return false;
+// Whether the started program says it waits for a file that another holds (said at once here,
+// see Start).
+bool SaysItWaits(const test::StartedProgram& started) {
+    std::ifstream err(started.errFile);
+    const std::string said{std::istreambuf_iterator<char>(err), {}};
+    return said.find(": Waiting for another program that is using '") != std::string::npos;
 }
 
 // Where the preloaded library holds the program, and the files it and the test meet at.
@@ -108,7 +103,11 @@ test::StartedProgram Start(std::vector<std::string> args, const std::string& inp
     run.argv = {TESSARO_CLI_PATH};
     run.argv.insert(run.argv.end(), args.begin(), args.end());
     run.input = input;
-    if (pause != nullptr) run.beforeExec = [pause] { pause->Arm(); };
+    // A wait for another program's lock is said at once, so that tests see it.
+    run.beforeExec = [pause] {
+        ::setenv("TESSARO_TEST_LOCK_WAIT", "0,20000", 1);
+        if (pause != nullptr) pause->Arm();
+    };
     test::StartedProgram started = test::StartProgram(run);
     if (started.input >= 0) {
         (void)!::write(started.input, input.data(), input.size());
@@ -185,14 +184,15 @@ TEST(Interruption, MountStartedDuringASealWaitsForIt) {
     ASSERT_TRUE(pause.Reached(seal.pid));
     const test::StartedProgram mount =
         Start({"derive", "--sealed", host.string(), "--site", "a"}, "secret-1\n", nullptr);
-    EXPECT_TRUE(WaitUntil(mount.pid, [&] { return WaitsForLock(mount.pid); }))
+    EXPECT_TRUE(WaitUntil(mount.pid, [&] { return SaysItWaits(mount); }))
         << "the mount did not wait for the seal";
     pause.Release();
     EXPECT_EQ(test::WaitProgram(seal).exitCode, 0);
     const test::ProgramResult mounted = test::WaitProgram(mount);
     EXPECT_EQ(mounted.exitCode, 0) << mounted.err;
     EXPECT_EQ(mounted.out, expected);
-    EXPECT_EQ(mounted.err, "");
+    EXPECT_EQ(mounted.err, "tessaro-cli: Waiting for another program that is using '" +
+                               host.string() + "'\u2026\n");
 }
 
 // A file replaced while the program opens or reads it, as an editor or a sync tool saves it: by
@@ -286,7 +286,7 @@ TEST(Interruption, HostReplacedWhileTheSealWaitsForItsLock) {
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     const test::StartedProgram seal = Start(
         {"seal", "--keyfile", keyfile.string(), "--host", host.string()}, "secret-1\n", nullptr);
-    ASSERT_TRUE(WaitUntil(seal.pid, [&] { return WaitsForLock(seal.pid); }));
+    ASSERT_TRUE(WaitUntil(seal.pid, [&] { return SaysItWaits(seal); }));
     const int old = ::open(host.c_str(), O_RDONLY);  // the old file, once the name moves on
     dir.Write("new-host", newBytes);
     std::filesystem::rename(dir.path() / "new-host", host);

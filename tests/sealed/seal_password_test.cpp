@@ -55,20 +55,5 @@ TEST(SealPassword, LengthAndRetypeRules) {
     }
 }
 
-TEST(SealPassword, MessagesAreTheProgramTexts) {
-    EXPECT_STREQ(SealPasswordMessage(SealPasswordStatus::Accepted), "");
-    EXPECT_STREQ(SealPasswordMessage(SealPasswordStatus::Mismatch),
-                 "The passwords you entered do not match.");
-    EXPECT_STREQ(SealPasswordMessage(SealPasswordStatus::TooShort),
-                 "Your password must be at least 6 characters long.");
-    EXPECT_STREQ(SealPasswordMessage(SealPasswordStatus::TooLong),
-                 "Enter no more than 64 characters.");
-    EXPECT_STREQ(SealPasswordMessage(SealPasswordStatus::NotInCodePage),
-                 "This password has characters that are not in the Western code page "
-                 "(Windows-1252). They would be replaced by \"?\" or a similar plain character "
-                 "before the keyfile is sealed, so the password would be weaker than it looks. "
-                 "Use only letters, digits and signs from that code page.");
-}
-
 }  // namespace
 }  // namespace tessaro

@@ -423,7 +423,6 @@ TEST(SealFaults, UnreadableSourceAndUnwritableHostAreReported) {
     EXPECT_EQ(status, 0) << "bit 1: seal, 2: mount, 4: pool changed, 8: locked host";
     EXPECT_EQ(ReadAll(host), hostBytes);
     EXPECT_EQ(ReadAll(lockedHost), hostBytes);
-    EXPECT_STREQ(CryptStatusMessage(CryptStatus::SourceUnreadable), "The file could not be read.");
 }
 
 // The size is taken first and the file read afterwards; a file that shrank in between must be

@@ -171,8 +171,6 @@ TEST(SealKeyfile, DegenerateKeyfileIsRefused) {
     Pool pool = before;
     EXPECT_EQ(MountSealedKeyfile(kSealedWith, sealed, pool), CryptStatus::Degenerate);
     EXPECT_TRUE(SamePool(pool, before));
-    EXPECT_STREQ(CryptStatusMessage(CryptStatus::Degenerate),
-                 KeyfileStatusMessage(KeyfileStatus::Degenerate));
 }
 
 TEST(MountSealedKeyfile, WrongPasswordReadsTheFileAsStandalone) {
@@ -197,7 +195,7 @@ TEST(SealedKeyfileFingerprint, OnlyFromTheTrailerAtTheEnd) {
     ASSERT_EQ(SealKeyfile(kPassword, source, host), CryptStatus::Sealed);
     const std::optional<Fingerprint> sealed = SealedKeyfileFingerprint(kPassword, host);
     ASSERT_TRUE(sealed.has_value());
-    EXPECT_EQ(sealed->Line(), KeyfileFingerprint(test::LoadedPool(source))->Line());
+    EXPECT_EQ(sealed, KeyfileFingerprint(test::LoadedPool(source)));
     EXPECT_FALSE(SealedKeyfileFingerprint(u"another password", host).has_value());
     EXPECT_FALSE(SealedKeyfileFingerprint(kPassword, plain).has_value());
 }
@@ -283,8 +281,6 @@ TEST(CryptKeyfile, SourceChecksInBothModes) {
             EXPECT_EQ(std::filesystem::file_size(host), 10u);
         }
     }
-    EXPECT_STREQ(CryptStatusMessage(CryptStatus::DoesNotExist), "The file does not exist.");
-    EXPECT_STREQ(CryptStatusMessage(CryptStatus::TooSmall), "The File size is too small.");
 
     // 51,200 bytes pass in both modes.
     const auto smallest = dir.Write("smallest", PatternBytes(51'200, 16));
@@ -302,7 +298,6 @@ TEST(SealKeyfile, DestinationThatCannotBeOpenedIsReported) {
     EXPECT_FALSE(std::filesystem::exists(host));
     // A folder is no file to append to, and is told apart from one that cannot be opened.
     EXPECT_EQ(SealKeyfile(kPassword, source, dir.path()), CryptStatus::DestinationNotRegular);
-    EXPECT_NE(std::string(CryptStatusMessage(CryptStatus::DestinationUnopenable)), "");
 }
 
 }  // namespace

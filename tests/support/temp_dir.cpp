@@ -1,7 +1,5 @@
 #include "temp_dir.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -11,9 +9,19 @@
 namespace tessaro::test {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessaro-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    // A name nobody else has: create_directory fails on one that exists, and is atomic.
+    std::random_device seed;
+    std::mt19937_64 rng(seed());
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 100) throw std::runtime_error("cannot make a directory in " + base.string());
+        std::filesystem::path candidate = base / ("tessaro-test-" + std::to_string(rng()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(candidate, ec)) {
+            path_ = std::move(candidate);
+            break;
+        }
+    }
     // Other users (a test that drops privileges) must be able to reach files in here.
     std::filesystem::permissions(path_, std::filesystem::perms::all);
 }

@@ -3,31 +3,21 @@
 // this thread's stack (a copy a function kept in a local array) or elsewhere (the heap).
 #pragma once
 
-#include <pthread.h>
-#include <string.h>
-
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "secure_wipe.h"
+#include "thread_stack.h"
 
 namespace tessaro::test {
 
 class WipeRecorder {
 public:
     WipeRecorder() {
-        pthread_attr_t attr;
-        if (::pthread_getattr_np(::pthread_self(), &attr) == 0) {
-            void* base = nullptr;
-            std::size_t size = 0;
-            if (::pthread_attr_getstack(&attr, &base, &size) == 0) {
-                stackLow_ = static_cast<const char*>(base);
-                stackHigh_ = stackLow_ + size;
-            }
-            ::pthread_attr_destroy(&attr);
-        }
+        CurrentThreadStack(stackLow_, stackHigh_);
         current_ = this;
         SetWipeObserver(&Observe);
     }
@@ -85,7 +75,7 @@ private:
         const auto* p = static_cast<const char*>(data);
         const bool onStack = p >= current_->stackLow_ && p + size <= current_->stackHigh_;
         for (Watched& w : current_->watched_) {
-            if (::memmem(data, size, w.bytes.data(), w.bytes.size()) == nullptr) continue;
+            if (std::search(p, p + size, w.bytes.begin(), w.bytes.end()) == p + size) continue;
             ++w.seen;
             if (onStack) ++w.seenOnStack;
         }

@@ -7,9 +7,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
+#include <atomic>
+#include <thread>
 
 #include "ansi_text.h"
 #include "dialog_fixture.h"
+#include "engine_messages.h"
 #include "field_mark.h"
 #include "fingerprint.h"
 #include "keyfile.h"
@@ -32,12 +35,13 @@ Pool PoolOf(const std::filesystem::path& keyfile) {
 }
 
 QString KeyfileDescription(const std::filesystem::path& keyfile) {
-    return QString::fromStdString(KeyfileFingerprint(PoolOf(keyfile)).value().Description());
+    return QString::fromStdString(
+        FingerprintDescription(KeyfileFingerprint(PoolOf(keyfile)).value()));
 }
 
 QString MasterDescription(const std::filesystem::path& keyfile, const std::u16string& master) {
     return QString::fromStdString(
-        MasterPasswordFingerprint(PoolOf(keyfile), master).value().Description());
+        FingerprintDescription(MasterPasswordFingerprint(PoolOf(keyfile), master).value()));
 }
 
 class FieldMarksTest : public DialogTest {
@@ -169,9 +173,9 @@ TEST_F(FieldMarksTest, KeyfileWarningNamesWeakAndPublicFiles) {
     std::fill(halfZero.begin() + 30'000, halfZero.end(), 0);
     const std::filesystem::path publicLink = dir_.path() / "ls-link";
     std::filesystem::create_symlink("/bin/ls", publicLink);
-    const QString weak = QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak));
-    const QString fair = QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Fair));
-    const QString isPublic = QString::fromUtf8(PublicKeyfileMessage());
+    const QString weak = QString::fromStdString(KeyfileWarningMessage(KeyfileWarning::Weak));
+    const QString fair = QString::fromStdString(KeyfileWarningMessage(KeyfileWarning::Fair));
+    const QString isPublic = QString::fromStdString(KeyfileWarningMessage(KeyfileWarning::Public));
     struct Case {
         std::filesystem::path file;
         QString tip;  // empty: no mark
@@ -205,10 +209,11 @@ TEST_F(FieldMarksTest, KeyfileWarningNamesWeakAndPublicFiles) {
 
 // The warning mark shows the engine's keyfile warnings one to a line, and nothing without any.
 TEST(FieldMarkTest, KeyfileWarningMarkShowsEachWarning) {
-    const FieldMark mark = KeyfileWarningMark({"Weak keyfile.", "Public keyfile."});
+    const FieldMark mark = KeyfileWarningMark({KeyfileWarning::Weak, KeyfileWarning::Public});
     EXPECT_TRUE(mark.visible);
     EXPECT_EQ(mark.kind, MarkKind::Warning);
-    EXPECT_EQ(mark.text, "Weak keyfile.\nPublic keyfile.");
+    EXPECT_EQ(mark.text.toStdString(), KeyfileWarningMessage(KeyfileWarning::Weak) + "\n" +
+                                           KeyfileWarningMessage(KeyfileWarning::Public));
     EXPECT_FALSE(KeyfileWarningMark({}).visible);
 }
 
@@ -286,6 +291,33 @@ TEST(KeyfileArgumentTest, TakesTheFirstFileArgument) {
     EXPECT_TRUE(message.starts_with("tessaro: unknown option '-x'")) << message;
 }
 
+// Messages Qt logs from its own threads before the window is up are all held and passed on once,
+// however many threads log at the same time.
+std::atomic<int> g_passedOn{0};
+
+void CountPassedOn(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.startsWith(QLatin1String("held "))) ++g_passedOn;
+}
+
+TEST(DisplayErrorGuardTest, HoldsMessagesFromEveryThread) {
+    const QtMessageHandler before = qInstallMessageHandler(CountPassedOn);
+    constexpr int kThreads = 8;
+    constexpr int kEach = 500;
+    {
+        const DisplayErrorGuard guard;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([t] {
+                for (int i = 0; i < kEach; ++i) qWarning("held %d %d", t, i);
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(g_passedOn.load(), 0);
+    }
+    EXPECT_EQ(g_passedOn.load(), kThreads * kEach);
+    qInstallMessageHandler(before);
+}
+
 // A file name that is not valid UTF-8 comes back byte for byte, so the window opens the same file
 // as tessaro-cli does.
 TEST(KeyfileArgumentTest, NamesThatAreNotUtf8OpenTheSameFile) {
@@ -327,7 +359,7 @@ TEST_F(FieldMarksTest, EverySymbolIsReadableOnLightAndDark) {
         SCOPED_TRACE(base.name().toStdString());
         const int capital = QFontMetrics(field->font()).capHeight();
         for (const FingerprintSymbol& symbol : kFingerprintSymbols) {
-            SCOPED_TRACE(symbol.name);
+            SCOPED_TRACE(symbol.glyph);
             const QColor shown = ReadableOn(QColor(symbol.red, symbol.green, symbol.blue), base);
             EXPECT_GE(ContrastRatio(shown, base), kMinMarkContrast);
             // Still the named colour: only its lightness moved.

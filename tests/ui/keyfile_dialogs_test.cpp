@@ -14,6 +14,7 @@
 #include "dialog_fixture.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
+#include "engine_messages.h"
 #include "fingerprint.h"
 #include "keyfile.h"
 #include "keyfile_crypter.h"
@@ -315,11 +316,12 @@ TEST_F(KeyfileDialogTest, SealAppendsToTheChosenHostAndEmptiesTheFields) {
     ASSERT_EQ(shell_.messages.size(), 1u);
     Pool pool;
     ASSERT_EQ(tessaro::LoadKeyfile(keyfile_, pool), KeyfileStatus::Loaded);
-    EXPECT_EQ(
-        shell_.messages[0].text,
-        QString::fromStdString("Sealed '" + keyfile_.filename().string() + "' onto '" +
-                               host_.filename().string() + "'; " +
-                               KeyfileFingerprint(pool)->Line() + ", check it at every mount."));
+    const Fingerprint f = *KeyfileFingerprint(pool);
+    EXPECT_EQ(shell_.messages[0].text,
+              QString::fromStdString("Sealed '" + keyfile_.filename().string() + "' onto '" +
+                                     host_.filename().string() +
+                                     "'; keyfile fingerprint: " + f.Glyphs() + ' ' + f.code + " (" +
+                                     FingerprintSymbolNames(f) + "), check it at every mount."));
     EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(shell_.messages[0].caption, "Tessaro Generator");
     EXPECT_EQ(shell_.messages[0].owner, encrypt_);
@@ -359,8 +361,10 @@ TEST_F(KeyfileDialogTest, SealAppendsToTheChosenHostAndEmptiesTheFields) {
     Click(encrypt_, "buttonOk");
     ASSERT_EQ(shell_.messages.size(), 2u);
     EXPECT_EQ(shell_.messages[1].icon, MessageIcon::Information);
-    EXPECT_TRUE(
-        shell_.messages[1].text.contains(QString::fromStdString(KeyfileFingerprint(pool)->Line())));
+    const Fingerprint again = *KeyfileFingerprint(pool);
+    EXPECT_TRUE(shell_.messages[1].text.contains(
+        QString::fromStdString("keyfile fingerprint: " + again.Glyphs() + ' ' + again.code + " (" +
+                               FingerprintSymbolNames(again))));
     EXPECT_EQ(std::filesystem::file_size(host_), hostBytes_.size() + 2 * (60'016 + 66 + 1));
     EXPECT_FALSE(encrypt_->isVisible());
     EXPECT_TRUE(owner_->isEnabled());

@@ -26,26 +26,32 @@ struct ShownMessage {
 
 class ScriptedShell final : public Shell {
 public:
-    void ShowMessage(QWidget* owner, MessageIcon icon, const QString& caption, const QString& text,
-                     const QString& detail = QString()) override {
-        messages.push_back({owner, icon, caption, text, detail});
+    using Shell::GetOpenFileName;
+    using Shell::GetSaveFileName;
+    using Shell::OpenUrl;
+    using Shell::ShowMessage;
+
+    void ShowMessage(WindowRef owner, MessageIcon icon, std::u16string_view caption,
+                     std::u16string_view text, std::u16string_view detail) override {
+        messages.push_back({WidgetOf(owner), icon, FromShellText(caption), FromShellText(text),
+                            FromShellText(detail)});
         if (whileMessageShown) whileMessageShown();
     }
-    QString GetOpenFileName(QWidget*, const QString& filter) override {
-        filters.push_back(filter);
-        if (fileAnswers.empty()) return QString();  // the user cancelled
+    std::u16string GetOpenFileName(WindowRef, std::u16string_view filter) override {
+        filters.push_back(FromShellText(filter));
+        if (fileAnswers.empty()) return {};  // the user cancelled
         QString answer = fileAnswers.front();
         fileAnswers.pop_front();
-        return answer;
+        return answer.toStdU16String();
     }
-    QString GetSaveFileName(QWidget* owner, const QString& filter) override {
-        saveRequests.push_back({owner, filter});
-        if (saveAnswers.empty()) return QString();  // the user cancelled
+    std::u16string GetSaveFileName(WindowRef owner, std::u16string_view filter) override {
+        saveRequests.push_back({WidgetOf(owner), FromShellText(filter)});
+        if (saveAnswers.empty()) return {};  // the user cancelled
         QString answer = saveAnswers.front();
         saveAnswers.pop_front();
-        return answer;
+        return answer.toStdU16String();
     }
-    void OpenUrl(const QString& url) override { openedUrls.push_back(url); }
+    void OpenUrl(std::u16string_view url) override { openedUrls.push_back(FromShellText(url)); }
 
     std::vector<ShownMessage> messages;
     std::function<void()> whileMessageShown;

@@ -3,14 +3,17 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPointer>
+#include <QStringList>
 #include <fstream>
 #include <iterator>
 
 #include "dialog_fixture.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
+#include "engine_messages.h"
 #include "keyfile_strength.h"
 #include "keyfile_warnings.h"
+#include "run_program.h"
 #include "sealed_keyfile.h"
 
 namespace tessaro::test {
@@ -146,7 +149,8 @@ TEST_F(SealMountTest, MountShowsTheMountedPoolsMarks) {
     EXPECT_NE(fingerprint->toolTip(), plain);
     EXPECT_TRUE(fingerprint->toolTip().startsWith("Keyfile fingerprint: "));
     EXPECT_TRUE(warning->isVisible());
-    const QString fallback = QString::fromUtf8(MountFallbackMessage());
+    const QString fallback =
+        QString::fromStdString(KeyfileWarningMessage(KeyfileWarning::MountFallback));
     EXPECT_EQ(warning->toolTip(), fallback);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(warning)->text(QAccessible::Name), fallback);
     EXPECT_LT(warning->geometry().right(), fingerprint->geometry().left());
@@ -166,7 +170,7 @@ TEST_F(SealMountTest, MountShowsTheMountedPoolsMarks) {
     Mount(QPath(weakHost), QStringLiteral("correct horse"));
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(warning->toolTip(),
-              QString::fromUtf8(KeyfileStrengthMessage(KeyfileStrengthLevel::Weak)));
+              QString::fromStdString(KeyfileWarningMessage(KeyfileWarning::Weak)));
     EXPECT_TRUE(shell_.messages.empty());
 }
 
@@ -190,7 +194,7 @@ TEST_F(SealMountTest, SealingOntoItselfIsRefused) {
         ASSERT_EQ(shell_.messages.size(), 1u);
         EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Critical);
         EXPECT_EQ(shell_.messages[0].text,
-                  QString::fromUtf8(CryptStatusMessage(CryptStatus::OntoItself)));
+                  QString::fromStdString(CryptStatusMessage(CryptStatus::OntoItself)));
         EXPECT_TRUE(encrypt->isVisible());
         EXPECT_EQ(In(encrypt, "editPassword")->text(), QStringLiteral("correct horse"));
         EXPECT_EQ(ReadAll(keyfile_), keyfileBytes);
@@ -203,6 +207,42 @@ TEST_F(SealMountTest, SealingOntoItselfIsRefused) {
     EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Information);
     EXPECT_FALSE(encrypt->isVisible());
 }
+
+#ifdef TESSARO_CLI_PATH
+// A weak keyfile, and one that came with the system, are named after a seal in the words
+// `tessaro-cli seal` warns with, in one box before the report.
+TEST_F(SealMountTest, SealWarnsAboutTheKeyfileAsTheCliDoes) {
+    const std::filesystem::path keyfiles[] = {dir_.Write("weak.bin", test::WeakBytes(60'000)),
+                                              "/bin/ls"};
+    for (const std::filesystem::path& keyfile : keyfiles) {
+        SCOPED_TRACE(keyfile.string());
+        const auto cliHost = dir_.Write("cli-host.jpg", PatternBytes(2'000, 9));
+        ProgramRun run;
+        run.argv = {TESSARO_CLI_PATH, "seal",   "--keyfile",
+                    keyfile.string(), "--host", cliHost.string()};
+        run.input = "correct horse\n";
+        const ProgramResult cli = RunProgram(run);
+        ASSERT_TRUE(cli.exited && cli.exitCode == 0) << cli.err;
+        QStringList cliWarnings;
+        const QString prefix = QStringLiteral("tessaro-cli: warning: ");
+        for (const QString& line : QString::fromStdString(cli.err).split(u'\n')) {
+            if (line.startsWith(prefix)) cliWarnings << line.mid(prefix.size());
+        }
+        ASSERT_FALSE(cliWarnings.isEmpty()) << cli.err;
+
+        shell_.messages.clear();
+        keyfile_ = keyfile;
+        LoadKeyfile();
+        Seal(QStringLiteral("correct horse"));
+        ASSERT_EQ(shell_.messages.size(), 2u);
+        EXPECT_EQ(shell_.messages[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(shell_.messages[0].caption, QStringLiteral("Tessaro Generator"));
+        EXPECT_EQ(shell_.messages[0].text.split(QStringLiteral("\n\n")), cliWarnings);
+        EXPECT_NE(shell_.messages[0].owner, dialog_.get());  // over the Encrypt dialog
+        EXPECT_EQ(shell_.messages[1].icon, MessageIcon::Information);
+    }
+}
+#endif
 
 // Each opening shows the last chosen keyfile, even a refused one; after a refused OK and Cancel the
 // other fields show what that OK's pull stored.

@@ -1,13 +1,16 @@
 // The real application object started under the desktop's language (LANG set by the test's
 // environment, as a user's session sets it): the window's labels and buttons, an error message in
-// the program's own box, and Qt's standard texts come in that language, and every text of the
-// window and its dialogs shows whole in the fonts that language gets.
+// the program's own box with its figures grouped as the language groups digits, and Qt's standard
+// texts come in that language, and every text of the window and its dialogs shows whole in the
+// fonts that language gets.
 //
 // usage: ui_system_locale_test LANGUAGE   (de or ja: what QLocale::system() must be)
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <map>
@@ -27,6 +30,8 @@ struct Expected {
     QLocale::Language language;
     std::map<QString, QString> texts;  // object name -> text
     QString missingFile;               // the message for a keyfile that does not exist
+    QString tooSmall;                  // the message and its detail for a 1,000-byte keyfile
+    QString tooSmallDetail;
     QString errorCaption;
     QString qtCancel;  // Qt's own "Cancel"
 };
@@ -39,6 +44,8 @@ const std::map<std::string, Expected>& Table() {
            {"buttonExit", "&Beenden"},
            {"checkHide", "Datei und Passwort &verbergen"}},
           "Die Datei existiert nicht.",
+          "Die Datei ist zu klein.",
+          "Die Datei enthält 1.000 Bytes; eine Schlüsseldatei braucht mindestens 51.200.",
           "Fehler",
           "Abbrechen"}},
         {"ja",
@@ -47,6 +54,8 @@ const std::map<std::string, Expected>& Table() {
            {"buttonExit", "終了(&X)"},
            {"checkHide", "キーとパスワードを隠す(&H)"}},
           "ファイルが存在しません。",
+          "ファイルサイズが小さすぎます。",
+          "このファイルは 1,000 バイトです。キーファイルには 51,200 バイト以上必要です。",
           "エラー",
           "キャンセル"}},
     };
@@ -116,6 +125,21 @@ int main(int argc, char** argv) {
     if (!shell.messages.empty()) {
         CheckEqual(shell.messages.front().text, expected.missingFile, "message");
         CheckEqual(shell.messages.front().caption, expected.errorCaption, "caption");
+    }
+
+    // A keyfile too small to use: its size and the least a keyfile needs, in the language's words
+    // and digit grouping.
+    const QTemporaryDir scratch;
+    QFile small(scratch.filePath(QStringLiteral("small.bin")));
+    Check(small.open(QIODevice::WriteOnly) && small.write(QByteArray(1000, 'x')) == 1000,
+          "cannot write a small file");
+    small.close();
+    dialog.OpenKeyfile(small.fileName());
+    QCoreApplication::processEvents();
+    Check(shell.messages.size() == 2, "no message for a keyfile too small");
+    if (shell.messages.size() == 2) {
+        CheckEqual(shell.messages.back().text, expected.tooSmall, "message");
+        CheckEqual(shell.messages.back().detail, expected.tooSmallDetail, "its detail");
     }
 
     // The real message box, with Qt's own button texts in the same language.

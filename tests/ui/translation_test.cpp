@@ -23,9 +23,9 @@
 #include <set>
 
 #include "about_dlg.h"
+#include "catalogue.h"
 #include "dlg_encrypt.h"
 #include "dlg_mount.h"
-#include "engine_text.h"
 #include "fingerprint.h"
 #include "input_limits.h"
 #include "keyfile.h"
@@ -36,7 +36,6 @@
 #include "quillon_dlg.h"
 #include "scripted_shell.h"
 #include "seal_password.h"
-#include "seal_report.h"
 #include "sealed_keyfile.h"
 #include "text_fit.h"
 #include "translations.h"
@@ -78,9 +77,9 @@ std::vector<Message> ReadMessages(const QString& path) {
     return messages;
 }
 
-// "%1", "%2", "%n" as they occur, in order of their names.
+// "%1", "%L2", "%n" as they occur, in order of their names.
 std::multiset<QString> Placeholders(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("%[0-9n]"));
+    static const QRegularExpression pattern(QStringLiteral("%L?[0-9n]"));
     std::multiset<QString> found;
     for (const QRegularExpressionMatch& m : pattern.globalMatch(text)) found.insert(m.captured());
     return found;
@@ -214,82 +213,42 @@ INSTANTIATE_TEST_SUITE_P(Translations, LanguageTest, testing::ValuesIn(Languages
                              return info.param.toStdString();
                          });
 
-// Without a translation, the texts the window puts together are the engine's, word for word.
-TEST(EngineTextTest, EnglishAsTheEngineSaysIt) {
-    for (std::size_t a = 0; a < kFingerprintSymbolCount; ++a) {
-        for (const FingerprintKind kind :
-             {FingerprintKind::Keyfile, FingerprintKind::MasterPassword}) {
-            Fingerprint f;
-            f.kind = kind;
-            f.symbolIndex = {static_cast<std::uint8_t>(a),
-                             static_cast<std::uint8_t>((a + 5) % kFingerprintSymbolCount),
-                             static_cast<std::uint8_t>((a + 11) % kFingerprintSymbolCount)};
-            f.code = "7K3Q";
-            EXPECT_EQ(FingerprintText(f).toStdString(), f.Description());
+// The catalogue's tables, which the build makes from the Linguist files without any Qt tool, say
+// what Qt's own .qm files say: every text of every context, and for a counted text the form Qt
+// picks for each count.
+TEST_P(LanguageTest, CatalogueSaysWhatQtSays) {
+    const std::unique_ptr<QTranslator> translator = LoadQm(GetParam());
+    const std::optional<Language> language = FindLanguage(GetParam().toStdString());
+    ASSERT_TRUE(language.has_value());
+    EXPECT_EQ(LanguageForLocale(QLocale(GetParam()).name().toStdString() + ".UTF-8"), language);
+    for (const Message& m :
+         ReadMessages(QStringLiteral(TESSARO_TS_DIR "/tessaro_%1.ts").arg(GetParam()))) {
+        SCOPED_TRACE(m.context.toStdString() + ": " + m.source.toStdString());
+        const QByteArray context = m.context.toUtf8(), source = m.source.toUtf8(),
+                         comment = m.comment.toUtf8();
+        if (!m.numerus) {
+            EXPECT_EQ(TranslateIn(*language, context.toStdString(), source.toStdString(),
+                                  comment.toStdString()),
+                      translator->translate(context, source, comment).toStdString());
+            continue;
         }
-    }
-    Fingerprint sealed;
-    sealed.symbolIndex = {1, 6, 12};
-    sealed.code = "7K3Q";
-    for (const std::optional<Fingerprint>& fingerprint :
-         {std::optional(sealed), std::optional<Fingerprint>()}) {
-        std::string report = SealReport("key %1.bin", "host.jpg", fingerprint);
-        report[0] = 'S';
-        EXPECT_EQ(
-            SealReportText(QStringLiteral("key %1.bin"), QStringLiteral("host.jpg"), fingerprint)
-                .toStdString(),
-            report + ".");
-    }
-    using namespace std::string_literals;
-    const std::u16string texts[] = {
-        u"caf\u00e9"s,                                                     // kept
-        u"\u4f8b\u3048.jp"s,                                               // two replaced
-        u"\u0100"s,                                                        // best fit
-        u"a\U0001F600b"s,                                                  // a surrogate pair
-        u"x\0y"s,                                                          // cut short
-        u"\u0100\0"s,                                                      // both
-        u"\u0400\u0401\u0402\u0403\u0404\u0405\u0406\u0407\u0408\u0409"s,  // more than listed
-    };
-    for (const std::u16string& text : texts) {
-        for (const AnsiTextKind kind : {AnsiTextKind::Shown, AnsiTextKind::Secret}) {
-            EXPECT_EQ(AnsiWarningText(text, kind).toStdString(), AnsiConversionWarning(text, kind));
+        for (int n = 0; n <= 230; ++n) {
+            EXPECT_EQ(TranslateIn(*language, context.toStdString(), source.toStdString(),
+                                  comment.toStdString(), static_cast<std::uint64_t>(n)),
+                      translator->translate(context, source, comment, n).toStdString())
+                << "n = " << n;
         }
     }
 }
 
-TEST(EngineTextTest, LimitInTheEnginesWords) {
-    for (const int limit : {kMaxSealPasswordLength, kMaxTextLength, kMaxPathLength})
-        EXPECT_EQ(TooLongText(limit).toStdString(), TooLongMessage(limit));
-}
-
-// Each fixed message the engine can give has its place in the translations.
-TEST(EngineTextTest, KnowsEveryFixedEngineMessage) {
-    std::vector<const char*> said;
-    for (const KeyfileStatus s :
-         {KeyfileStatus::DoesNotExist, KeyfileStatus::TooSmall, KeyfileStatus::Unreadable,
-          KeyfileStatus::NotRegular, KeyfileStatus::Changed, KeyfileStatus::Degenerate,
-          KeyfileStatus::Busy})
-        said.push_back(KeyfileStatusMessage(s));
-    for (const CryptStatus s :
-         {CryptStatus::DoesNotExist, CryptStatus::TooSmall, CryptStatus::SourceUnreadable,
-          CryptStatus::SourceNotRegular, CryptStatus::DestinationUnopenable,
-          CryptStatus::DestinationNotRegular, CryptStatus::OntoItself, CryptStatus::WriteFailed,
-          CryptStatus::WriteFailedRemoved, CryptStatus::WriteFailedLeftEmpty,
-          CryptStatus::WriteFailedUnrestored, CryptStatus::CipherRefused, CryptStatus::Busy})
-        said.push_back(CryptStatusMessage(s));
-    for (const SealPasswordStatus s :
-         {SealPasswordStatus::Mismatch, SealPasswordStatus::TooShort, SealPasswordStatus::TooLong,
-          SealPasswordStatus::NotInCodePage})
-        said.push_back(SealPasswordMessage(s));
-    for (const KeyfileStrengthLevel s : {KeyfileStrengthLevel::Weak, KeyfileStrengthLevel::Fair})
-        said.push_back(KeyfileStrengthMessage(s));
-    said.push_back(PublicKeyfileMessage());
-    said.push_back(MountFallbackMessage());
-    const std::span<const char* const> known = EngineTexts();
-    for (const char* text : said) {
-        EXPECT_TRUE(std::any_of(known.begin(), known.end(),
-                                [text](const char* k) { return std::strcmp(k, text) == 0; }))
-            << "no translation entry for \"" << text << "\"";
+// Figures come grouped as Qt groups them for the same language ("51.200", "51 200").
+TEST_P(LanguageTest, DigitsGroupedAsQtGroupsThem) {
+    const std::optional<Language> language = FindLanguage(GetParam().toStdString());
+    ASSERT_TRUE(language.has_value());
+    const QLocale locale(GetParam());
+    for (const std::uint64_t n : {0ull, 7ull, 999ull, 1000ull, 1024ull, 9999ull, 10000ull, 51199ull,
+                                  51200ull, 100000ull, 999999ull}) {
+        EXPECT_EQ(GroupedNumber(*language, n), locale.toString(qulonglong{n}).toStdString()) << n;
     }
 }
 

@@ -2,12 +2,13 @@
 
 #include <cerrno>
 #include <iostream>
+#include <memory>
 #include <streambuf>
 
 #include "cli_app.h"
-#include "file_io.h"
 #include "process_guard.h"
 #include "secure_wipe.h"
+#include "write_all_posix.h"
 
 namespace {
 
@@ -55,11 +56,8 @@ int main(int argc, char** argv) {
     {
         FdOutputBuffer outBuffer(STDOUT_FILENO);
         std::ostream out(&outBuffer);
-        tessaro::TerminalSecretSource terminal(STDIN_FILENO);
-        tessaro::FdSecretSource piped(STDIN_FILENO);
-        tessaro::SecretSource& secrets =
-            ::isatty(STDIN_FILENO) ? static_cast<tessaro::SecretSource&>(terminal) : piped;
-        status = tessaro::RunCli(args, {out, std::cerr, secrets, ::isatty(STDERR_FILENO) == 1});
+        const std::unique_ptr<tessaro::SecretSource> secrets = tessaro::StandardInputSecrets();
+        status = tessaro::RunCli(args, {out, std::cerr, *secrets, ::isatty(STDERR_FILENO) == 1});
         if (status != tessaro::kExitError && outBuffer.error() != 0) {
             std::cerr << "tessaro-cli: " << tessaro::OutputFailureMessage(outBuffer.error())
                       << '\n';

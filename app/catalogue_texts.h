@@ -1,0 +1,77 @@
+// The names of the catalogue's texts. Their English is in catalogue_texts.cpp, in the same order;
+// docs/TRANSLATIONS.md says how to add one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tessaro {
+
+enum class TextId : std::uint16_t {
+    // A keyfile that cannot be used; a seal's or mount's source is refused with the same words.
+    FileDoesNotExist,
+    FileTooSmall,
+    FileSizeDetail,  // %Ln: the file's size in bytes, %L1: the least a keyfile has
+    FileUnreadable,
+    FileNotRegular,
+    FileChanged,
+    FileBusy,
+    WaitingForFile,  // %1: the file another program holds
+    KeyfileDegenerate,
+    // Seal and mount.
+    DestinationUnopenable,
+    DestinationNotRegular,
+    WriteFailed,
+    WriteFailedRemoved,
+    WriteFailedLeftEmpty,
+    WriteFailedUnrestored,
+    CipherRefused,
+    OntoItself,
+    SealReport,               // %1 keyfile, %2 host, %3 glyphs, %4 code, %5 symbol names
+    SealReportNoFingerprint,  // %1 keyfile, %2 host
+    // Passwords and field limits.
+    PasswordsDiffer,
+    PasswordTooShort,  // %1: the fewest characters
+    TooLong,           // %1: the most characters
+    SealPasswordNotInCodePage,
+    // Warnings about the keyfile.
+    WeakKeyfile,
+    FairKeyfile,
+    PublicKeyfile,
+    MountFallback,
+    // Fingerprints: the symbols' names in the engine's order of symbols, then the sentences.
+    SymbolRedStar,
+    SymbolOrangeCircle,
+    SymbolYellowTriangle,
+    SymbolGreenSquare,
+    SymbolBlueDiamond,
+    SymbolPurpleMoon,
+    SymbolPinkFlower,
+    SymbolBrownHouse,
+    SymbolRedNote,
+    SymbolOrangeFlag,
+    SymbolYellowSun,
+    SymbolGreenCross,
+    SymbolBlueCrown,
+    SymbolPurpleHorse,
+    SymbolPinkPencil,
+    SymbolBrownArrow,
+    ListSeparator,
+    KeyfileFingerprint,         // %1 symbol names, %2 code
+    MasterPasswordFingerprint,  // %1 symbol names, %2 code
+    // What the conversion to the Western code page does to a text.
+    SecretOneReplaced,
+    SecretReplaced,  // %n
+    SecretTruncated,
+    ShownReplacement,   // %1 as typed, %2 its code point, %3 what is hashed
+    ShownMoreReplaced,  // %n
+    ShownReplaced,      // %1 the list of replacements
+    ShownTruncated,
+    ShownHashesLike,  // %1 the text as hashed
+
+    Count
+};
+
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count);
+
+}  // namespace tessaro

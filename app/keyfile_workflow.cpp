@@ -1,0 +1,75 @@
+#include "keyfile_workflow.h"
+
+#include "seal_report.h"
+
+namespace tessaro {
+
+namespace {
+
+// The file a seal's result is about.
+const std::filesystem::path& AboutPath(const CryptResult& result,
+                                       const std::filesystem::path& keyfile,
+                                       const std::filesystem::path& host) {
+    return result.file == FileRole::Host ? host : keyfile;
+}
+
+}  // namespace
+
+CryptRequestCheck CheckSealRequest(std::u16string_view password,
+                                   std::optional<std::u16string_view> retype,
+                                   std::u16string_view keyfile) {
+    CryptRequestCheck check;
+    check.password = retype ? CheckSealPassword(password, *retype) : CheckNewSealPassword(password);
+    if (check.Ready()) check.noInputFile = keyfile.empty();
+    return check;
+}
+
+CryptRequestCheck CheckMountRequest(std::u16string_view password, std::u16string_view source) {
+    CryptRequestCheck check;
+    check.noInputFile = source.empty();
+    if (check.Ready()) check.password = CheckSealPassword(password);
+    return check;
+}
+
+bool SealFilesAcceptable(SealSteps& steps, const std::filesystem::path& keyfile,
+                         const std::filesystem::path& host) {
+    const CryptResult checked = CheckSealFiles(keyfile, host);
+    if (checked == CryptStatus::Sealed) return true;
+    steps.Failed(checked, AboutPath(checked, keyfile, host));
+    return false;
+}
+
+CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
+                           const std::filesystem::path& keyfile,
+                           const std::filesystem::path& host) {
+    const SecretPool tables;  // the keyfile's, for its warnings; wiped when the seal is done
+    CryptResult sealed;
+    steps.Busy([&] { sealed = CryptKeyfile(CryptMode::Seal, password, keyfile, host, *tables); });
+    if (!CryptSucceeded(sealed)) {
+        steps.Failed(sealed, AboutPath(sealed, keyfile, host));
+        return sealed;
+    }
+    const std::vector<KeyfileWarning> warnings =
+        KeyfileWarnings(*tables, {PoolLoad::Keyfile, keyfile});
+    if (!warnings.empty()) steps.Warn(warnings);
+    // The one moment to write the fingerprint down, as a mount of the host will show it.
+    std::optional<Fingerprint> fingerprint;
+    steps.Busy([&] { fingerprint = SealedKeyfileFingerprint(password, host); });
+    steps.Sealed(keyfile, host, fingerprint);
+    return sealed;
+}
+
+CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
+                              const std::filesystem::path& source, Pool& pool) {
+    CryptResult mounted;
+    steps.Busy([&] { mounted = CryptKeyfile(CryptMode::Mount, password, source, {}, pool); });
+    if (!CryptSucceeded(mounted)) {
+        steps.Failed(mounted, source);
+        return mounted;
+    }
+    const PoolOrigin origin{MountedPoolLoad(mounted.status), source};
+    steps.Mounted(origin, KeyfileWarnings(pool, origin));
+    return mounted;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,83 @@
+// Sealing a keyfile onto a host and mounting a sealed keyfile, each done once for every front end:
+// the window's Encrypt and Mount dialogs and tessaro-cli run these steps in this order, and only
+// show each step's outcome their own way (a box, a mark, a line on standard error).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fingerprint.h"
+#include "keyfile_warnings.h"
+#include "seal_password.h"
+#include "sealed_keyfile.h"
+#include "tabula_recta.h"
+
+namespace tessaro {
+
+// What every front end does for the file work of a seal or a mount.
+class FileWorkSteps {
+public:
+    virtual ~FileWorkSteps() = default;
+    // Runs `work`, which blocks until the files are done; a window shows it is busy meanwhile.
+    // Nothing that waits for the user may happen inside.
+    virtual void Busy(const std::function<void()>& work) { work(); }
+    // The work was refused or failed: `result` says why, `path` is the file it is about (the
+    // keyfile, the host or the sealed file, as `result.file` names it).
+    virtual void Failed(const CryptResult& result, const std::filesystem::path& path) = 0;
+};
+
+class SealSteps : public FileWorkSteps {
+public:
+    // What the user should know about the keyfile that was sealed (weak, public), each a sentence
+    // or a few, in order. Not called when there is nothing to say.
+    virtual void Warn(const std::vector<KeyfileWarning>& warnings) = 0;
+    // The seal is on the host; `fingerprint` is what a mount of the host shows (nothing when the
+    // read-back found no sealed keyfile there).
+    virtual void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
+                        const std::optional<Fingerprint>& fingerprint) = 0;
+};
+
+class MountSteps : public FileWorkSteps {
+public:
+    // The pool was rebuilt from `origin`; `warnings` are KeyfileWarnings for it (a fallback to the
+    // standalone reading first), empty when there is nothing to say.
+    virtual void Mounted(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) = 0;
+};
+
+// What stops a seal or a mount before any file is touched: at most one problem, the first found.
+struct CryptRequestCheck {
+    SealPasswordStatus password = SealPasswordStatus::Accepted;
+    bool noInputFile = false;  // the path field is empty
+
+    bool Ready() const { return password == SealPasswordStatus::Accepted && !noInputFile; }
+};
+
+// A seal, before the host is asked for: the password typed twice (`retype`; nothing when it was
+// given once, from a pipe), then an empty keyfile path.
+CryptRequestCheck CheckSealRequest(std::u16string_view password,
+                                   std::optional<std::u16string_view> retype,
+                                   std::u16string_view keyfile);
+// A mount: an empty path first (the file is usually filled in already), then the length rule.
+CryptRequestCheck CheckMountRequest(std::u16string_view password, std::u16string_view source);
+
+// What can be refused before the password is asked for (CheckSealFiles): a keyfile that cannot
+// be sealed, a host that is the keyfile itself. Said through `steps.Failed`; true when both pass.
+bool SealFilesAcceptable(SealSteps& steps, const std::filesystem::path& keyfile,
+                         const std::filesystem::path& host);
+
+// Seals `keyfile` onto `host` (CryptKeyfile), then warns about the keyfile, reads the fingerprint
+// back from the host and reports it. A failure is said through `steps.Failed` and nothing follows
+// it.
+CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
+                           const std::filesystem::path& keyfile, const std::filesystem::path& host);
+
+// Mounts `source` into `pool` (CryptKeyfile), then says what the pool came from and what is weak
+// about it. A refused file leaves `pool` as it was and is said through `steps.Failed`.
+CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
+                              const std::filesystem::path& source, Pool& pool);
+
+}  // namespace tessaro

@@ -1,0 +1,33 @@
+// The Unix sources of secrets: a pipe or file, and the terminal (secret_input_posix.cpp).
+#pragma once
+
+#include "secret_input.h"
+
+namespace tessaro {
+
+// One secret per line of a file descriptor (a pipe or a file), read a byte at a time with no
+// stdio buffer in between, so nothing past the line is taken and no copy is left behind.
+class FdSecretSource : public SecretSource {
+public:
+    explicit FdSecretSource(int fd) : fd_(fd) {}
+    bool IsTerminal() const override { return false; }
+    SecretRead Read(std::string_view prompt, SecretString& secret) override;
+
+private:
+    int fd_;
+};
+
+// Asks on the terminal at `fd` with echo off; the prompt goes to standard error. When SIGINT,
+// SIGTERM, SIGHUP or SIGQUIT arrives at the prompt, the terminal is restored first and the
+// program then ends as the signal would have ended it.
+class TerminalSecretSource : public SecretSource {
+public:
+    explicit TerminalSecretSource(int fd) : fd_(fd) {}
+    bool IsTerminal() const override { return true; }
+    SecretRead Read(std::string_view prompt, SecretString& secret) override;
+
+private:
+    int fd_;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The Windows downloads under Wine: the zip holds the program, the licence and the README and its
+# program runs; the installer installs silently for the user alone, puts its folder on the user's
+# PATH and in the list of programs, the installed tessaro-cli.exe derives what the Linux build
+# derives; the uninstaller removes every file and entry it made and leaves the user's PATH as it
+# was.
+#   tests/packaging/windows_package_test.sh ZIP INSTALLER LINUX_CLI
+# Runs in a Wine session of its own unless already inside one (tools/wine-session.sh).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${TESSARO_WINE_SESSION:-}" ]; then
+  exec bash "$here/../../tools/wine-session.sh" bash "$0" "$@"
+fi
+zip=$(realpath "$1")
+installer=$(realpath "$2")
+linux=$(realpath "$3")
+wine=/usr/lib/wine/wine64
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+reg_value() {  # reg_value KEY NAME: the value's type and data, or nothing
+  "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *\(REG_[A-Z_]*\) *\(.*\)$/\1 \2/p"
+}
+
+python3 -c 'import random, sys; sys.stdout.buffer.write(random.Random(7).randbytes(70000))' >"$work/key.bin"
+expected=$("$linux" derive --keyfile "$work/key.bin" --site example.org --username "Zoë")
+
+# The zip: exactly these three files in one folder, and its program runs from there.
+listing=$(unzip -Z1 "$zip" | sort)
+top=$(basename "$zip" .zip)
+want=$(printf '%s/\n%s/LICENSE.txt\n%s/README.txt\n%s/tessaro-cli.exe\n' "$top" "$top" "$top" "$top")
+[ "$listing" = "$want" ] || fail "the zip holds $(echo $listing) instead of $(echo $want)"
+unzip -q "$zip" -d "$work/zip"
+got=$("$wine" "$work/zip/$top/tessaro-cli.exe" derive --keyfile "$work/key.bin" --site example.org --username "Zoë") || true
+[ "$got" = "$expected" ] || fail "the zip's tessaro-cli.exe derived '$got' instead of '$expected'"
+grep -q $'\r$' "$work/zip/$top/README.txt" || fail "the README in the zip has no Windows line ends"
+
+# A user PATH of their own before the install, which the uninstall must give back as it was.
+user_path='C:\Tools;%USERPROFILE%\bin'
+"$wine" reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$user_path" /f >/dev/null 2>&1
+before=$(cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | sort)
+
+"$wine" "$installer" /S || fail "the silent install ended with status $?"
+local_appdata=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | grep -v /Public/ | head -1)
+dir="$local_appdata/Programs/Tessaro Generator"
+for f in tessaro-cli.exe LICENSE.txt README.txt uninstall.exe; do
+  [ -f "$dir/$f" ] || fail "the install left no $f in $dir"
+done
+win_dir=$("$wine" winepath -w "$dir" 2>/dev/null | tr -d '\r')
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TessaroGenerator'
+[ "$(reg_value "$key" DisplayName)" = "REG_SZ Tessaro Generator" ] || fail "no entry in the list of programs"
+[ "$(reg_value "$key" UninstallString)" = "REG_SZ \"$win_dir\\uninstall.exe\"" ] ||
+  fail "the list of programs names '$(reg_value "$key" UninstallString)' as the uninstaller"
+path_after=$(reg_value 'HKCU\Environment' Path)
+[ "$path_after" = "REG_EXPAND_SZ $user_path;$win_dir" ] ||
+  fail "the user's PATH is '$path_after' after the install"
+# Nothing for every user: no machine-wide entry, nothing under Program Files.
+"$wine" reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TessaroGenerator" >/dev/null 2>&1 &&
+  fail "the install wrote a machine-wide entry"
+ls "$WINEPREFIX/drive_c/Program Files" | grep -qi tessaro && fail "the install wrote under Program Files"
+
+got=$("$wine" "$dir/tessaro-cli.exe" derive --keyfile "$work/key.bin" --site example.org --username "Zoë") || true
+[ "$got" = "$expected" ] || fail "the installed tessaro-cli.exe derived '$got' instead of '$expected'"
+# Found on the PATH by a new command prompt, by its bare name.
+version=$("$wine" cmd /c "tessaro-cli --version" 2>&1 | tr -d '\r') || true
+[ "$version" = "$("$linux" --version)" ] || fail "tessaro-cli from the PATH printed '$version'"
+
+# A silent uninstall copies itself away and returns at once; its work ends a little later.
+"$wine" "$dir/uninstall.exe" /S || fail "the silent uninstall ended with status $?"
+temp="$local_appdata/Temp"
+for _ in $(seq 1 150); do
+  [ -e "$dir" ] || ls -d "$temp"/~nsu* >/dev/null 2>&1 || break
+  sleep 0.2
+done
+[ -e "$dir" ] && fail "the uninstall left $(ls -A "$dir" | tr '\n' ' ') in $dir"
+"$wine" reg query "$key" >/dev/null 2>&1 && fail "the uninstall left its entry in the list of programs"
+path_after=$(reg_value 'HKCU\Environment' Path)
+[ "$path_after" = "REG_EXPAND_SZ $user_path" ] ||
+  fail "the user's PATH is '$path_after' after the uninstall instead of '$user_path'"
+# No file of the program anywhere in the prefix (its temporary copy of the uninstaller included).
+after=$(cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | sort)
+left=$(comm -13 <(echo "$before") <(echo "$after") | grep -iv '/Temp$' || true)
+[ -z "$left" ] || fail "the install and uninstall left: $(echo $left)"
+
+if [ "$failures" -ne 0 ]; then
+  echo "Windows package test: $failures failures" >&2
+  exit 1
+fi
+echo "Windows package test: the zip runs; the installer installs, derives and uninstalls cleanly"

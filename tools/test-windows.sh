@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the Windows programs and tests (tools/build-windows.sh) and runs them under Wine, in one
+# Wine session (tools/wine-session.sh):
+#  1. the engine's and the CLI's tests through ctest, then the AES and seal tests again on the
+#     constant-time AES code;
+#  2. the cross-check against the Linux build (tools/windows-cross-check.sh);
+#  3. the zip and the installer (tools/package.sh --windows), installed, run and uninstalled
+#     (tests/packaging/windows_package_test.sh).
+#   tools/test-windows.sh [LINUX_BUILD_DIR]
+# LINUX_BUILD_DIR (default build/) holds the Linux tessaro-cli the Windows one is held to. Any
+# failure fails the run. docs/WINDOWS.md says what only a real Windows machine can check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+linux=${1:-build}
+if [ -z "${TESSARO_WINE_SESSION:-}" ]; then
+  exec bash tools/wine-session.sh bash "$0" "$@"
+fi
+windows=${WINDOWS_BUILD_DIR:-build-windows}
+jobs=${JOBS:-$(nproc)}
+[ -x "$linux/cli/tessaro-cli" ] || { echo "no Linux build in $linux/ (tools/build.sh)" >&2; exit 1; }
+
+BUILD_DIR=$windows TESSARO_BUILD_TESTS=ON TARGETS="tessaro-cli crypto_tests core_tests sealed_tests cli_tests" \
+  bash tools/build-windows.sh -DTESSARO_WERROR=ON
+
+echo "-- Windows tests under Wine"
+ctest --test-dir "$windows" --output-on-failure -j "$jobs"
+echo "-- Windows AES and seal tests on the constant-time AES code"
+TESSARO_AES_IMPL=ct tools/wine-run.sh "$windows/tests/crypto/crypto_tests.exe" --gtest_brief=1
+TESSARO_AES_IMPL=ct tools/wine-run.sh "$windows/tests/sealed/sealed_tests.exe" --gtest_brief=1
+
+echo "-- Windows cross-check"
+bash tools/windows-cross-check.sh "$linux/cli/tessaro-cli" "$windows/cli/tessaro-cli.exe"
+
+echo "-- Windows packages"
+mapfile -t packages < <(bash tools/package.sh --windows)
+bash tests/packaging/windows_package_test.sh "${packages[0]}" "${packages[1]}" "$linux/cli/tessaro-cli"
