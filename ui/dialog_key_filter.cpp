@@ -41,18 +41,13 @@ bool DialogKeyFilter::InWindow(QObject* object) const {
     return widget == &window_ || window_.isAncestorOf(widget);
 }
 
-void DialogKeyFilter::TrackHeldKeys(QEvent* event) {
+void DialogKeyFilter::TrackHeldKeys(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::KeyPress: {
-            // The window sees a press first, then the widget with the focus: the same event,
-            // passed on, which is one press.
-            const auto* keyEvent = static_cast<QKeyEvent*>(event);
-            if (keyEvent == lastPress_ && keyEvent->timestamp() == lastPressTime_) break;
-            lastPress_ = keyEvent;
-            lastPressTime_ = keyEvent->timestamp();
-            rules_.KeyDown(KeyOf(*keyEvent));
+        case QEvent::KeyPress:
+            // A press reaches the platform window first, then the widget with the focus: one
+            // press, counted at the widget.
+            if (watched->isWidgetType()) rules_.KeyDown(KeyOf(*static_cast<QKeyEvent*>(event)));
             break;
-        }
         case QEvent::KeyRelease: {
             const auto* keyEvent = static_cast<QKeyEvent*>(event);
             rules_.KeyUp(KeyOf(*keyEvent), keyEvent->isAutoRepeat());
@@ -69,7 +64,7 @@ void DialogKeyFilter::TrackHeldKeys(QEvent* event) {
 }
 
 bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    TrackHeldKeys(event);
+    TrackHeldKeys(watched, event);
     if (!InWindow(watched)) return false;
     switch (event->type()) {
         case QEvent::ShortcutOverride:

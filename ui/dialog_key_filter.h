@@ -7,7 +7,6 @@
 
 #include "dialog_key_rules.h"
 
-class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -29,13 +28,11 @@ protected:
 
 private:
     bool InWindow(QObject* object) const;
-    void TrackHeldKeys(QEvent* event);
+    void TrackHeldKeys(QObject* watched, QEvent* event);
     static void SelectFocusedField(bool forced);
 
     QWidget& window_;
     DialogKeyRules rules_;
-    const QKeyEvent* lastPress_ = nullptr;  // compared, never followed
-    quint64 lastPressTime_ = 0;
 };
 
 }  // namespace tessaro
