@@ -77,6 +77,9 @@ TEST_F(WipeTest, EachPasswordIsWipedWhenTheWindowLetsGoOfIt) {
 // by a derivation, nor of one the clipboard held. The master password's keystrokes leave nothing
 // of the typed text behind either.
 TEST_F(WipeTest, NoCopyOfAnEarlierPasswordIsLeftInMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory is too large to scan";
+#endif
     LoadKeyfile();
     Retype("editSiteName", QStringLiteral("first.example"));
     const std::string first = PasswordBytes();
