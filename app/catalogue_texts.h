@@ -27,6 +27,10 @@ enum class TextId : std::uint16_t {
     WriteFailedUnrestored,
     CipherRefused,
     OntoItself,
+    // A mount found no trailer that opens with the password; %1 the file.
+    NoSealedKeyfileAtEnd,
+    // tessaro-cli after NoSealedKeyfileAtEnd, naming the option that allows the whole-file reading.
+    StandaloneOptionHint,
     SealReport,               // %1 keyfile, %2 host, %3 glyphs, %4 code, %5 symbol names
     SealReportNoFingerprint,  // %1 keyfile, %2 host
     // Passwords and field limits.
@@ -39,6 +43,7 @@ enum class TextId : std::uint16_t {
     FairKeyfile,
     PublicKeyfile,
     MountFallback,
+    MountedEarlier,
     // Fingerprints: the symbols' names in the engine's order of symbols, then the sentences.
     SymbolRedStar,
     SymbolOrangeCircle,
@@ -68,6 +73,21 @@ enum class TextId : std::uint16_t {
     ShownReplaced,      // %1 the list of replacements
     ShownTruncated,
     ShownHashesLike,  // %1 the text as hashed
+    // The window's own words, in the context of the dialog that shows them.
+    ErrorCaption,
+    NoInputFile,
+    PoolNotReady,
+    ResultPlaceholder,
+    KeyfilePlaceholder,
+    AboutMenuItem,
+    PasteSiteName,  // what each Paste button pastes into, for a screen reader
+    PasteUsername,
+    CopyDescription,     // %1 the shortcut that copies from anywhere in the window
+    SecondsLeft,         // %1 seconds
+    ClipboardCountdown,  // %1 seconds
+    AboutTitle,          // %1 the program's name
+    EncryptTitle,
+    MountTitle,
 
     Count
 };

@@ -33,9 +33,16 @@ CryptRequestCheck CheckMountRequest(std::u16string_view password, std::u16string
 
 bool SealFilesAcceptable(SealSteps& steps, const std::filesystem::path& keyfile,
                          const std::filesystem::path& host) {
-    const CryptResult checked = CheckSealFiles(keyfile, host);
-    if (checked == CryptStatus::Sealed) return true;
-    steps.Failed(checked, AboutPath(checked, keyfile, host));
+    const std::optional<CryptResult> refused = CheckSealFiles(keyfile, host);
+    if (!refused) return true;
+    steps.Failed(*refused, AboutPath(*refused, keyfile, host));
+    return false;
+}
+
+bool MountFileAcceptable(MountSteps& steps, const std::filesystem::path& source) {
+    const std::optional<CryptResult> refused = CheckMountFile(source);
+    if (!refused) return true;
+    steps.Failed(*refused, source);
     return false;
 }
 
@@ -61,15 +68,33 @@ CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
 
 CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
                               const std::filesystem::path& source, Pool& pool) {
+    // Mounted aside first: a standalone reading the user declines must leave the pool as it was.
+    const SecretPool mountedPool;
     CryptResult mounted;
-    steps.Busy([&] { mounted = CryptKeyfile(CryptMode::Mount, password, source, {}, pool); });
+    steps.Busy(
+        [&] { mounted = CryptKeyfile(CryptMode::Mount, password, source, {}, *mountedPool); });
     if (!CryptSucceeded(mounted)) {
         steps.Failed(mounted, source);
         return mounted;
     }
+    if (mounted == CryptStatus::MountedStandalone && !steps.AcceptStandalone(source))
+        return {CryptStatus::StandaloneDeclined, FileRole::SealedFile};
+    pool = *mountedPool;
     const PoolOrigin origin{MountedPoolLoad(mounted.status), source};
     steps.Mounted(origin, KeyfileWarnings(pool, origin));
     return mounted;
+}
+
+KeyfileResult LoadWithWarnings(LoadSteps& steps, const std::filesystem::path& keyfile, Pool& pool) {
+    KeyfileResult loaded;
+    steps.Busy([&] { loaded = LoadKeyfile(keyfile, pool); });
+    if (loaded != KeyfileStatus::Loaded) {
+        steps.LoadFailed(loaded, keyfile);
+        return loaded;
+    }
+    const PoolOrigin origin{PoolLoad::Keyfile, keyfile};
+    steps.Loaded(origin, KeyfileWarnings(pool, origin));
+    return loaded;
 }
 
 }  // namespace tessaro

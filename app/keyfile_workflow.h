@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fingerprint.h"
+#include "keyfile.h"
 #include "keyfile_warnings.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
@@ -43,9 +44,27 @@ public:
 
 class MountSteps : public FileWorkSteps {
 public:
+    // No sealed keyfile at the end of `source` opens with the password, and the whole file was
+    // read as a standalone sealed keyfile instead: a layout no program writes any more, so this
+    // almost always means a wrong password or the wrong file. True lets the pool be rebuilt from
+    // it (the fallback warning then comes with Mounted); false leaves the pool as it was and the
+    // mount ends with CryptStatus::StandaloneDeclined, without a call to Failed.
+    virtual bool AcceptStandalone(const std::filesystem::path& source) = 0;
     // The pool was rebuilt from `origin`; `warnings` are KeyfileWarnings for it (a fallback to the
     // standalone reading first), empty when there is nothing to say.
     virtual void Mounted(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) = 0;
+};
+
+// What a front end does when a plain keyfile is loaded into the pool.
+class LoadSteps {
+public:
+    virtual ~LoadSteps() = default;
+    // As FileWorkSteps::Busy.
+    virtual void Busy(const std::function<void()>& work) { work(); }
+    // The keyfile at `path` was refused; the pool is as it was.
+    virtual void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) = 0;
+    // The pool was built from `origin`; `warnings` are KeyfileWarnings for it.
+    virtual void Loaded(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) = 0;
 };
 
 // What stops a seal or a mount before any file is touched: at most one problem, the first found.
@@ -69,14 +88,23 @@ CryptRequestCheck CheckMountRequest(std::u16string_view password, std::u16string
 bool SealFilesAcceptable(SealSteps& steps, const std::filesystem::path& keyfile,
                          const std::filesystem::path& host);
 
+// What can be refused before the mount password is asked for (CheckMountFile): a file that
+// cannot be mounted. Said through `steps.Failed`; true when it passes.
+bool MountFileAcceptable(MountSteps& steps, const std::filesystem::path& source);
+
 // Seals `keyfile` onto `host` (CryptKeyfile), then warns about the keyfile, reads the fingerprint
 // back from the host and reports it. A failure is said through `steps.Failed` and nothing follows
 // it.
 CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
                            const std::filesystem::path& keyfile, const std::filesystem::path& host);
 
+// Loads the plain keyfile `keyfile` into `pool` (LoadKeyfile), then says what is weak about it. A
+// refused file leaves `pool` as it was and is said through `steps.LoadFailed`.
+KeyfileResult LoadWithWarnings(LoadSteps& steps, const std::filesystem::path& keyfile, Pool& pool);
+
 // Mounts `source` into `pool` (CryptKeyfile), then says what the pool came from and what is weak
-// about it. A refused file leaves `pool` as it was and is said through `steps.Failed`.
+// about it. A refused file leaves `pool` as it was and is said through `steps.Failed`; a reading
+// of the whole file is used only once `steps.AcceptStandalone` allows it.
 CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
                               const std::filesystem::path& source, Pool& pool);
 

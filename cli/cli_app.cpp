@@ -15,6 +15,7 @@
 #include "file_wait.h"
 #include "fingerprint.h"
 #include "input_limits.h"
+#include "interrupt_hold.h"
 #include "keyfile.h"
 #include "keyfile_warnings.h"
 #include "keyfile_workflow.h"
@@ -42,6 +43,10 @@ const OptionSpec kKeyfileOption{"--keyfile", ValueKind::Required,
                                 "keyfile to build the tables from", 'k', "FILE"};
 const OptionSpec kSealedOption{"--sealed", ValueKind::Required,
                                "sealed keyfile to mount (its password is asked for)", 0, "FILE"};
+const OptionSpec kStandaloneOption{
+    "--standalone", ValueKind::None,
+    "with --sealed: when no sealed keyfile at the end of FILE opens with the\n"
+    "password, read the whole file as a standalone sealed keyfile (with a warning)"};
 const OptionSpec kExpectOption{"--expect", ValueKind::Required,
                                "fail unless the keyfile's fingerprint code is CODE\n"
                                "(the four characters \"fingerprint\" prints, any case)",
@@ -62,10 +67,11 @@ const CommandSet& Commands() {
             " help SUBCOMMAND\" shows a subcommand's options.",
         {{"derive",
           "print the password for a site, or put it on the clipboard",
-          "derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
+          "derive (--keyfile FILE | --sealed FILE [--standalone]) --site NAME [--username NAME]\n"
           "[--master] [--length N] [--no-symbols] [--clip [SECONDS]] [--expect CODE]",
           {kKeyfileOption,
            kSealedOption,
+           kStandaloneOption,
            {"--site", ValueKind::Required, "site or application name" + AtMostCharacters(), 's',
             "NAME"},
            {"--username", ValueKind::Required, "user name" + AtMostCharacters(), 'u', "NAME"},
@@ -91,17 +97,19 @@ const CommandSet& Commands() {
           RunSeal},
          {"tabula",
           "print the 105 rows of a table",
-          "tabula (--keyfile FILE | --sealed FILE) [--alnum] [--expect CODE]",
+          "tabula (--keyfile FILE | --sealed FILE [--standalone]) [--alnum] [--expect CODE]",
           {kKeyfileOption,
            kSealedOption,
+           kStandaloneOption,
            {"--alnum", ValueKind::None, "the letters-and-digits table"},
            kExpectOption},
           RunTabula},
          {"fingerprint",
           "print the fingerprints of a keyfile and a master password",
-          "fingerprint (--keyfile FILE | --sealed FILE) [--master] [--expect CODE]",
+          "fingerprint (--keyfile FILE | --sealed FILE [--standalone]) [--master] [--expect CODE]",
           {kKeyfileOption,
            kSealedOption,
+           kStandaloneOption,
            {"--master", ValueKind::None, "ask for a master password and print its fingerprint too",
             'm'},
            kExpectOption},
@@ -202,6 +210,8 @@ int CheckPoolSource(const Subcommand& command, const ParsedOptions& options, Cli
     if (keyfile && sealed) return UsageError(io, &command, "give --keyfile or --sealed, not both");
     if (!keyfile && !sealed)
         return UsageError(io, &command, "--keyfile FILE or --sealed FILE is required");
+    if (keyfile && options.Has("--standalone"))
+        return UsageError(io, &command, "--standalone goes with --sealed FILE");
     if (options.Has("--expect")) {
         const std::string& code = options.Value("--expect");
         const std::string_view alphabet = kFingerprintCodeAlphabet;
@@ -226,11 +236,6 @@ void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings) {
     for (const KeyfileWarning warning : warnings) Warn(io, KeyfileWarningMessage(warning));
 }
 
-// What KeyfileWarnings says about the pool.
-void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io) {
-    WarnEach(io, KeyfileWarnings(pool, origin));
-}
-
 // The seal and mount workflows' outcomes, as lines on standard error. A failure's exit status is
 // kept for the command to return.
 template <class Steps>
@@ -251,6 +256,24 @@ private:
     int failedStatus_ = kExitError;
 };
 
+class CliLoadSteps final : public LoadSteps {
+public:
+    explicit CliLoadSteps(CliStreams& io) : io_(io) {}
+
+    void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) override {
+        failedStatus_ = FailAbout(io_, result, Utf8FromPath(path),
+                                  WithSizeDetail(KeyfileStatusMessage(result.status), result));
+    }
+    void Loaded(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
+        WarnEach(io_, warnings);
+    }
+    int FailedStatus() const { return failedStatus_; }
+
+private:
+    CliStreams& io_;
+    int failedStatus_ = kExitError;
+};
+
 class CliSealSteps final : public CliSteps<SealSteps> {
 public:
     using CliSteps::CliSteps;
@@ -265,11 +288,22 @@ public:
 
 class CliMountSteps final : public CliSteps<MountSteps> {
 public:
-    using CliSteps::CliSteps;
+    CliMountSteps(CliStreams& io, bool standaloneAllowed)
+        : CliSteps(io), standaloneAllowed_(standaloneAllowed) {}
 
+    // Only --standalone allows it; otherwise it is an error that names the option.
+    bool AcceptStandalone(const std::filesystem::path& source) override {
+        if (standaloneAllowed_) return true;
+        Fail(io_, Say(TextId::NoSealedKeyfileAtEnd, {Utf8FromPath(source)}) + " " +
+                      Say(TextId::StandaloneOptionHint));
+        return false;
+    }
     void Mounted(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
         WarnEach(io_, warnings);
     }
+
+private:
+    bool standaloneAllowed_;
 };
 
 // Whether `expected` (from --expect, in any letter case) is the fingerprint code `code`.
@@ -289,29 +323,25 @@ bool ParseWholeNumber(const std::string& text, int min, int max, int& value) {
     return true;
 }
 
-// The password a sealed source is mounted with; nothing is read for a plain keyfile.
-int ReadMountPassword(const ParsedOptions& options, CliStreams& io, SecretU16String& password) {
-    if (!options.Has("--sealed")) return kExitDone;
-    return ReadSealPassword(io, false, options.Value("--sealed"), password);
-}
-
 // Builds the pool the command asked for and says what is weak about it; on failure the message
-// is already written.
-int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword, Pool& pool,
-              CliStreams& io) {
+// is already written. A sealed file is checked before its password is asked for, so a mistyped
+// name never costs the typing.
+int BuildPool(const ParsedOptions& options, Pool& pool, CliStreams& io) {
     const bool sealed = options.Has("--sealed");
     const std::string& path = options.Value(sealed ? "--sealed" : "--keyfile");
     const std::filesystem::path file = PathFromUtf8(path);
     if (sealed) {
-        CliMountSteps steps(io);
-        if (!CryptSucceeded(MountWithWarnings(steps, sealPassword.view(), file, pool)))
+        CliMountSteps steps(io, options.Has("--standalone"));
+        if (!MountFileAcceptable(steps, file)) return steps.FailedStatus();
+        SecretU16String password;
+        if (int status = ReadSealPassword(io, false, path, password); status != kExitDone)
+            return status;
+        if (!CryptSucceeded(MountWithWarnings(steps, password.view(), file, pool)))
             return steps.FailedStatus();
     } else {
-        const KeyfileResult loaded = LoadKeyfile(file, pool);
-        if (loaded != KeyfileStatus::Loaded)
-            return FailAbout(io, loaded, path,
-                             WithSizeDetail(KeyfileStatusMessage(loaded.status), loaded));
-        WarnAboutKeyfile(pool, {PoolLoad::Keyfile, file}, io);
+        CliLoadSteps steps(io);
+        if (LoadWithWarnings(steps, file, pool) != KeyfileStatus::Loaded)
+            return steps.FailedStatus();
     }
     // A pinned keyfile: any other pool (another file, a wrong mount password) is an error before
     // anything is printed.
@@ -378,6 +408,12 @@ int ReadMasterPassword(const ParsedOptions& options, CliStreams& io, SecretU16St
     return kExitDone;
 }
 
+// --clip: the clipboard must be reachable before anything secret is typed for it.
+int CheckClipboard(int clipSeconds, CliStreams& io) {
+    if (clipSeconds == 0 || ClipboardReachable(io.err)) return kExitDone;
+    return kExitError;
+}
+
 // ---- The subcommands -------------------------------------------------------------------------
 
 int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
@@ -409,18 +445,19 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     if (std::cmp_greater(username.size(), kMaxTextLength))
         return UsageError(io, &command, "--username: " + TooLongMessage(kMaxTextLength));
 
-    // Secrets are read in a fixed order: the seal password, then the master password.
-    SecretU16String sealPassword;
-    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
-        return status;
+    const auto nothingToHash = [&] {
+        return UsageError(io, &command, "a site name, a master password or a username is needed");
+    };
+    if (site.empty() && username.empty() && !options.Has("--master")) return nothingToHash();
+    if (int status = CheckClipboard(clipSeconds, io); status != kExitDone) return status;
+
+    // Everything else is checked before a secret is asked for; they are read in a fixed order:
+    // the seal password (with the pool), then the master password.
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, *pool, io); status != kExitDone) return status;
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
-    if (site.empty() && master.empty() && username.empty()) {
-        return UsageError(io, &command, "a site name, a master password or a username is needed");
-    }
-    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
-    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
-        return status;
+    if (site.empty() && master.empty() && username.empty()) return nothingToHash();
     WarnAboutCodePage(io, "site name", site, AnsiTextKind::Shown);
     WarnAboutCodePage(io, "username", username, AnsiTextKind::Shown);
     WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
@@ -444,12 +481,8 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
 
 int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
     if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
-    SecretU16String sealPassword;
-    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
-        return status;
     const SecretPool pool;  // locked in memory, wiped whichever way the command ends
-    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
-        return status;
+    if (int status = BuildPool(options, *pool, io); status != kExitDone) return status;
     const auto& table = options.Has("--alnum") ? pool->alnum : pool->symbols;
     for (std::size_t row = 0; row < kTabulaSide; ++row) {
         io.out.write(table.data() + row * kTabulaSide, kTabulaSide);
@@ -460,14 +493,10 @@ int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStream
 
 int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
     if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
-    SecretU16String sealPassword;
-    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
-        return status;
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, *pool, io); status != kExitDone) return status;
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
-    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
-    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
-        return status;
     WriteKeyfileFingerprint(io.out, *pool);
     if (options.Has("--master")) {
         WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
@@ -488,6 +517,9 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     SecretU16String password;
     if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
         return status;
+    // A signal from here on ends the program only once what became of the host is said: cut back,
+    // or the seal done and its fingerprint read back.
+    const InterruptHold hold;
     if (!CryptSucceeded(SealWithReport(steps, password.view(), keyfileFile, hostFile)))
         return steps.FailedStatus();
     return kExitDone;
@@ -517,15 +549,23 @@ int RunCli(const std::vector<std::string>& args, CliStreams io) {
     const std::string& first = args[0];
     if (IsHelp(first) || first == "help") {
         const Subcommand* about = args.size() > 1 ? Commands().Find(args[1]) : nullptr;
-        if (args.size() > 2 || (args.size() == 2 && about == nullptr)) {
+        if (args.size() > 2)
             return UsageError(io, nullptr, "help takes at most the name of a subcommand");
+        if (args.size() == 2 && about == nullptr) {
+            std::string names;
+            for (const Subcommand& c : Commands().commands)
+                names += (names.empty() ? "" : ", ") + std::string(c.name);
+            return UsageError(
+                io, nullptr,
+                "help: unknown subcommand '" + args[1] + "' (the subcommands are " + names + ")");
         }
         WriteHelp(io.out, Commands(), about);
         return FinishOutput(io);
     }
     if (first == "--version" || first == "-V") {
         if (args.size() > 1) return UsageError(io, nullptr, first + " takes no arguments");
-        io.out << TESSARO_VERSION_TEXT << '\n';
+        // The full version first, for scripts; then the About box's words for it.
+        io.out << TESSARO_VERSION_TEXT << " (" << TESSARO_ABOUT_VERSION_TEXT << ")\n";
         return FinishOutput(io);
     }
     const Subcommand* command = Commands().Find(first);

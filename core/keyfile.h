@@ -9,6 +9,7 @@
 #include "file_io.h"
 #include "file_result.h"
 #include "input_limits.h"
+#include "steady_read.h"
 #include "tabula_recta.h"
 
 namespace tessaro {
@@ -35,16 +36,18 @@ enum class KeyfileStatus {
 KeyfileStatus KeyfileStatusFor(const ReadableFile& file);
 
 // The end of every read of a keyfile, plain or sealed, once all of it went through `builder`:
-// Changed if the file was written to meanwhile, Degenerate if its tables are too uniform, else
-// Loaded with the tables in `pool` (when given). `pool` is left alone unless the result is Loaded.
-KeyfileStatus FinishKeyfileTables(const TabulaBuilder& builder, const ReadableFile& file,
+// Changed if `reads` overlapped a write (SteadyReads::Confirm), Degenerate if its tables are too
+// uniform, else Loaded with the tables in `pool` (when given). `pool` is left alone unless the
+// result is Loaded.
+KeyfileStatus FinishKeyfileTables(const TabulaBuilder& builder, const SteadyReads& reads,
                                   Pool* pool);
 
 // A load's status and the system's reason; always about the keyfile.
 using KeyfileResult = FileResult<KeyfileStatus>;
 
 // Opens the file, checks it and reads at most its first 10 MiB through that one descriptor (see
-// ReadableFile), and rebuilds the pool from them. The pool is left exactly as it was unless the
+// ReadableFile), and rebuilds the pool from them. A read that overlapped a write is done again
+// (ReadSteadily), then given up as Changed. The pool is left exactly as it was unless the
 // result is Loaded: a degenerate keyfile is refused.
 KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool);
 

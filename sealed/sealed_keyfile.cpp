@@ -14,48 +14,10 @@
 #include "sealed_keyfile_detail.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
+#include "trailer_search.h"
 
 namespace tessaro {
 namespace {
-
-enum class TrailerRead { Found, Absent, ReadFailed };
-
-// Where a sealed keyfile lies in its file.
-struct SealedSpan {
-    std::uint64_t offset = 0;
-    std::uint64_t length = 0;
-};
-
-// Looks for a trailer at the end of a file of `size` bytes, reading from the end only. On Found,
-// `sealed` is where the sealed keyfile in front of the header lies.
-TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::string_view password,
-                        SealedSpan& sealed) {
-    std::uint8_t lengthByte = 0;
-    if (!file.ReadAt(size - 1, std::span<std::uint8_t>(&lengthByte, 1)))
-        return TrailerRead::ReadFailed;
-    const unsigned headerLength = lengthByte;
-    if (headerLength < kMinSealedHeaderLength) return TrailerRead::Absent;
-
-    std::array<std::uint8_t, 255> sealedHeader{};
-    const std::uint64_t headerStart = size - 1 - headerLength;
-    if (!file.ReadAt(headerStart, std::span<std::uint8_t>(sealedHeader.data(), headerLength)))
-        return TrailerRead::ReadFailed;
-    std::array<std::uint8_t, 255> header{};
-    std::size_t headerPlainLength = 0;
-    const bool opened =
-        DecryptWithPassword(std::span<const std::uint8_t>(sealedHeader.data(), headerLength),
-                            header, headerPlainLength, password);
-    // -1 (never a length that fits) for a header that did not open or has no magic.
-    const std::int64_t sealedLength =
-        opened ? ReadSealedHeader(std::span<const std::uint8_t>(header.data(), headerPlainLength))
-                     .value_or(-1)
-               : -1;
-    SecureWipe(header.data(), header.size());
-    if (!TrailerFits(sealedLength, headerLength, size)) return TrailerRead::Absent;
-    sealed.length = static_cast<std::uint64_t>(sealedLength);
-    sealed.offset = headerStart - sealed.length;
-    return TrailerRead::Found;
-}
 
 // A source refused as a keyfile loaded directly would be.
 CryptStatus StatusFor(KeyfileStatus refused) {
@@ -82,18 +44,18 @@ CryptStatus StatusFor(KeyfileStatus refused) {
 // Opens the sealed keyfile at `sealed` piece by piece and sums each piece into the tables as it
 // comes, so the keyfile is never in memory whole. The pool is written only after the last piece.
 // Returns `mounted` on success.
-CryptStatus OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::string_view password,
+CryptStatus OpenIntoPool(SteadyReads& reads, SealedSpan sealed, std::string_view password,
                          Pool& pool, CryptStatus mounted) {
     TabulaBuilder builder(sealed.length - kSealOverhead);
     SecretBytes work(kIvSize + kKeyfilePieceSize);
     const int opened = DecryptWithPasswordInPieces(
         password, sealed.length, work,
         [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
-            return file.ReadAt(sealed.offset + offset, bytes);
+            return reads.ReadAt(sealed.offset + offset, bytes);
         },
         [&](std::span<const std::uint8_t> plain) { builder.Add(plain); });
     if (opened != 0) return CryptStatus::SourceUnreadable;
-    const KeyfileStatus finished = FinishKeyfileTables(builder, file, &pool);
+    const KeyfileStatus finished = FinishKeyfileTables(builder, reads, &pool);
     return finished == KeyfileStatus::Loaded ? mounted : StatusFor(finished);
 }
 
@@ -141,7 +103,7 @@ CryptStatus StatusFor(AppendResult appended) {
 
 bool CryptSucceeded(CryptStatus status) {
     return status == CryptStatus::Sealed || status == CryptStatus::MountedAppended ||
-           status == CryptStatus::MountedStandalone;
+           status == CryptStatus::MountedStandalone || status == CryptStatus::MountedEarlier;
 }
 
 CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& source,
@@ -161,29 +123,32 @@ CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& sou
     // is written. Every byte of the trailer is written below, so it is not zeroed first.
     const auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(w + kSealedHeaderSize + 1);
     const std::span<std::uint8_t> trailer(storage.get(), w + kSealedHeaderSize + 1);
-    {
-        TabulaBuilder builder(k);
-        SecretBytes work(kKeyfilePieceSize);
-        std::size_t length = 0;
-        switch (EncryptWithPasswordInPieces(
-            narrowPassword, k, work,
-            [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
-                if (!source.ReadAt(offset, bytes)) return false;
-                builder.Add(bytes);  // the pieces come in order, each once
-                return true;
-            },
-            trailer.first(w), length)) {
-            case 0:
-                break;
-            case 2:
-                return aboutKeyfile(CryptStatus::SourceUnreadable);
-            default:  // cannot be refused with these sizes; either way nothing was written yet
-                return aboutKeyfile(CryptStatus::CipherRefused);
-        }
-        if (const KeyfileStatus finished = FinishKeyfileTables(builder, source, tables);
-            finished != KeyfileStatus::Loaded)
-            return aboutKeyfile(StatusFor(finished));
-    }
+    SecretBytes work(kKeyfilePieceSize);
+    const CryptStatus read = ReadSteadily(
+        source,
+        [&](SteadyReads& reads) {
+            TabulaBuilder builder(k);
+            std::size_t length = 0;
+            switch (EncryptWithPasswordInPieces(
+                narrowPassword, k, work,
+                [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+                    if (!reads.ReadAt(offset, bytes)) return false;
+                    builder.Add(bytes);  // the pieces come in order, each once
+                    return true;
+                },
+                trailer.first(w), length)) {
+                case 0:
+                    break;
+                case 2:
+                    return CryptStatus::SourceUnreadable;
+                default:  // cannot be refused with these sizes; either way nothing was written yet
+                    return CryptStatus::CipherRefused;
+            }
+            const KeyfileStatus finished = FinishKeyfileTables(builder, reads, tables);
+            return finished == KeyfileStatus::Loaded ? CryptStatus::Sealed : StatusFor(finished);
+        },
+        [](CryptStatus status) { return status == CryptStatus::SourceChanged; });
+    if (read != CryptStatus::Sealed) return aboutKeyfile(read);
     // The source's lock goes before the destination's is taken, in case a name moved onto the
     // keyfile meanwhile; the source stays open, so its inode is not reused by a new host file and
     // the check against it below holds.
@@ -208,21 +173,37 @@ CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFi
     };
     if (sourceSize < kMinKeyfileSize) return result(CryptStatus::TooSmall);
 
-    SealedSpan sealed;
-    switch (ReadTrailer(file, sourceSize, narrowPassword, sealed)) {
-        case TrailerRead::Found:
-            return result(
-                OpenIntoPool(file, sealed, narrowPassword, pool, CryptStatus::MountedAppended));
-        case TrailerRead::ReadFailed:
-            return result(CryptStatus::SourceUnreadable);
-        case TrailerRead::Absent:
-            break;
-    }
-
-    // Standalone: the whole file (at most its first 10 MiB) is one sealed keyfile. It may just as
-    // well be a keyfile that never was sealed, so its bytes are handled as secret.
-    sealed = {0, std::min(sourceSize, kMaxKeyfileBytes)};
-    return result(OpenIntoPool(file, sealed, narrowPassword, pool, CryptStatus::MountedStandalone));
+    // The trailer and the sealed keyfile are read as one: a rewrite that overlapped either gives
+    // another try at both.
+    return result(ReadSteadily(
+        file,
+        [&](SteadyReads& reads) {
+            SealedSpan sealed;
+            switch (ReadTrailer(reads, sourceSize, narrowPassword, sealed)) {
+                case TrailerRead::Found:
+                    return OpenIntoPool(reads, sealed, narrowPassword, pool,
+                                        CryptStatus::MountedAppended);
+                case TrailerRead::ReadFailed:
+                    return CryptStatus::SourceUnreadable;
+                case TrailerRead::Absent:
+                    break;
+            }
+            switch (FindEarlierTrailer(reads, sourceSize, narrowPassword, sealed)) {
+                case TrailerRead::Found:
+                    return OpenIntoPool(reads, sealed, narrowPassword, pool,
+                                        CryptStatus::MountedEarlier);
+                case TrailerRead::ReadFailed:
+                    return CryptStatus::SourceUnreadable;
+                case TrailerRead::Absent:
+                    break;
+            }
+            // Standalone: the whole file (at most its first 10 MiB) is one sealed keyfile. It may
+            // just as well be a keyfile that never was sealed, so its bytes are handled as secret.
+            sealed = {0, std::min(sourceSize, kMaxKeyfileBytes)};
+            return OpenIntoPool(reads, sealed, narrowPassword, pool,
+                                CryptStatus::MountedStandalone);
+        },
+        [](CryptStatus status) { return status == CryptStatus::SourceChanged; }));
 }
 
 namespace {
@@ -244,12 +225,21 @@ CryptResult OnOpenedSource(std::u16string_view password, const std::filesystem::
     return step(narrow.view(), file);
 }
 
+}  // namespace
+
+bool SealsOntoItself(const FileId& source, const FileId& destination) {
+    // FileId's equality is the one rule, shared with AppendToFile's check under the host's lock.
+    return source == destination;
+}
+
+namespace {
+
 // The destination as far as it can be judged before anything is read: Sealed when it is missing
 // (it will be created) or a regular file other than the open keyfile `source`.
 CryptResult CheckDestination(const ReadableFile& source, const std::filesystem::path& destination) {
     const std::optional<FileId> id = FileIdAt(destination);
     if (!id) return {CryptStatus::Sealed, FileRole::Host};
-    if (*id == source.Id()) return {CryptStatus::OntoItself, FileRole::Host};
+    if (SealsOntoItself(source.Id(), *id)) return {CryptStatus::OntoItself, FileRole::Host};
     std::error_code ec;
     if (!std::filesystem::is_regular_file(destination, ec))
         return {CryptStatus::DestinationNotRegular, FileRole::Host};
@@ -269,11 +259,22 @@ CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::pat
         });
 }
 
-CryptResult CheckSealFiles(const std::filesystem::path& source,
-                           const std::filesystem::path& destination) {
-    return OnOpenedSource(
+std::optional<CryptResult> CheckSealFiles(const std::filesystem::path& source,
+                                          const std::filesystem::path& destination) {
+    const CryptResult checked = OnOpenedSource(
         u"", source, FileRole::Keyfile,
         [&](std::string_view, ReadableFile& file) { return CheckDestination(file, destination); });
+    if (checked == CryptStatus::Sealed) return std::nullopt;
+    return checked;
+}
+
+std::optional<CryptResult> CheckMountFile(const std::filesystem::path& source) {
+    const CryptResult checked =
+        OnOpenedSource(u"", source, FileRole::SealedFile, [](std::string_view, ReadableFile&) {
+            return CryptResult{CryptStatus::MountedAppended, FileRole::SealedFile};
+        });
+    if (CryptSucceeded(checked)) return std::nullopt;
+    return checked;
 }
 
 CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
@@ -285,8 +286,14 @@ CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesyst
 }
 
 PoolLoad MountedPoolLoad(CryptStatus mounted) {
-    return mounted == CryptStatus::MountedStandalone ? PoolLoad::MountedStandalone
-                                                     : PoolLoad::MountedAppended;
+    switch (mounted) {
+        case CryptStatus::MountedStandalone:
+            return PoolLoad::MountedStandalone;
+        case CryptStatus::MountedEarlier:
+            return PoolLoad::MountedEarlier;
+        default:
+            return PoolLoad::MountedAppended;
+    }
 }
 
 CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,

@@ -2,28 +2,21 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <algorithm>
 
 #include "engine_messages.h"
+#include "main_form.h"
 #include "program_info.h"
 #include "qt_text.h"
 #include "shell.h"
 
 namespace tessaro {
 
-namespace {
-
-// A text this long is written even when the field already shows it, as the exchange always did.
-constexpr qsizetype kAlwaysWrittenLength = 256;
-
-}  // namespace
-
 void ShowWhole(QLineEdit* field, const QString& text, int limit) {
-    ShowWhole(field, static_cast<int>(text.size()), limit);
+    ShowWhole(field, static_cast<std::size_t>(text.size()), limit);
 }
 
-void ShowWhole(QLineEdit* field, int length, int limit) {
-    field->setMaxLength(std::max(limit, length));
+void ShowWhole(QLineEdit* field, std::size_t length, int limit) {
+    field->setMaxLength(TypingLimit(limit, length));
 }
 
 class DataExchange::RunningScope {
@@ -63,17 +56,17 @@ bool DataExchange::Pull() {
                 *row.flag = row.box->isChecked() ? 1 : 0;
                 continue;
             }
-            qsizetype size = 0;
+            std::size_t size = 0;
             if (row.secret) {
                 const QString typed = row.field->text();
                 row.secret->Wipe();
                 row.secret->str().assign(U16View(typed));
-                size = typed.size();
+                size = static_cast<std::size_t>(typed.size());
             } else {
                 *row.text = row.field->text();
-                size = row.text->size();
+                size = static_cast<std::size_t>(row.text->size());
             }
-            if (row.limit > 0 && size > row.limit) {
+            if (OverLimit(size, row.limit)) {
                 tooLong = true;
                 failed = row.field;
                 failedLimit = row.limit;
@@ -98,14 +91,15 @@ void DataExchange::Push() {
         }
         if (row.secret) {
             const std::u16string_view secret = row.secret->view();
-            if (row.limit > 0) ShowWhole(row.field, static_cast<int>(secret.size()), row.limit);
-            if (U16View(row.field->text()) != secret || secret.size() >= kAlwaysWrittenLength) {
+            if (row.limit > 0) ShowWhole(row.field, secret.size(), row.limit);
+            if (PushWrites(U16View(row.field->text()) != secret, secret.size())) {
                 row.field->setText(OwnCopy(secret));
             }
             continue;
         }
         if (row.limit > 0) ShowWhole(row.field, *row.text, row.limit);
-        if (row.field->text() != *row.text || row.text->size() >= kAlwaysWrittenLength) {
+        if (PushWrites(row.field->text() != *row.text,
+                       static_cast<std::size_t>(row.text->size()))) {
             row.field->setText(*row.text);
         }
     }

@@ -21,7 +21,7 @@ class Shell;
 // may be longer than what can be typed, and must be shown whole (a field cuts its text to its
 // maximum length).
 void ShowWhole(QLineEdit* field, const QString& text, int limit);
-void ShowWhole(QLineEdit* field, int length, int limit);
+void ShowWhole(QLineEdit* field, std::size_t length, int limit);
 
 class DataExchange {
 public:

@@ -40,6 +40,12 @@ CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const
 CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                      Pool& pool, std::vector<KeyfileWarning>* warnings = nullptr);
 
+// The load of a plain keyfile: a refusal is shown with the caption "Error", owned by `owner`
+// (nothing when the user gave up waiting for a file another program held). After a load,
+// `warnings` receives what is weak about the pool, for the keyfile's mark.
+KeyfileResult RunLoad(Shell& shell, QWidget& owner, const QString& keyfile, Pool& pool,
+                      std::vector<KeyfileWarning>& warnings);
+
 // A failure on a file: the program's `message` exactly, caption "Error", the error icon, and the
 // system's reason for `error` (an errno value; none for 0) as the box's informative text, followed
 // by `more` (a keyfile's size and the minimum, for one that is too small).

@@ -23,6 +23,7 @@
 #include "file_wait_box.h"
 #include "input_limits.h"
 #include "keyfile.h"
+#include "main_form.h"
 #include "program_info.h"
 #include "qt_text.h"
 #include "secret_field.h"
@@ -34,7 +35,9 @@ namespace tessaro {
 
 namespace {
 
-constexpr int kStartLengthIndex = kDefaultPasswordLength - kMinPasswordLength;
+QString Shown(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -44,7 +47,7 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       m_shell(shell),
       m_dx(*this, shell),
-      m_strKeyfileText(tr("Drag and drop the key file( any file larger than 50KB ) here.")) {
+      m_strKeyfileText(Words(TextId::KeyfilePlaceholder)) {
     setObjectName(QStringLiteral("mainDialog"));
     setWindowTitle(QString::fromLatin1(kProgramName));
     setWindowIcon(ProgramIcon());
@@ -54,7 +57,7 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
     for (SecretU16String* secret : {&m_strResultText, &m_strPassword, &m_strMasterPassword}) {
         secret->str().reserve(kMaxTextLength + 1);
     }
-    m_strResultText.str().assign(U16View(tr("The converted password will be shown here.")));
+    m_strResultText.str().assign(U16View(Words(TextId::ResultPlaceholder)));
     BuildControls();
     m_resultSecret = new SecretField(*m_editResult);
     m_masterPasswordSecret = new SecretField(*m_editMasterPassword);
@@ -68,7 +71,7 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
 }
 
 QString CQuillonDlg::PoolPrompt() {
-    return tr("Please initialize the pool with a keyfile large than 50KB first.");
+    return Words(TextId::PoolNotReady);
 }
 
 // The secret members wipe themselves; the fields' buffers go with their SecretFields.
@@ -85,14 +88,15 @@ QString CQuillonDlg::Password() const {
 
 // Pulled and pushed in this order.
 void CQuillonDlg::BindFields() {
-    m_dx.BindText(m_editSiteName, &m_strSiteName, kMaxTextLength);
+    m_dx.BindText(m_editSiteName, &m_strSiteName, FieldLimit(FormField::SiteName));
     // The result field is written directly and never read, so it has no row.
-    m_dx.BindSecret(m_editMasterPassword, &m_strMasterPassword, kMaxTextLength);
-    m_dx.BindText(m_editKeyfile, &m_strKeyfileText, kMaxPathLength);
+    m_dx.BindSecret(m_editMasterPassword, &m_strMasterPassword,
+                    FieldLimit(FormField::MasterPassword));
+    m_dx.BindText(m_editKeyfile, &m_strKeyfileText, FieldLimit(FormField::Keyfile));
     m_dx.BindCheck(m_checkSymbols, &m_bSymbols);
     // The length is read from the list itself when a password is derived.
     m_dx.BindCheck(m_checkHide, &m_bHide);
-    m_dx.BindText(m_editUsername, &m_strUsername, kMaxTextLength);
+    m_dx.BindText(m_editUsername, &m_strUsername, FieldLimit(FormField::Username));
 }
 
 void CQuillonDlg::ConnectHandlers() {
@@ -143,7 +147,7 @@ void CQuillonDlg::ShowResult(std::u16string_view text, bool password) {
 
 void CQuillonDlg::ShowPassword() {
     if (m_bHide) {
-        ShowResult(U16View(kMask));
+        ShowResult(kHiddenMask);
     } else {
         ShowResult(m_strPassword.view(), true);
     }
@@ -162,34 +166,37 @@ void CQuillonDlg::GeneratePassword() {
     ShowPassword();
 }
 
-// Site name, username and the symbols box: without a pool there is nothing to derive from, and
-// the result field says so (in clear text, even while hiding is on). A pull stopped by an
-// over-long field ends the handler, so no password is derived from stale fields.
-void CQuillonDlg::DeriveOrPrompt() {
-    if (!Pull()) return;
-    if (m_pool.ready) {
+// What a change of `input` leads to (ReactionTo). A pull stopped by an over-long field ends the
+// handler, so no password is derived from stale fields.
+void CQuillonDlg::OnInputChanged(FormInput input) {
+    const FormReaction reaction = ReactionTo(input, m_pool.ready);
+    if (reaction.pull && !Pull()) return;
+    if (reaction.action == FormAction::Derive) {
         GeneratePassword();
     } else {
         ShowResult(U16View(PoolPrompt()));
     }
     Push();
-    ShowMarks();
+    if (reaction.marks) ShowMarks();
 }
 
-// The fingerprints are hidden with the fields; a warning never is (it says nothing secret, and a
-// wrong mount or a weak keyfile matters most to someone who hides the fields).
+void CQuillonDlg::DeriveOrPrompt() {
+    OnInputChanged(FormInput::SiteName);
+}
+
+// Only the fingerprints go with a hidden field (MarksHiddenWithField); warnings always show.
 void CQuillonDlg::ShowMarks() {
-    const bool hidden = m_bHide != 0;
-    m_marksKeyfile->Show({m_keyfileWarning, UnlessHidden(m_keyfileFingerprint, hidden)});
+    const auto unlessHidden = [this](FormField field, FieldMark mark) {
+        return UnlessHidden(std::move(mark), m_bHide != 0 && MarksHiddenWithField(field));
+    };
+    m_marksKeyfile->Show(
+        {m_keyfileWarning, unlessHidden(FormField::Keyfile, m_keyfileFingerprint)});
     m_marksMasterPassword->Show(
         {AnsiWarningMark(m_strMasterPassword.view(), AnsiTextKind::Secret),
-         UnlessHidden(MasterFingerprintMark(m_pool, m_strMasterPassword.view()), hidden)});
+         unlessHidden(FormField::MasterPassword,
+                      MasterFingerprintMark(m_pool, m_strMasterPassword.view()))});
     m_marksSiteName->Show({AnsiWarningMark(U16View(m_strSiteName), AnsiTextKind::Shown)});
     m_marksUsername->Show({AnsiWarningMark(U16View(m_strUsername), AnsiTextKind::Shown)});
-}
-
-void CQuillonDlg::AssessPool(const PoolOrigin& origin) {
-    ShowPoolMarks(KeyfileWarnings(m_pool, origin));
 }
 
 void CQuillonDlg::ShowPoolMarks(const std::vector<KeyfileWarning>& warnings) {
@@ -198,54 +205,38 @@ void CQuillonDlg::ShowPoolMarks(const std::vector<KeyfileWarning>& warnings) {
 }
 
 void CQuillonDlg::OnEnChangeSiteName() {
-    DeriveOrPrompt();
+    OnInputChanged(FormInput::SiteName);
 }
 
 void CQuillonDlg::OnEnChangeUsername() {
-    DeriveOrPrompt();
+    OnInputChanged(FormInput::Username);
 }
 
 void CQuillonDlg::OnBnClickedSymbols() {
-    DeriveOrPrompt();
+    OnInputChanged(FormInput::Symbols);
 }
 
-// The master password and the length derive even without a pool, which gives an empty password.
 void CQuillonDlg::OnEnChangeMasterPassword() {
-    if (!Pull()) return;
-    GeneratePassword();
-    Push();
-    ShowMarks();
+    OnInputChanged(FormInput::MasterPassword);
 }
 
 void CQuillonDlg::OnCbnSelchangeLength() {
-    GeneratePassword();
-    Push();
+    OnInputChanged(FormInput::Length);
 }
 
 void CQuillonDlg::ChooseKeyfile(const QString& path) {
     m_strKeyfilePath = path;
-    m_strKeyfileText = m_bHide ? kMask : path;
+    m_strKeyfileText = Shown(ShownKeyfile(m_bHide != 0, U16View(path)));
     Push();
     LoadKeyfile();
 }
 
 // A refused file leaves the pool as it was: the earlier keyfile's tables, or none.
 void CQuillonDlg::LoadKeyfile() {
-    KeyfileResult loaded;
-    bool cancelled = false;
-    {
-        const WaitCursor wait;
-        loaded = RunWaitingForFiles(*this, cancelled, [&] {
-            return tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
-        });
-    }
-    if (cancelled) return;
-    if (loaded != KeyfileStatus::Loaded) {
-        ShowFileFailure(m_shell, *this, KeyfileStatusMessage(loaded.status), loaded.error,
-                        KeyfileSizeDetail(loaded));
+    std::vector<KeyfileWarning> warnings;
+    if (RunLoad(m_shell, *this, m_strKeyfilePath, m_pool, warnings) != KeyfileStatus::Loaded)
         return;
-    }
-    AssessPool({PoolLoad::Keyfile, ToFsPath(m_strKeyfilePath)});
+    ShowPoolMarks(warnings);
     OnEnChangeSiteName();
 }
 
@@ -278,7 +269,7 @@ void CQuillonDlg::OpenKeyfile(const QString& path) {
 void CQuillonDlg::OnBnClickedHide() {
     if (!Pull()) return;
     ShowPassword();
-    m_strKeyfileText = m_bHide ? kMask : m_strKeyfilePath;
+    m_strKeyfileText = Shown(ShownKeyfile(m_bHide != 0, U16View(m_strKeyfilePath)));
     Push();
     ShowMarks();
 }
@@ -326,7 +317,7 @@ void CQuillonDlg::OnOK() {
 
 void CQuillonDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    const QAction* about = menu.addAction(tr("&About Tessaro Generator..."));
+    const QAction* about = menu.addAction(Words(TextId::AboutMenuItem));
     if (menu.exec(event->globalPos()) == about) OnAboutBox();
 }
 

@@ -13,6 +13,7 @@
 #include "field_mark.h"
 #include "keyfile_crypter.h"
 #include "keyfile_warnings.h"
+#include "main_form.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
 
@@ -36,7 +37,7 @@ class CQuillonDlg : public QDialog, public KeyfileCrypter {
     Q_OBJECT
 
 public:
-    static inline const QString kMask = QStringLiteral("********");
+    static inline const QString kMask = QString::fromUtf16(kHiddenMask.data(), kHiddenMask.size());
     // Shown in the result field while there is no pool to derive from.
     static QString PoolPrompt();
     // Copies the password from anywhere in the window, besides Ctrl+C in the result field (the
@@ -85,7 +86,6 @@ private:
 
     // The marks in the fields: the pool's are worked out when the pool changes, from the pool and
     // how it was loaded; the others from the fields' texts.
-    void AssessPool(const PoolOrigin& origin);
     void ShowPoolMarks(const std::vector<KeyfileWarning>& warnings);
     void ShowMarks();
 
@@ -95,6 +95,8 @@ private:
     void OnEnChangeMasterPassword();
     void OnBnClickedSymbols();
     void OnCbnSelchangeLength();
+    void OnInputChanged(FormInput input);
+    // After a new pool: derive again, or show the prompt (as a change of the site name does).
     void DeriveOrPrompt();
 
     void OnBnClickedBrowse();
@@ -116,7 +118,7 @@ private:
     Pool m_pool;
     LockedSecret m_poolLocked{&m_pool, sizeof m_pool};  // out of swap, wiped when the window goes
 
-    QString m_strSiteName = QStringLiteral("Facebook");
+    QString m_strSiteName = QString::fromUtf16(kStartSiteName.data(), kStartSiteName.size());
     QString m_strUsername;
     // The secrets (and the shown text, which may be the password) live in locked memory that is
     // wiped whenever they change; the fields that show them hold them through a SecretField.

@@ -25,8 +25,8 @@ void CQuillonDlg::ConnectCopyKeys() {
     connect(new QShortcut(CopyShortcut(), this), &QShortcut::activated, this,
             &CQuillonDlg::OnBnClickedCopy);
     connect(m_editResult, &CColorEdit::CopyRequested, this, &CQuillonDlg::OnBnClickedCopy);
-    const QString described = tr("Copy the password to the clipboard (%1)")
-                                  .arg(CopyShortcut().toString(QKeySequence::NativeText));
+    const QString described = Words(
+        TextId::CopyDescription, {CopyShortcut().toString(QKeySequence::NativeText).toStdString()});
     m_buttonCopy->setToolTip(described);
     m_buttonCopy->setAccessibleDescription(described);
 }

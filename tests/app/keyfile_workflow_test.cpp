@@ -18,7 +18,7 @@ using test::TempDir;
 
 // Each step as one line: "busy", "failed <status> <file>", "warn <text>", "sealed <fingerprint>",
 // "mounted <load>", "mounted warn <text>".
-class Recorder final : public SealSteps, public MountSteps {
+class Recorder final : public SealSteps, public MountSteps, public LoadSteps {
 public:
     void Busy(const std::function<void()>& work) override {
         steps.push_back("busy");
@@ -37,13 +37,28 @@ public:
         steps.push_back("sealed " + keyfile.filename().string() + " " + host.filename().string() +
                         " " + (fingerprint ? fingerprint->code : "none"));
     }
+    bool AcceptStandalone(const std::filesystem::path& source) override {
+        steps.push_back("standalone? " + source.filename().string());
+        return acceptStandalone;
+    }
     void Mounted(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) override {
         steps.push_back("mounted " + std::to_string(static_cast<int>(origin.load)));
         for (const KeyfileWarning warning : warnings)
             steps.push_back("mounted warn " + KeyfileWarningMessage(warning));
     }
 
+    void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) override {
+        steps.push_back("load failed " + std::to_string(static_cast<int>(result.status)) + " " +
+                        path.filename().string());
+    }
+    void Loaded(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) override {
+        steps.push_back("loaded " + origin.path.filename().string());
+        for (const KeyfileWarning warning : warnings)
+            steps.push_back("loaded warn " + KeyfileWarningMessage(warning));
+    }
+
     std::vector<std::string> steps;
+    bool acceptStandalone = true;
 };
 
 std::string Failed(CryptStatus status, const char* file) {
@@ -121,12 +136,21 @@ TEST(MountWorkflow, SaysHowThePoolWasLoadedOrLeavesItAlone) {
                   "mounted warn " + weakText}));
     const Pool mounted = pool;
 
-    // A wrong password falls back to the whole file, which is said first.
+    // A wrong password falls back to the whole file: only with consent, and then it is said
+    // first. Declined, the pool is as it was and nothing is said as failed.
+    Recorder declined;
+    declined.acceptStandalone = false;
+    EXPECT_EQ(MountWithWarnings(declined, u"wrong horse", host, pool),
+              CryptStatus::StandaloneDeclined);
+    EXPECT_EQ(declined.steps, (std::vector<std::string>{"busy", "standalone? host.jpg"}));
+    EXPECT_EQ(pool.symbols, mounted.symbols);
     Recorder wrong;
     EXPECT_EQ(MountWithWarnings(wrong, u"wrong horse", host, pool), CryptStatus::MountedStandalone);
-    ASSERT_GE(wrong.steps.size(), 3u);
-    EXPECT_EQ(wrong.steps[2],
+    ASSERT_GE(wrong.steps.size(), 4u);
+    EXPECT_EQ(wrong.steps[1], "standalone? host.jpg");
+    EXPECT_EQ(wrong.steps[3],
               "mounted warn " + KeyfileWarningMessage(KeyfileWarning::MountFallback));
+    EXPECT_NE(pool.symbols, mounted.symbols);
 
     Recorder missing;
     ASSERT_EQ(MountWithWarnings(right, u"correct horse", host, pool), CryptStatus::MountedAppended);
@@ -136,6 +160,14 @@ TEST(MountWorkflow, SaysHowThePoolWasLoadedOrLeavesItAlone) {
               (std::vector<std::string>{"busy", Failed(CryptStatus::DoesNotExist, "gone")}));
     EXPECT_TRUE(pool.ready);
     EXPECT_EQ(pool.symbols, mounted.symbols);
+
+    // What can be said before the password is asked for.
+    Recorder early;
+    EXPECT_FALSE(MountFileAcceptable(early, dir.path() / "gone"));
+    EXPECT_EQ(early.steps, (std::vector<std::string>{Failed(CryptStatus::DoesNotExist, "gone")}));
+    Recorder fine;
+    EXPECT_TRUE(MountFileAcceptable(fine, host));
+    EXPECT_TRUE(fine.steps.empty());
 }
 
 TEST(CryptRequestCheck, SealChecksThePasswordFirstAndMountThePathFirst) {
@@ -165,6 +197,29 @@ TEST(CryptRequestCheck, SealChecksThePasswordFirstAndMountThePathFirst) {
         EXPECT_EQ(c.check.noInputFile, c.noInputFile);
         EXPECT_EQ(c.check.Ready(), c.password == SealPasswordStatus::Accepted && !c.noInputFile);
     }
+}
+
+TEST(LoadWorkflow, LoadsAndWarnsOrLeavesThePoolAlone) {
+    TempDir dir;
+    const auto weak = dir.Write("weak.bin", test::WeakBytes(60'000));
+    const auto small = dir.Write("small.bin", PatternBytes(51'199, 4));
+    Pool pool;
+    Recorder loaded;
+    EXPECT_EQ(LoadWithWarnings(loaded, weak, pool), KeyfileStatus::Loaded);
+    EXPECT_EQ(loaded.steps, (std::vector<std::string>{
+                                "busy", "loaded weak.bin",
+                                "loaded warn " + KeyfileWarningMessage(KeyfileWarning::Weak)}));
+    const Pool before = pool;
+    Recorder refused;
+    const KeyfileResult result = LoadWithWarnings(refused, small, pool);
+    EXPECT_EQ(result, KeyfileStatus::TooSmall);
+    EXPECT_EQ(result.tooSmallSize, 51'199u);  // for the size detail
+    EXPECT_EQ(
+        refused.steps,
+        (std::vector<std::string>{
+            "busy", "load failed " + std::to_string(static_cast<int>(KeyfileStatus::TooSmall)) +
+                        " small.bin"}));
+    EXPECT_EQ(pool.symbols, before.symbols);
 }
 
 }  // namespace

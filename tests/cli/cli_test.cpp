@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "sealed_keyfile.h"
 #include "secret_input.h"
 #include "temp_dir.h"
+#include "test_platform.h"
 #include "wipe_recorder.h"
 
 namespace tessaro {
@@ -129,7 +131,7 @@ TEST_F(CliTest, HelpAndVersion) {
     for (const char* version : {"--version", "-V"}) {
         r = RunTool({version});
         EXPECT_EQ(r.status, 0) << version;
-        EXPECT_EQ(r.out, "1.0.0.1\n") << version;
+        EXPECT_EQ(r.out, "1.0.0.1 (Tessaro Generator, Version 1.0)\n") << version;
     }
     r = RunTool({"--help"});
     EXPECT_EQ(r.status, 0);
@@ -156,6 +158,55 @@ TEST_F(CliTest, ClipNeverPrintsThePassword) {
         EXPECT_EQ(r.err.rfind("tessaro-cli: ", 0), 0u) << r.err;
         EXPECT_EQ(r.err.find(password), std::string::npos);
     }
+}
+
+// A source that counts what it is asked for and answers nothing.
+class CountingSecretSource : public SecretSource {
+public:
+    bool IsTerminal() const override { return true; }
+    SecretRead Read(std::string_view, SecretString&) override {
+        ++asked;
+        return SecretRead::Ended;
+    }
+    int asked = 0;
+};
+
+// Files, options and the clipboard are checked before any secret is asked for, so a mistyped name
+// never costs typing a password (twice, for seal).
+TEST_F(CliTest, NothingIsAskedBeforeTheInputsAreChecked) {
+    const std::string missing = (dir_.path() / "missing").string();
+    const std::string small = dir_.Write("small", test::PatternBytes(51'199)).string();
+    const std::string folder = dir_.path().string();
+    std::vector<std::vector<std::string>> cases = {
+        {"derive", "-k", missing, "-s", "x", "-m"},
+        {"derive", "--sealed", missing, "-s", "x", "-m"},
+        {"derive", "--sealed", small, "-s", "x"},
+        {"derive", "--sealed", folder, "-s", "x"},
+        {"fingerprint", "--sealed", missing, "-m"},
+        {"tabula", "--sealed", missing},
+        {"derive", "-k", keyfile_, "-s", "x", "-m", "--expect", "AAAA"},
+        {"derive", "-k", keyfile_, "-s", "", "-m", "--length", "5"},
+        {"seal", "-k", missing, "--host", (dir_.path() / "host").string()},
+        {"seal", "-k", small, "--host", (dir_.path() / "host").string()},
+        {"seal", "-k", keyfile_, "--host", folder},
+        {"seal", "-k", keyfile_, "--host", keyfile_},
+    };
+#ifndef _WIN32
+    // The tests run without a desktop, so there is no clipboard to be had (a Windows session
+    // always has one).
+    cases.push_back({"derive", "-k", keyfile_, "-s", "x", "-m", "--clip"});
+    cases.push_back({"derive", "--sealed", keyfile_, "-s", "x", "--clip=5"});
+#endif
+    for (const auto& args : cases) {
+        std::ostringstream out, err;
+        CountingSecretSource secrets;
+        const int status = RunCli(args, {out, err, secrets});
+        EXPECT_NE(status, 0) << args[2];
+        EXPECT_EQ(secrets.asked, 0) << args[2] << ": " << err.str();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_TRUE(err.str().starts_with("tessaro-cli: ")) << err.str();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "host"));
 }
 
 TEST_F(CliTest, HelpListsShortOptions) {
@@ -202,15 +253,21 @@ TEST_F(CliTest, TabulaPrintsEveryRow) {
 class FakeTerminal : public SecretSource {
 public:
     static inline const std::string kTooLong = "(a line too long)";
+    static inline const std::string kFailed = "(a read that fails with EIO)";
+    static inline const std::string kNul = "(a line with a NUL)";
     explicit FakeTerminal(std::vector<std::string> answers) : answers_(std::move(answers)) {}
     bool IsTerminal() const override { return true; }
     SecretRead Read(std::string_view prompt, SecretString& secret) override {
         prompts.emplace_back(prompt);
         secret.Wipe();
         if (next_ == answers_.size()) return SecretRead::Ended;
-        if (answers_[next_] == kTooLong) {
+        for (const auto& [marker, result] : {std::pair{&kTooLong, SecretRead::TooLong},
+                                             {&kFailed, SecretRead::Failed},
+                                             {&kNul, SecretRead::ContainsNul}}) {
+            if (answers_[next_] != *marker) continue;
             ++next_;
-            return SecretRead::TooLong;
+            error_ = result == SecretRead::Failed ? EIO : 0;
+            return result;
         }
         secret.str() = answers_[next_++].c_str();
         return SecretRead::Read;
@@ -247,11 +304,26 @@ TEST_F(CliTest, SealedKeyfileGivesTheSamePasswordsAndTables) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, RunTool({"tabula", "--keyfile", keyfile_, "--alnum"}).out);
 
-    // A wrong password mounts other bytes without an error, as the Mount dialog does.
+    // A wrong password finds no trailer: an error before the master password is asked for,
+    // unless --standalone allows reading the whole file, which mounts other bytes with a warning.
     r = RunTool({"derive", "--sealed", host, "--site", "x", "--master"},
+                "wrong-password\nm4ster\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "tessaro-cli: No sealed keyfile was found at the end of '" + host +
+                         "' with this password. To read the whole file as a standalone sealed "
+                         "keyfile, give --standalone.\n");
+    r = RunTool({"derive", "--sealed", host, "--standalone", "--site", "x", "--master"},
                 "wrong-password\nm4ster\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out, Expected(u"x", u"m4ster", u""));
+    EXPECT_EQ(r.err, "tessaro-cli: warning: " +
+                         KeyfileWarningMessage(KeyfileWarning::MountFallback) + "\n");
+    // With the right password --standalone changes nothing.
+    r = RunTool({"derive", "--sealed", host, "--standalone", "--site", "x"}, password + "\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Expected(u"x", u"", u""));
+    EXPECT_EQ(r.err, "");
 }
 
 TEST_F(CliTest, SealOnATerminalAsksTwice) {
@@ -273,6 +345,13 @@ TEST_F(CliTest, SealOnATerminalAsksTwice) {
         {{"x", FakeTerminal::kTooLong, "anything"},
          1,
          "tessaro-cli: the retyped password line is longer than 4096 bytes\n"},
+        {{"abcdef", FakeTerminal::kFailed, "abcdef"},
+         1,
+         "tessaro-cli: the retyped password could not be read (" + std::string(strerror(EIO)) +
+             ")\n"},
+        {{"abcdef", FakeTerminal::kNul, "abcdef"},
+         1,
+         "tessaro-cli: the retyped password contains a NUL character\n"},
         // Success says what went where, and the fingerprint a mount shows: the plain keyfile's.
         {{"abcdef", "abcdef"},
          0,
@@ -419,7 +498,9 @@ TEST_F(CliTest, FingerprintsFollowThePool) {
         EXPECT_EQ(r.out, c.expected) << c.args[1];
         EXPECT_EQ(r.err, "");
     }
-    const CliResult wrong = RunTool({"fingerprint", "--sealed", host}, "wrong-password\n");
+    EXPECT_EQ(RunTool({"fingerprint", "--sealed", host}, "wrong-password\n").status, 1);
+    const CliResult wrong =
+        RunTool({"fingerprint", "--sealed", host, "--standalone"}, "wrong-password\n");
     EXPECT_EQ(wrong.status, 0);
     EXPECT_TRUE(wrong.out.starts_with("keyfile fingerprint: ")) << wrong.out;
     EXPECT_NE(wrong.out, keyfileLine);
@@ -449,8 +530,9 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
     const std::string weakFile = dir_.Write("weak", test::WeakBytes(60'000)).string();
     Pool weakPool;
     ASSERT_EQ(LoadKeyfile(weakFile, weakPool), KeyfileStatus::Loaded);
+    const std::string ls = test::SystemProgramFile().string();
     Pool lsPool;
-    ASSERT_EQ(LoadKeyfile("/bin/ls", lsPool), KeyfileStatus::Loaded);
+    ASSERT_EQ(LoadKeyfile(ls, lsPool), KeyfileStatus::Loaded);
     const std::string weak =
         "tessaro-cli: warning: " + KeyfileWarningMessage(KeyfileWarning::Weak) + "\n";
     const std::string isPublic =
@@ -465,7 +547,7 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
         return *GeneratePassword(pool, {name, u"", u"", 15, true}) + "\n";
     };
     const std::string lsCopy = (dir_.path() / "ls-copy").string();
-    std::filesystem::copy_file("/bin/ls", lsCopy);
+    std::filesystem::copy_file(ls, lsCopy);
     const std::string weakHost = (dir_.path() / "weakFile-host").string();
     ASSERT_EQ(SealKeyfile(u"abcdef", weakFile, weakHost), CryptStatus::Sealed);
     const std::string site2 = "\xe4\xbe\x8b\xe3\x81\x88.jp";  // 例え.jp
@@ -480,12 +562,9 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
         {{"fingerprint", "-k", weakFile}, "", CliLine(*KeyfileFingerprint(weakPool)) + "\n", weak},
         // A sealed keyfile is measured once mounted; only a plain keyfile has a path to judge.
         {{"derive", "--sealed", weakHost, "-s", "x"}, "abcdef\n", site(weakPool, u"x"), weak},
-        {{"derive", "-k", "/bin/ls", "-s", "x"}, "", site(lsPool, u"x"), isPublic},
-        {{"tabula", "-k", "/bin/ls"}, "", rows(lsPool), isPublic},
-        {{"fingerprint", "-k", "/bin/ls"},
-         "",
-         CliLine(*KeyfileFingerprint(lsPool)) + "\n",
-         isPublic},
+        {{"derive", "-k", ls, "-s", "x"}, "", site(lsPool, u"x"), isPublic},
+        {{"tabula", "-k", ls}, "", rows(lsPool), isPublic},
+        {{"fingerprint", "-k", ls}, "", CliLine(*KeyfileFingerprint(lsPool)) + "\n", isPublic},
         // The same bytes in a folder of one's own: the path made it public, not the content.
         {{"derive", "-k", lsCopy, "-s", "x"}, "", site(lsPool, u"x"), ""},
         // The site hashes like "??.jp", and says so.
@@ -598,6 +677,13 @@ TEST_F(CliTest, UsageErrorsNameTheProblem) {
     } cases[] = {
         {{}, "tessaro-cli: a subcommand is required", nullptr},
         {{"drive"}, "tessaro-cli: unknown subcommand 'drive'", nullptr},
+        {{"help", "bogus"},
+         "tessaro-cli: help: unknown subcommand 'bogus' (the subcommands are derive, seal, "
+         "tabula, fingerprint)",
+         nullptr},
+        {{"help", "seal", "derive"},
+         "tessaro-cli: help takes at most the name of a subcommand",
+         nullptr},
         {{"--bogus"}, "tessaro-cli: a subcommand is required before '--bogus'", nullptr},
         {{"derive", "--keyfile", keyfile_, "--site", "a", "--bogus"},
          "tessaro-cli: derive: unknown option '--bogus'",
@@ -711,9 +797,9 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
 namespace tessaro {
 namespace {
 
-// A mount that fell back to reading the whole file (a wrong password), a keyfile sealed onto
-// itself by any name, a degenerate keyfile, and --expect: each is said on standard error, and
-// what is refused prints nothing.
+// A mount that fell back to reading the whole file (a wrong password: refused unless
+// --standalone allows it, then warned), a keyfile sealed onto itself by any name, a degenerate
+// keyfile, and --expect: each is said on standard error, and what is refused prints nothing.
 class CliNeverSilentlyWrong : public ::testing::Test {
 protected:
     test::TempDir dir_;
@@ -729,9 +815,14 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
     std::string lower = code;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string other = code == "0000" ? "1111" : "0000";
+    // Differs from the real code only in its last character: all four are compared.
+    std::string lastDiffers = code;
+    lastDiffers[3] = code[3] == 'Z' ? 'Y' : 'Z';
     const std::string zeros = dir_.Write("zeros", std::vector<std::uint8_t>(60'000, 0)).string();
     const std::string fallback = std::string("tessaro-cli: warning: ") +
                                  KeyfileWarningMessage(KeyfileWarning::MountFallback) + "\n";
+    const std::string noTrailer =
+        "tessaro-cli: No sealed keyfile was found at the end of '" + host + "' with this password.";
 
     const struct {
         const char* what;
@@ -745,15 +836,33 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
         {"wrong mount password",
          {"derive", "--sealed", host, "-s", "x"},
          "abcdeg\n",
-         0,
-         true,
-         fallback},
+         1,
+         false,
+         noTrailer},
         {"wrong mount password, tabula",
          {"tabula", "--sealed", host},
+         "abcdeg\n",
+         1,
+         false,
+         noTrailer},
+        {"wrong mount password, --standalone",
+         {"derive", "--sealed", host, "-s", "x", "--standalone"},
          "abcdeg\n",
          0,
          true,
          fallback},
+        {"wrong mount password, tabula --standalone",
+         {"tabula", "--standalone", "--sealed", host},
+         "abcdeg\n",
+         0,
+         true,
+         fallback},
+        {"--standalone without --sealed",
+         {"tabula", "--standalone", "-k", key},
+         "",
+         2,
+         false,
+         "--standalone goes with --sealed FILE"},
         {"--expect the right code",
          {"derive", "-k", key, "-s", "x", "--expect", code},
          "",
@@ -773,8 +882,14 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
          1,
          false,
          "its fingerprint code is " + code + ", not " + other},
+        {"--expect a code that differs in its last character",
+         {"tabula", "-k", key, "--expect", lastDiffers},
+         "",
+         1,
+         false,
+         "its fingerprint code is " + code + ", not " + lastDiffers},
         {"--expect, wrong mount password",
-         {"fingerprint", "--sealed", host, "--expect", code},
+         {"fingerprint", "--sealed", host, "--standalone", "--expect", code},
          "abcdeg\n",
          1,
          false,
@@ -830,7 +945,7 @@ TEST_F(CliNeverSilentlyWrong, SealingOntoItselfIsRefused) {
         const auto other = dir_.path() / (*name == '\0' ? "unused" : name);
         std::filesystem::remove(other);
         if (std::string_view(name) == "hard-link") std::filesystem::create_hard_link(key, other);
-        if (std::string_view(name) == "symbolic-link") std::filesystem::create_symlink(key, other);
+        if (std::string_view(name) == "symbolic-link" && !test::MakeSymlink(key, other)) continue;
         if (std::string_view(name) == "copy") std::filesystem::copy_file(key, other);
         const std::string host = *name == '\0' ? key.string() : other.string();
         // No password line at all: a refusal comes before it would be read.

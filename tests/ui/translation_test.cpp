@@ -171,6 +171,8 @@ TEST_P(LanguageTest, DialogsKeepTheirSizeAndShowEveryTextWhole) {
     }
     const std::unique_ptr<QTranslator> translator = LoadQm(GetParam());
     QCoreApplication::installTranslator(translator.get());
+    // The window's own words come from the catalogue, in the same language.
+    SetCurrentLanguage(FindLanguage(GetParam().toStdString()).value_or(Language::English()));
     {
         Dialogs translated;
         for (bool prompt : {false, true}) {
@@ -206,6 +208,7 @@ TEST_P(LanguageTest, DialogsKeepTheirSizeAndShowEveryTextWhole) {
         }
     }
     QCoreApplication::removeTranslator(translator.get());
+    SetCurrentLanguage(Language::English());
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, LanguageTest, testing::ValuesIn(Languages()),
@@ -221,6 +224,8 @@ TEST_P(LanguageTest, CatalogueSaysWhatQtSays) {
     const std::optional<Language> language = FindLanguage(GetParam().toStdString());
     ASSERT_TRUE(language.has_value());
     EXPECT_EQ(LanguageForLocale(QLocale(GetParam()).name().toStdString() + ".UTF-8"), language);
+    // The language the window's Translations hands the catalogue: the .qm file's own.
+    EXPECT_EQ(LanguageForLocale(translator->language().toStdString()), language);
     for (const Message& m :
          ReadMessages(QStringLiteral(TESSARO_TS_DIR "/tessaro_%1.ts").arg(GetParam()))) {
         SCOPED_TRACE(m.context.toStdString() + ": " + m.source.toStdString());

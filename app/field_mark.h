@@ -1,12 +1,13 @@
 // What the small marks at the trailing end of the window's fields show: the fingerprints of the
-// keyfile's pool and of the master password, and the warnings about a weak or public keyfile and
-// about text the code page changes. Plain values, worked out from the engine, so that what a mark
-// says can be checked without a window; FieldMarkView draws them.
+// keyfile's pool and of the master password, the warnings about a weak or public keyfile and
+// about text the code page changes, and the seconds until the clipboard is cleared. Plain values,
+// worked out from the engine, so that what a mark says can be checked without a window; each
+// window draws them its own way.
 #pragma once
 
-#include <QColor>
-#include <QString>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ansi_text.h"
@@ -15,9 +16,15 @@
 
 namespace tessaro {
 
+struct MarkColour {
+    std::uint8_t red = 0, green = 0, blue = 0;
+
+    bool operator==(const MarkColour&) const = default;
+};
+
 struct MarkGlyph {
-    QString glyph;
-    QColor colour;
+    std::string glyph;  // UTF-8
+    MarkColour colour;
 
     bool operator==(const MarkGlyph&) const = default;
 };
@@ -28,8 +35,8 @@ struct FieldMark {
     bool visible = false;
     MarkKind kind = MarkKind::Warning;
     std::vector<MarkGlyph> glyphs;  // a fingerprint's coloured symbols; none for a warning
-    QString label;                  // shown as text: a fingerprint's code, the seconds left
-    QString text;                   // the tooltip and what a screen reader says
+    std::string label;              // shown as text: a fingerprint's code, the seconds left
+    std::string text;               // the tooltip and what a screen reader says (UTF-8)
 
     bool operator==(const FieldMark&) const = default;
 };

@@ -1,13 +1,12 @@
 #include "field_mark.h"
 
-#include <QCoreApplication>
-#include <QStringList>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "catalogue.h"
 #include "engine_messages.h"
 #include "fingerprint.h"
-#include "qt_text.h"
 
 namespace tessaro {
 
@@ -20,18 +19,17 @@ FieldMark FromFingerprint(const std::optional<Fingerprint>& fingerprint) {
     mark.visible = true;
     for (std::size_t k = 0; k < fingerprint->symbolIndex.size(); ++k) {
         const FingerprintSymbol& symbol = fingerprint->Symbol(k);
-        mark.glyphs.push_back(
-            {QString::fromUtf8(symbol.glyph), QColor(symbol.red, symbol.green, symbol.blue)});
+        mark.glyphs.push_back({symbol.glyph, {symbol.red, symbol.green, symbol.blue}});
     }
-    mark.label = QString::fromStdString(fingerprint->code);
-    mark.text = QString::fromStdString(FingerprintDescription(*fingerprint));
+    mark.label = fingerprint->code;
+    mark.text = FingerprintDescription(*fingerprint);
     return mark;
 }
 
-FieldMark Warning(const QString& text) {
+FieldMark Warning(std::string text) {
     FieldMark mark;
-    mark.visible = !text.isEmpty();
-    mark.text = text;
+    mark.visible = !text.empty();
+    mark.text = std::move(text);
     return mark;
 }
 
@@ -46,14 +44,16 @@ FieldMark MasterFingerprintMark(const Pool& pool, std::u16string_view masterPass
 }
 
 FieldMark KeyfileWarningMark(const std::vector<KeyfileWarning>& warnings) {
-    QStringList lines;
-    for (const KeyfileWarning warning : warnings)
-        lines << QString::fromStdString(KeyfileWarningMessage(warning));
-    return Warning(lines.join(QLatin1Char('\n')));
+    std::string lines;
+    for (const KeyfileWarning warning : warnings) {
+        if (!lines.empty()) lines += '\n';
+        lines += KeyfileWarningMessage(warning);
+    }
+    return Warning(std::move(lines));
 }
 
 FieldMark AnsiWarningMark(std::u16string_view text, AnsiTextKind kind) {
-    return Warning(QString::fromStdString(AnsiConversionWarning(text, kind)));
+    return Warning(AnsiConversionWarning(text, kind));
 }
 
 FieldMark ClipboardMark(int secondsLeft) {
@@ -61,11 +61,9 @@ FieldMark ClipboardMark(int secondsLeft) {
     mark.kind = MarkKind::Countdown;
     if (secondsLeft <= 0) return mark;
     mark.visible = true;
-    mark.label =
-        QCoreApplication::translate("tessaro::FieldMark", "%1 s", "seconds left").arg(secondsLeft);
-    mark.text =
-        QCoreApplication::translate("tessaro::FieldMark", "Copied; the clipboard clears in %1 s")
-            .arg(secondsLeft);
+    const auto seconds = static_cast<std::uint64_t>(secondsLeft);
+    mark.label = Say(TextId::SecondsLeft, {seconds});
+    mark.text = Say(TextId::ClipboardCountdown, {seconds});
     return mark;
 }
 
