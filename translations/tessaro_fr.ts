@@ -457,7 +457,7 @@ tessaro-cli fait le même travail depuis un terminal.
     </message>
     <message>
         <source>Username( optional ):</source>
-        <translation>Nom d&apos;utilisateur (facultatif)&#xa0;:</translation>
+        <translation>Nom d&apos;utilisateur (option)&#xa0;:</translation>
     </message>
     <message>
         <source>Paste the application or website&apos;s name</source>

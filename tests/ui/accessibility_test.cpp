@@ -56,7 +56,7 @@ TEST_F(DialogTest, MainWindowControlsAreNamedForScreenReaders) {
                          {"buttonMount", Button, "Mount..."},
                          {"buttonEncrypt", Button, "Encrypt Keyfile..."},
                          {"buttonEmptyClipboard", Button, "Empty Clipboard"},
-                         {"linkHome", Button, HomePageCaption()},
+                         {"linkHome", Button, UserGuideCaption()},
                          {"buttonExit", Button, "Exit"},
                          {"buttonCopy", Button, "Copy"},
                          {"buttonBrowse", Button, "Browse..."},
