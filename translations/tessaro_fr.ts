@@ -472,6 +472,10 @@ tessaro-cli fait le même travail depuis un terminal.
         <translation>Coller le nom d&apos;utilisateur</translation>
     </message>
     <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Copier le mot de passe dans le presse-papiers (%1)</translation>
+    </message>
+    <message>
         <source>User guide</source>
         <translation>Guide de l’utilisateur</translation>
     </message>

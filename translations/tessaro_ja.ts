@@ -469,6 +469,10 @@ tessaro-cli は同じ処理をターミナルから行います。
         <translation>ユーザー名を貼り付け</translation>
     </message>
     <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>パスワードをクリップボードにコピー (%1)</translation>
+    </message>
+    <message>
         <source>User guide</source>
         <translation>ユーザーガイド</translation>
     </message>
