@@ -111,6 +111,8 @@ std::string KeyfileWarningMessage(KeyfileWarning warning, Language language) {
     switch (warning) {
         case KeyfileWarning::MountFallback:
             return SayIn(language, TextId::MountFallback);
+        case KeyfileWarning::Degenerate:
+            return SayIn(language, TextId::DegenerateKeyfile);
         case KeyfileWarning::Weak:
             return SayIn(language, TextId::WeakKeyfile);
         case KeyfileWarning::Fair:

@@ -1,5 +1,6 @@
 #include "keyfile_workflow.h"
 
+#include "keyfile_consent.h"
 #include "seal_report.h"
 
 namespace tessaro {
@@ -43,8 +44,15 @@ CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
                            const std::filesystem::path& keyfile,
                            const std::filesystem::path& host) {
     const SecretPool tables;  // the keyfile's, for its warnings; wiped when the seal is done
-    CryptResult sealed;
-    steps.Busy([&] { sealed = CryptKeyfile(CryptMode::Seal, password, keyfile, host, *tables); });
+    const CryptResult sealed = WithKeyfileConsent(
+        [&](KeyfileConsent consent) {
+            CryptResult result;
+            steps.Busy([&] {
+                result = CryptKeyfile(CryptMode::Seal, password, keyfile, host, *tables, consent);
+            });
+            return result;
+        },
+        [&](const TableStrength& measured) { return steps.UseDegenerateKeyfile(measured); });
     if (!CryptSucceeded(sealed)) {
         steps.Failed(sealed, AboutPath(sealed, keyfile, host));
         return sealed;
@@ -61,8 +69,15 @@ CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
 
 CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
                               const std::filesystem::path& source, Pool& pool) {
-    CryptResult mounted;
-    steps.Busy([&] { mounted = CryptKeyfile(CryptMode::Mount, password, source, {}, pool); });
+    const CryptResult mounted = WithKeyfileConsent(
+        [&](KeyfileConsent consent) {
+            CryptResult result;
+            steps.Busy([&] {
+                result = CryptKeyfile(CryptMode::Mount, password, source, {}, pool, consent);
+            });
+            return result;
+        },
+        [&](const TableStrength& measured) { return steps.UseDegenerateKeyfile(measured); });
     if (!CryptSucceeded(mounted)) {
         steps.Failed(mounted, source);
         return mounted;

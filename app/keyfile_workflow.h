@@ -28,6 +28,9 @@ public:
     // The work was refused or failed: `result` says why, `path` is the file it is about (the
     // keyfile, the host or the sealed file, as `result.file` names it).
     virtual void Failed(const CryptResult& result, const std::filesystem::path& path) = 0;
+    // The keyfile is degenerate (`measured`): whether to use it anyway (see keyfile_consent.h).
+    // Outside Busy. When the answer is no, Failed follows with the Degenerate result.
+    virtual bool UseDegenerateKeyfile(const TableStrength&) { return false; }
 };
 
 class SealSteps : public FileWorkSteps {

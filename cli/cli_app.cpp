@@ -16,6 +16,7 @@
 #include "fingerprint.h"
 #include "input_limits.h"
 #include "keyfile.h"
+#include "keyfile_consent.h"
 #include "keyfile_warnings.h"
 #include "keyfile_workflow.h"
 #include "option_parser.h"
@@ -47,6 +48,10 @@ const OptionSpec kExpectOption{"--expect", ValueKind::Required,
                                "(the four characters \"fingerprint\" prints, any case)",
                                0, "CODE"};
 
+const OptionSpec kAcceptWeakOption{kAcceptWeakKeyfileOption, ValueKind::None,
+                                   "use a degenerate keyfile (its tables nearly uniform)\n"
+                                   "anyway, with a warning"};
+
 int RunDerive(const Subcommand&, const ParsedOptions&, CliStreams&);
 int RunSeal(const Subcommand&, const ParsedOptions&, CliStreams&);
 int RunTabula(const Subcommand&, const ParsedOptions&, CliStreams&);
@@ -63,7 +68,8 @@ const CommandSet& Commands() {
         {{"derive",
           "print the password for a site, or put it on the clipboard",
           "derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
-          "[--master] [--length N] [--no-symbols] [--clip [SECONDS]] [--expect CODE]",
+          "[--master] [--length N] [--no-symbols] [--clip [SECONDS]] [--expect CODE]\n"
+          "[--accept-weak-keyfile]",
           {kKeyfileOption,
            kSealedOption,
            {"--site", ValueKind::Required, "site or application name" + AtMostCharacters(), 's',
@@ -80,31 +86,37 @@ const CommandSet& Commands() {
             "cleared after SECONDS (" +
                 ClipSecondsRange() + ", default " + std::to_string(kDefaultClipSeconds) + ")",
             'c', "SECONDS"},
-           kExpectOption},
+           kExpectOption,
+           kAcceptWeakOption},
           RunDerive},
          {"seal",
           "seal a keyfile with a password onto the end of a host file",
-          "seal --keyfile FILE --host FILE",
+          "seal --keyfile FILE --host FILE [--accept-weak-keyfile]",
           {{"--keyfile", ValueKind::Required, "keyfile to seal (its first 10 MiB)", 'k', "FILE"},
            {"--host", ValueKind::Required,
-            "file the sealed keyfile is appended to (created if missing)", 0, "FILE"}},
+            "file the sealed keyfile is appended to (created if missing)", 0, "FILE"},
+           kAcceptWeakOption},
           RunSeal},
          {"tabula",
           "print the 105 rows of a table",
-          "tabula (--keyfile FILE | --sealed FILE) [--alnum] [--expect CODE]",
+          "tabula (--keyfile FILE | --sealed FILE) [--alnum] [--expect CODE]\n"
+          "[--accept-weak-keyfile]",
           {kKeyfileOption,
            kSealedOption,
            {"--alnum", ValueKind::None, "the letters-and-digits table"},
-           kExpectOption},
+           kExpectOption,
+           kAcceptWeakOption},
           RunTabula},
          {"fingerprint",
           "print the fingerprints of a keyfile and a master password",
-          "fingerprint (--keyfile FILE | --sealed FILE) [--master] [--expect CODE]",
+          "fingerprint (--keyfile FILE | --sealed FILE) [--master] [--expect CODE]\n"
+          "[--accept-weak-keyfile]",
           {kKeyfileOption,
            kSealedOption,
            {"--master", ValueKind::None, "ask for a master password and print its fingerprint too",
             'm'},
-           kExpectOption},
+           kExpectOption,
+           kAcceptWeakOption},
           RunFingerprint}}};
     return set;
 }
@@ -130,9 +142,11 @@ int FailAbout(CliStreams& io, const FileResult<Status>& result, const std::strin
     return kExitError;
 }
 
-// `message`, then for a keyfile too small to use its size and the minimum.
+// `message`, then for a keyfile too small to use its size and the minimum; for a degenerate
+// keyfile what it measured and the option that uses it anyway instead.
 template <class Status>
 std::string WithSizeDetail(std::string_view message, const FileResult<Status>& result) {
+    if (result.degenerate) return DegenerateKeyfileRefusal(*result.degenerate);
     const std::string detail = KeyfileSizeDetail(result);
     return detail.empty() ? std::string(message) : std::string(message) + " " + detail;
 }
@@ -221,14 +235,32 @@ void Warn(CliStreams& io, std::string_view message) {
     io.err << kProgram << ": warning: " << message << '\n';
 }
 
+// A degenerate keyfile: --accept-weak-keyfile answers the question a window would ask, and what
+// its tables measured, once known, goes into the warning.
+struct WeakKeyfileConsent {
+    bool accept = false;
+    std::optional<TableStrength> measured;
+
+    bool Agree(const TableStrength& table) {
+        measured = table;
+        return accept;
+    }
+};
+
 // Warnings are words only: the command goes on as asked.
-void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings) {
-    for (const KeyfileWarning warning : warnings) Warn(io, KeyfileWarningMessage(warning));
+void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings,
+              const WeakKeyfileConsent& consent) {
+    for (const KeyfileWarning warning : warnings) {
+        Warn(io, warning == KeyfileWarning::Degenerate && consent.measured
+                     ? DegenerateKeyfileAccepted(*consent.measured)
+                     : KeyfileWarningMessage(warning));
+    }
 }
 
 // What KeyfileWarnings says about the pool.
-void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io) {
-    WarnEach(io, KeyfileWarnings(pool, origin));
+void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io,
+                      const WeakKeyfileConsent& consent) {
+    WarnEach(io, KeyfileWarnings(pool, origin), consent);
 }
 
 // The seal and mount workflows' outcomes, as lines on standard error. A failure's exit status is
@@ -236,16 +268,22 @@ void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io
 template <class Steps>
 class CliSteps : public Steps {
 public:
-    explicit CliSteps(CliStreams& io) : io_(io) {}
+    CliSteps(CliStreams& io, const ParsedOptions& options) : io_(io) {
+        consent_.accept = options.Has(kAcceptWeakKeyfileOption);
+    }
 
     void Failed(const CryptResult& result, const std::filesystem::path& path) override {
         failedStatus_ = FailAbout(io_, result, Utf8FromPath(path),
                                   WithSizeDetail(CryptStatusMessage(result.status), result));
     }
+    bool UseDegenerateKeyfile(const TableStrength& measured) override {
+        return consent_.Agree(measured);
+    }
     int FailedStatus() const { return failedStatus_; }
 
 protected:
     CliStreams& io_;
+    WeakKeyfileConsent consent_;
 
 private:
     int failedStatus_ = kExitError;
@@ -255,7 +293,9 @@ class CliSealSteps final : public CliSteps<SealSteps> {
 public:
     using CliSteps::CliSteps;
 
-    void Warn(const std::vector<KeyfileWarning>& warnings) override { WarnEach(io_, warnings); }
+    void Warn(const std::vector<KeyfileWarning>& warnings) override {
+        WarnEach(io_, warnings, consent_);
+    }
     void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
                 const std::optional<Fingerprint>& fingerprint) override {
         io_.err << kProgram << ": "
@@ -268,7 +308,7 @@ public:
     using CliSteps::CliSteps;
 
     void Mounted(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
-        WarnEach(io_, warnings);
+        WarnEach(io_, warnings, consent_);
     }
 };
 
@@ -303,15 +343,18 @@ int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword,
     const std::string& path = options.Value(sealed ? "--sealed" : "--keyfile");
     const std::filesystem::path file = PathFromUtf8(path);
     if (sealed) {
-        CliMountSteps steps(io);
+        CliMountSteps steps(io, options);
         if (!CryptSucceeded(MountWithWarnings(steps, sealPassword.view(), file, pool)))
             return steps.FailedStatus();
     } else {
-        const KeyfileResult loaded = LoadKeyfile(file, pool);
+        WeakKeyfileConsent consent{options.Has(kAcceptWeakKeyfileOption), {}};
+        const KeyfileResult loaded = WithKeyfileConsent(
+            [&](KeyfileConsent given) { return LoadKeyfile(file, pool, given); },
+            [&](const TableStrength& measured) { return consent.Agree(measured); });
         if (loaded != KeyfileStatus::Loaded)
             return FailAbout(io, loaded, path,
                              WithSizeDetail(KeyfileStatusMessage(loaded.status), loaded));
-        WarnAboutKeyfile(pool, {PoolLoad::Keyfile, file}, io);
+        WarnAboutKeyfile(pool, {PoolLoad::Keyfile, file}, io, consent);
     }
     // A pinned keyfile: any other pool (another file, a wrong mount password) is an error before
     // anything is printed.
@@ -481,7 +524,7 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     if (!options.Has("--host")) return UsageError(io, &command, "--host FILE is required");
     const std::string& keyfile = options.Value("--keyfile");
     const std::string& host = options.Value("--host");
-    CliSealSteps steps(io);
+    CliSealSteps steps(io, options);
     // A missing keyfile or a host that is the keyfile itself is said before the password is typed.
     const std::filesystem::path keyfileFile = PathFromUtf8(keyfile), hostFile = PathFromUtf8(host);
     if (!SealFilesAcceptable(steps, keyfileFile, hostFile)) return steps.FailedStatus();

@@ -15,8 +15,10 @@ namespace tessaro {
 // Unlocks `source` once it is read, before appending.
 CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& source,
                               std::uint64_t sourceSize, const std::filesystem::path& destination,
-                              Pool* tables = nullptr);
+                              Pool* tables = nullptr,
+                              KeyfileConsent consent = KeyfileConsent::AskFirst);
 CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFile& source,
-                               std::uint64_t sourceSize, Pool& pool);
+                               std::uint64_t sourceSize, Pool& pool,
+                               KeyfileConsent consent = KeyfileConsent::AskFirst);
 
 }  // namespace tessaro
