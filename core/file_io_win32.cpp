@@ -146,9 +146,12 @@ public:
         // console ends it once its handler returns.
         if (by == CTRL_C_EVENT + 1 || by == CTRL_BREAK_EVENT + 1)
             ExitProcess(STATUS_CONTROL_C_EXIT);
+        // The handler of a closed console may still be waiting on the event: it stays.
         if (by != kNotInterrupted) {
             for (;;) Sleep(INFINITE);
         }
+        if (g_appendDone != nullptr) CloseHandle(g_appendDone);
+        g_appendDone = nullptr;
     }
     InterruptCatch(const InterruptCatch&) = delete;
     InterruptCatch& operator=(const InterruptCatch&) = delete;

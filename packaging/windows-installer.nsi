@@ -82,8 +82,10 @@ Section "Uninstall"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\uninstall.exe"
-  ; Only if empty: files the user put there stay.
+  ; Only if empty: files the user put there stay; and the per-user programs folder the install
+  ; may have made, if nothing else is in it.
   RMDir "$INSTDIR"
+  RMDir "$LOCALAPPDATA\Programs"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 
   ReadRegStr $0 HKCU "${ENV_KEY}" "Path"

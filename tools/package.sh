@@ -33,7 +33,9 @@ if [ "$build" = --windows ]; then
     -DLICENSE_FILE="$stage/LICENSE.txt" -DREADME_FILE="$stage/README.txt" \
     -DOUTFILE="$out/tessaro-generator-$version-windows-x64-setup.exe" \
     packaging/windows-installer.nsi >/dev/null
-  ls "$out"/*.zip "$out"/*-setup.exe
+  # The zip first, then the installer.
+  echo "$out/$(basename "$stage").zip"
+  echo "$out/tessaro-generator-$version-windows-x64-setup.exe"
   exit 0
 fi
 if [ "$build" = --arm64 ]; then

@@ -9,7 +9,10 @@
 #  5. runs the whole suite, the end-to-end tests under Xvfb and Wayland included, in an ordinary
 #     build, and the AES, seal and mount tests again on the constant-time AES code;
 #  6. cross-builds the engine and tessaro-cli for arm64 and runs their tests under QEMU, with and
-#     without the AES instructions, and checks that both builds agree (docs/ARM64.md).
+#     without the AES instructions, and checks that both builds agree (docs/ARM64.md);
+#  7. cross-builds the engine, tessaro-cli.exe and their tests for Windows and runs them under
+#     Wine, checks that the Windows and Linux builds agree, and installs, runs and uninstalls the
+#     zip and the installer (tools/test-windows.sh, docs/WINDOWS.md).
 # Warnings are errors. A formatting drift fails the run, after the tests have run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,6 +46,8 @@ TESSARO_AES_IMPL=ct build/tests/sealed/sealed_tests --gtest_brief=1
 
 bash tools/build-arm64.sh -DTESSARO_WERROR=ON
 bash tools/test-arm64.sh build-arm64 build
+
+bash tools/test-windows.sh build
 
 if [ "$format_status" -ne 0 ]; then
   echo "FAILED: C++ files drift from .clang-format (listed above); run clang-format-14 -i on them." >&2

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine_messages.h"
+#include "main_form.h"
 #include "program_info.h"
 #include "shell.h"
 
@@ -55,7 +56,7 @@ bool DataExchange::Pull() {
                 continue;
             }
             *row.text = row.field->text();
-            if (row.limit > 0 && row.text->size() > row.limit) {
+            if (OverLimit(static_cast<std::size_t>(row.text->size()), row.limit)) {
                 tooLong = true;
                 failed = row.field;
                 failedLimit = row.limit;

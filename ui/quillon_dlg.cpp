@@ -23,6 +23,7 @@
 #include "file_wait_box.h"
 #include "input_limits.h"
 #include "keyfile.h"
+#include "main_form.h"
 #include "program_info.h"
 #include "qt_text.h"
 #include "secure_wipe.h"
@@ -33,7 +34,9 @@ namespace tessaro {
 
 namespace {
 
-constexpr int kStartLengthIndex = kDefaultPasswordLength - kMinPasswordLength;
+QString Shown(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -73,14 +76,15 @@ CQuillonDlg::~CQuillonDlg() {
 
 // Pulled and pushed in this order.
 void CQuillonDlg::BindFields() {
-    m_dx.BindText(m_editSiteName, &m_strSiteName, kMaxTextLength);
+    m_dx.BindText(m_editSiteName, &m_strSiteName, FieldLimit(FormField::SiteName));
     // The result field is written directly and never read, so it has no row.
-    m_dx.BindText(m_editMasterPassword, &m_strMasterPassword, kMaxTextLength);
-    m_dx.BindText(m_editKeyfile, &m_strKeyfileText, kMaxPathLength);
+    m_dx.BindText(m_editMasterPassword, &m_strMasterPassword,
+                  FieldLimit(FormField::MasterPassword));
+    m_dx.BindText(m_editKeyfile, &m_strKeyfileText, FieldLimit(FormField::Keyfile));
     m_dx.BindCheck(m_checkSymbols, &m_bSymbols);
     // The length is read from the list itself when a password is derived.
     m_dx.BindCheck(m_checkHide, &m_bHide);
-    m_dx.BindText(m_editUsername, &m_strUsername, kMaxTextLength);
+    m_dx.BindText(m_editUsername, &m_strUsername, FieldLimit(FormField::Username));
 }
 
 void CQuillonDlg::ConnectHandlers() {
@@ -134,34 +138,42 @@ void CQuillonDlg::GeneratePassword() {
     ReplaceSecret(m_strPassword,
                   QString::fromLatin1(password->data(), static_cast<qsizetype>(password->size())));
     SecureWipe(*password);
-    ShowResult(m_bHide ? kMask : m_strPassword);
+    ShowResult(Shown(ShownResult(m_bHide != 0, U16View(m_strPassword))));
 }
 
-// Site name, username and the symbols box: without a pool there is nothing to derive from, and
-// the result field says so (in clear text, even while hiding is on). A pull stopped by an
-// over-long field ends the handler, so no password is derived from stale fields.
-void CQuillonDlg::DeriveOrPrompt() {
-    if (!Pull()) return;
-    if (m_pool.ready) {
+// What a change of `input` leads to (ReactionTo). A pull stopped by an over-long field ends the
+// handler, so no password is derived from stale fields.
+void CQuillonDlg::OnInputChanged(FormInput input) {
+    const FormReaction reaction = ReactionTo(input, m_pool.ready);
+    if (reaction.pull && !Pull()) return;
+    if (reaction.action == FormAction::Derive) {
         GeneratePassword();
     } else {
         ShowResult(PoolPrompt());
     }
     Push();
-    ShowMarks();
+    if (reaction.marks) ShowMarks();
 }
 
-// The keyfile's marks and the master password's are hidden with the fields; the site name and
-// username show theirs regardless, as they show their text.
+void CQuillonDlg::DeriveOrPrompt() {
+    OnInputChanged(FormInput::SiteName);
+}
+
 void CQuillonDlg::ShowMarks() {
-    const bool hidden = m_bHide != 0;
-    m_marksKeyfile->Show(
-        {UnlessHidden(m_keyfileWarning, hidden), UnlessHidden(m_keyfileFingerprint, hidden)});
+    const auto unlessHidden = [this](FormField field, FieldMark mark) {
+        return UnlessHidden(std::move(mark), m_bHide != 0 && MarksHiddenWithField(field));
+    };
+    m_marksKeyfile->Show({unlessHidden(FormField::Keyfile, m_keyfileWarning),
+                          unlessHidden(FormField::Keyfile, m_keyfileFingerprint)});
     m_marksMasterPassword->Show(
-        {UnlessHidden(AnsiWarningMark(m_strMasterPassword, AnsiTextKind::Secret), hidden),
-         UnlessHidden(MasterFingerprintMark(m_pool, m_strMasterPassword), hidden)});
-    m_marksSiteName->Show({AnsiWarningMark(m_strSiteName, AnsiTextKind::Shown)});
-    m_marksUsername->Show({AnsiWarningMark(m_strUsername, AnsiTextKind::Shown)});
+        {unlessHidden(FormField::MasterPassword,
+                      AnsiWarningMark(m_strMasterPassword, AnsiTextKind::Secret)),
+         unlessHidden(FormField::MasterPassword,
+                      MasterFingerprintMark(m_pool, m_strMasterPassword))});
+    m_marksSiteName->Show(
+        {unlessHidden(FormField::SiteName, AnsiWarningMark(m_strSiteName, AnsiTextKind::Shown))});
+    m_marksUsername->Show(
+        {unlessHidden(FormField::Username, AnsiWarningMark(m_strUsername, AnsiTextKind::Shown))});
 }
 
 void CQuillonDlg::AssessPool(const PoolOrigin& origin) {
@@ -174,33 +186,28 @@ void CQuillonDlg::ShowPoolMarks(const std::vector<KeyfileWarning>& warnings) {
 }
 
 void CQuillonDlg::OnEnChangeSiteName() {
-    DeriveOrPrompt();
+    OnInputChanged(FormInput::SiteName);
 }
 
 void CQuillonDlg::OnEnChangeUsername() {
-    DeriveOrPrompt();
+    OnInputChanged(FormInput::Username);
 }
 
 void CQuillonDlg::OnBnClickedSymbols() {
-    DeriveOrPrompt();
+    OnInputChanged(FormInput::Symbols);
 }
 
-// The master password and the length derive even without a pool, which gives an empty password.
 void CQuillonDlg::OnEnChangeMasterPassword() {
-    if (!Pull()) return;
-    GeneratePassword();
-    Push();
-    ShowMarks();
+    OnInputChanged(FormInput::MasterPassword);
 }
 
 void CQuillonDlg::OnCbnSelchangeLength() {
-    GeneratePassword();
-    Push();
+    OnInputChanged(FormInput::Length);
 }
 
 void CQuillonDlg::ChooseKeyfile(const QString& path) {
     m_strKeyfilePath = path;
-    m_strKeyfileText = m_bHide ? kMask : path;
+    m_strKeyfileText = Shown(ShownKeyfile(m_bHide != 0, U16View(path)));
     Push();
     LoadKeyfile();
 }
@@ -253,13 +260,8 @@ void CQuillonDlg::OpenKeyfile(const QString& path) {
 
 void CQuillonDlg::OnBnClickedHide() {
     if (!Pull()) return;
-    if (m_bHide) {
-        m_strResultText = kMask;
-        m_strKeyfileText = kMask;
-    } else {
-        m_strResultText = m_strPassword;
-        m_strKeyfileText = m_strKeyfilePath;
-    }
+    ReplaceSecret(m_strResultText, Shown(ShownResult(m_bHide != 0, U16View(m_strPassword))));
+    m_strKeyfileText = Shown(ShownKeyfile(m_bHide != 0, U16View(m_strKeyfilePath)));
     m_editResult->setText(m_strResultText);
     Push();
     ShowMarks();

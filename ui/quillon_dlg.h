@@ -12,6 +12,7 @@
 #include "field_mark.h"
 #include "keyfile_crypter.h"
 #include "keyfile_warnings.h"
+#include "main_form.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
 
@@ -34,7 +35,7 @@ class CQuillonDlg : public QDialog, public KeyfileCrypter {
     Q_OBJECT
 
 public:
-    static inline const QString kMask = QStringLiteral("********");
+    static inline const QString kMask = QString::fromUtf16(kHiddenMask.data(), kHiddenMask.size());
     // Shown in the result field while there is no pool to derive from.
     static QString PoolPrompt();
 
@@ -86,6 +87,8 @@ private:
     void OnEnChangeMasterPassword();
     void OnBnClickedSymbols();
     void OnCbnSelchangeLength();
+    void OnInputChanged(FormInput input);
+    // After a new pool: derive again, or show the prompt (as a change of the site name does).
     void DeriveOrPrompt();
 
     void OnBnClickedBrowse();
@@ -107,7 +110,7 @@ private:
     Pool m_pool;
     LockedSecret m_poolLocked{&m_pool, sizeof m_pool};  // out of swap, wiped when the window goes
 
-    QString m_strSiteName = QStringLiteral("Facebook");
+    QString m_strSiteName = QString::fromUtf16(kStartSiteName.data(), kStartSiteName.size());
     QString m_strUsername;
     QString m_strResultText;  // the start texts of these two are set by the constructor
     QString m_strPassword;

@@ -20,6 +20,7 @@
 #include "sealed_keyfile.h"
 #include "secret_input.h"
 #include "temp_dir.h"
+#include "test_platform.h"
 #include "wipe_recorder.h"
 
 namespace tessaro {
@@ -449,8 +450,9 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
     const std::string weakFile = dir_.Write("weak", test::WeakBytes(60'000)).string();
     Pool weakPool;
     ASSERT_EQ(LoadKeyfile(weakFile, weakPool), KeyfileStatus::Loaded);
+    const std::string ls = test::SystemProgramFile().string();
     Pool lsPool;
-    ASSERT_EQ(LoadKeyfile("/bin/ls", lsPool), KeyfileStatus::Loaded);
+    ASSERT_EQ(LoadKeyfile(ls, lsPool), KeyfileStatus::Loaded);
     const std::string weak =
         "tessaro-cli: warning: " + KeyfileWarningMessage(KeyfileWarning::Weak) + "\n";
     const std::string isPublic =
@@ -465,7 +467,7 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
         return *GeneratePassword(pool, {name, u"", u"", 15, true}) + "\n";
     };
     const std::string lsCopy = (dir_.path() / "ls-copy").string();
-    std::filesystem::copy_file("/bin/ls", lsCopy);
+    std::filesystem::copy_file(ls, lsCopy);
     const std::string weakHost = (dir_.path() / "weakFile-host").string();
     ASSERT_EQ(SealKeyfile(u"abcdef", weakFile, weakHost), CryptStatus::Sealed);
     const std::string site2 = "\xe4\xbe\x8b\xe3\x81\x88.jp";  // 例え.jp
@@ -480,12 +482,9 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
         {{"fingerprint", "-k", weakFile}, "", CliLine(*KeyfileFingerprint(weakPool)) + "\n", weak},
         // A sealed keyfile is measured once mounted; only a plain keyfile has a path to judge.
         {{"derive", "--sealed", weakHost, "-s", "x"}, "abcdef\n", site(weakPool, u"x"), weak},
-        {{"derive", "-k", "/bin/ls", "-s", "x"}, "", site(lsPool, u"x"), isPublic},
-        {{"tabula", "-k", "/bin/ls"}, "", rows(lsPool), isPublic},
-        {{"fingerprint", "-k", "/bin/ls"},
-         "",
-         CliLine(*KeyfileFingerprint(lsPool)) + "\n",
-         isPublic},
+        {{"derive", "-k", ls, "-s", "x"}, "", site(lsPool, u"x"), isPublic},
+        {{"tabula", "-k", ls}, "", rows(lsPool), isPublic},
+        {{"fingerprint", "-k", ls}, "", CliLine(*KeyfileFingerprint(lsPool)) + "\n", isPublic},
         // The same bytes in a folder of one's own: the path made it public, not the content.
         {{"derive", "-k", lsCopy, "-s", "x"}, "", site(lsPool, u"x"), ""},
         // The site hashes like "??.jp", and says so.
@@ -830,7 +829,7 @@ TEST_F(CliNeverSilentlyWrong, SealingOntoItselfIsRefused) {
         const auto other = dir_.path() / (*name == '\0' ? "unused" : name);
         std::filesystem::remove(other);
         if (std::string_view(name) == "hard-link") std::filesystem::create_hard_link(key, other);
-        if (std::string_view(name) == "symbolic-link") std::filesystem::create_symlink(key, other);
+        if (std::string_view(name) == "symbolic-link" && !test::MakeSymlink(key, other)) continue;
         if (std::string_view(name) == "copy") std::filesystem::copy_file(key, other);
         const std::string host = *name == '\0' ? key.string() : other.string();
         // No password line at all: a refusal comes before it would be read.

@@ -69,11 +69,12 @@ got=$("$wine" "$dir/tessaro-cli.exe" derive --keyfile "$work/key.bin" --site exa
 version=$("$wine" cmd /c "tessaro-cli --version" 2>&1 | tr -d '\r') || true
 [ "$version" = "$("$linux" --version)" ] || fail "tessaro-cli from the PATH printed '$version'"
 
-# A silent uninstall copies itself away and returns at once; its work ends a little later.
+# A silent uninstall copies itself to the temporary folder, starts that copy and returns at once;
+# the copy's work ends a little later.
 "$wine" "$dir/uninstall.exe" /S || fail "the silent uninstall ended with status $?"
-temp="$local_appdata/Temp"
 for _ in $(seq 1 150); do
-  [ -e "$dir" ] || ls -d "$temp"/~nsu* >/dev/null 2>&1 || break
+  [ -e "$dir" ] || "$wine" reg query "$key" >/dev/null 2>&1 ||
+    [ "$(reg_value 'HKCU\Environment' Path)" != "REG_EXPAND_SZ $user_path" ] || break
   sleep 0.2
 done
 [ -e "$dir" ] && fail "the uninstall left $(ls -A "$dir" | tr '\n' ' ') in $dir"
@@ -81,10 +82,21 @@ done
 path_after=$(reg_value 'HKCU\Environment' Path)
 [ "$path_after" = "REG_EXPAND_SZ $user_path" ] ||
   fail "the user's PATH is '$path_after' after the uninstall instead of '$user_path'"
-# No file of the program anywhere in the prefix (its temporary copy of the uninstaller included).
+# No file of the program anywhere in the prefix, but for the uninstaller's running copy, which
+# cannot delete itself: it must be named for deletion at the next start of Windows.
 after=$(cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | sort)
-left=$(comm -13 <(echo "$before") <(echo "$after") | grep -iv '/Temp$' || true)
-[ -z "$left" ] || fail "the install and uninstall left: $(echo $left)"
+pending=$("$wine" reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
+  /v PendingFileRenameOperations 2>/dev/null | tr -d '\r' || true)
+while IFS= read -r left; do
+  [ -n "$left" ] || continue
+  case $left in
+    ./users/*/Temp/~nsu*)
+      name=$(basename "$left")
+      grep -qF "$name" <<<"$pending" || fail "the uninstaller's copy $left is not deleted at the next start"
+      ;;
+    *) fail "the install and uninstall left $left" ;;
+  esac
+done < <(comm -13 <(echo "$before") <(echo "$after"))
 
 if [ "$failures" -ne 0 ]; then
   echo "Windows package test: $failures failures" >&2

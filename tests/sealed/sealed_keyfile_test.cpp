@@ -8,6 +8,7 @@
 #include "sealed_format.h"
 #include "sealed_test_util.h"
 #include "temp_dir.h"
+#include "test_platform.h"
 
 namespace tessaro {
 namespace {
@@ -102,8 +103,9 @@ TEST(SealKeyfile, OntoItselfIsRefusedByDeviceAndInode) {
         for (const char* name : {"hard-link", "symbolic-link", "copy"})
             std::filesystem::remove(dir.path() / name);
         std::filesystem::create_hard_link(file, dir.path() / "hard-link");
-        std::filesystem::create_symlink(file, dir.path() / "symbolic-link");
+        const bool symlinked = test::MakeSymlink(file, dir.path() / "symbolic-link");
         std::filesystem::copy_file(file, dir.path() / "copy");
+        if (std::string_view(c.host) == "symbolic-link" && !symlinked) continue;
         const auto host = dir.path() / c.host;
 
         EXPECT_EQ(CheckSealFiles(file, host), c.status);
@@ -141,8 +143,9 @@ TEST(AppendToFile, RefusesTheExcludedFile) {
     TempDir dir;
     const Bytes keyBytes = PatternBytes(60'000, 4);
     const auto key = dir.Write("key", keyBytes);
+    // Another name for it: a symbolic link, or a hard link where there are none.
     const auto link = dir.path() / "link";
-    std::filesystem::create_symlink(key, link);
+    if (!test::MakeSymlink(key, link)) std::filesystem::create_hard_link(key, link);
     const FileId excluded = *FileIdAt(key);
     EXPECT_EQ(AppendToFile(link, PatternBytes(100, 1), &excluded), AppendResult::Excluded);
     EXPECT_EQ(ReadAll(key), keyBytes);

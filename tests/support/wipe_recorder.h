@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "secure_wipe.h"
-#include "thread_stack.h"
+#include "test_platform.h"
 
 namespace tessaro::test {
 

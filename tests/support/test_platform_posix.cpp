@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "thread_stack.h"
+#include "test_platform.h"
 
 namespace tessaro::test {
 
@@ -17,6 +17,16 @@ void CurrentThreadStack(const char*& low, const char*& high) {
         high = low + size;
     }
     ::pthread_attr_destroy(&attr);
+}
+
+std::filesystem::path SystemProgramFile() {
+    return "/bin/ls";
+}
+
+bool MakeSymlink(const std::filesystem::path& target, const std::filesystem::path& link) {
+    std::error_code ec;
+    std::filesystem::create_symlink(target, link, ec);
+    return !ec;
 }
 
 }  // namespace tessaro::test

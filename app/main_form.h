@@ -1,0 +1,64 @@
+// The main window's rules, for any toolkit's window to follow: what a change of an input leads
+// to (a derivation or the prompt), what "Hide" masks, which marks go with a hidden field, the
+// fields' limits and the form's start values.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "input_limits.h"
+
+namespace tessaro {
+
+// What the result and keyfile fields show while "Hide" is on.
+inline constexpr std::u16string_view kHiddenMask = u"********";
+
+// The start values of the site name and of the length list (15 characters).
+inline constexpr std::u16string_view kStartSiteName = u"Facebook";
+inline constexpr int kStartLengthIndex = kDefaultPasswordLength - kMinPasswordLength;
+
+// The inputs whose change derives again.
+enum class FormInput { SiteName, Username, Symbols, MasterPassword, Length };
+
+enum class FormAction {
+    Derive,      // derive the password (nothing typed at all keeps what is shown)
+    ShowPrompt,  // no pool to derive from: the result field says so, in clear text even while
+                 // hiding is on
+};
+
+struct FormReaction {
+    bool pull;  // read the fields first; a pull stopped by an over-long field ends the handler
+    FormAction action;
+    bool marks;  // show the marks again afterwards
+};
+
+// Site name, username and the symbols box derive only from a pool and show the prompt without
+// one. The master password derives even without a pool, which gives an empty password. The
+// length is read from the list itself, so nothing is pulled, and no mark depends on it.
+FormReaction ReactionTo(FormInput input, bool poolReady);
+
+// What the result field shows for the derived `password`, and the keyfile field for `path`.
+inline std::u16string_view ShownResult(bool hide, std::u16string_view password) {
+    return hide ? kHiddenMask : password;
+}
+inline std::u16string_view ShownKeyfile(bool hide, std::u16string_view path) {
+    return hide ? kHiddenMask : path;
+}
+
+// The fields of the form that carry marks and limits.
+enum class FormField { Keyfile, SiteName, Username, MasterPassword };
+
+// The keyfile's marks (fingerprint, warnings) and the master password's are hidden with the
+// fields; the site name and username show theirs regardless, as they show their text.
+bool MarksHiddenWithField(FormField field);
+
+// The most UTF-16 units a pull takes from `field`.
+int FieldLimit(FormField field);
+
+// Whether a text of `units` UTF-16 units is over a field's `limit` (0: no limit), which stops a
+// pull with "Enter no more than N characters.".
+inline bool OverLimit(std::size_t units, int limit) {
+    return limit > 0 && units > static_cast<std::size_t>(limit);
+}
+
+}  // namespace tessaro
