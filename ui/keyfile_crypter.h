@@ -40,6 +40,10 @@ CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const
 CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                      Pool& pool, std::vector<KeyfileWarning>* warnings = nullptr);
 
+// The question for a degenerate keyfile (what is wrong, what was measured, use it anyway?), with
+// Yes and No, No the default; true for Yes. Owned by `owner`.
+bool AskToUseDegenerateKeyfile(Shell& shell, QWidget& owner, const TableStrength& measured);
+
 // A failure on a file: the program's `message` exactly, caption "Error", the error icon, and the
 // system's reason for `error` (an errno value; none for 0) as the box's informative text, followed
 // by `more` (a keyfile's size and the minimum, for one that is too small).

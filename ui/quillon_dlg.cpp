@@ -23,6 +23,8 @@
 #include "file_wait_box.h"
 #include "input_limits.h"
 #include "keyfile.h"
+#include "keyfile_consent.h"
+#include "keyfile_crypter.h"
 #include "main_form.h"
 #include "program_info.h"
 #include "qt_text.h"
@@ -214,15 +216,19 @@ void CQuillonDlg::ChooseKeyfile(const QString& path) {
 
 // A refused file leaves the pool as it was: the earlier keyfile's tables, or none.
 void CQuillonDlg::LoadKeyfile() {
-    KeyfileResult loaded;
     bool cancelled = false;
-    {
-        const WaitCursor wait;
-        loaded = RunWaitingForFiles(*this, cancelled, [&] {
-            return tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool);
+    const KeyfileResult loaded = WithKeyfileConsent(
+        [&](KeyfileConsent consent) {
+            const WaitCursor wait;
+            return RunWaitingForFiles(*this, cancelled, [&] {
+                return tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool, consent);
+            });
+        },
+        [&](const TableStrength& measured) {
+            return AskToUseDegenerateKeyfile(m_shell, *this, measured);
         });
-    }
-    if (cancelled) return;
+    // A cancelled wait, or No to the question: nothing more to say, the pool is as it was.
+    if (cancelled || loaded.degenerate) return;
     if (loaded != KeyfileStatus::Loaded) {
         ShowFileFailure(m_shell, *this, KeyfileStatusMessage(loaded.status), loaded.error,
                         KeyfileSizeDetail(loaded));
