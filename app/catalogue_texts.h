@@ -73,6 +73,20 @@ enum class TextId : std::uint16_t {
     ShownReplaced,      // %1 the list of replacements
     ShownTruncated,
     ShownHashesLike,  // %1 the text as hashed
+    // The window's own words, in the context of the dialog that shows them.
+    ErrorCaption,
+    NoInputFile,
+    PoolNotReady,
+    ResultPlaceholder,
+    KeyfilePlaceholder,
+    AboutMenuItem,
+    PasteSiteName,  // what each Paste button pastes into, for a screen reader
+    PasteUsername,
+    SecondsLeft,         // %1 seconds
+    ClipboardCountdown,  // %1 seconds
+    AboutTitle,          // %1 the program's name
+    EncryptTitle,
+    MountTitle,
 
     Count
 };

@@ -1,6 +1,7 @@
 // The engine next to its peers in the same run: SHA-512 as the derivation uses it (the hex text of
 // a short joined text) next to OpenSSL; the table build over 10 MiB next to a memchr scan of the
-// same bytes, which is how fast memory can be read at all; one whole derivation; and single
+// same bytes, which is how fast memory can be read at all; a keyfile load with its check for a
+// rewrite next to a single read and build; one whole derivation; and single
 // AES-256 blocks as the password cipher uses them. The ratios are printed at the end.
 #define OPENSSL_SUPPRESS_DEPRECATED  // AES_encrypt: OpenSSL's own single-block table cipher
 #include <benchmark/benchmark.h>
@@ -10,13 +11,18 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "aes.h"
 #include "byte_sum.h"
 #include "derivation.h"
+#include "file_io.h"
+#include "keyfile.h"
 #include "ratio_main.h"
 #include "sha2.h"
 #include "tabula_recta.h"
@@ -93,6 +99,51 @@ void BM_Memchr_10MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_Memchr_10MiB)->Unit(benchmark::kMicrosecond);
 
+// A 10 MiB keyfile on disk (in the page cache after the first run), written once.
+const std::filesystem::path& KeyfilePath10MiB() {
+    static const std::filesystem::path path = [] {
+        std::filesystem::path p = std::filesystem::temp_directory_path() /
+                                  ("tessaro-bench-key-" + std::to_string(::getpid()));
+        std::ofstream out(p, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(Keyfile10MiB().data()),
+                  static_cast<std::streamsize>(k10MiB));
+        std::atexit([] { std::filesystem::remove(KeyfilePath10MiB()); });
+        return p;
+    }();
+    return path;
+}
+
+// Loading the keyfile as the program does: one read into the tables, then the second read that
+// tells a read which overlapped a rewrite.
+void BM_LoadKeyfile_10MiB(benchmark::State& state) {
+    tessaro::Pool pool;
+    for (auto _ : state) {
+        if (tessaro::LoadKeyfile(KeyfilePath10MiB(), pool) != tessaro::KeyfileStatus::Loaded)
+            state.SkipWithError("the keyfile did not load");
+        benchmark::DoNotOptimize(pool.symbols.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * k10MiB));
+}
+BENCHMARK(BM_LoadKeyfile_10MiB)->Unit(benchmark::kMicrosecond);
+
+// The same open, read and table build with no second read: what the check adds is the ratio.
+void BM_ReadAndBuildOnce_10MiB(benchmark::State& state) {
+    tessaro::Pool pool;
+    std::vector<std::uint8_t> piece(tessaro::kKeyfilePieceSize);
+    for (auto _ : state) {
+        const tessaro::ReadableFile file(KeyfilePath10MiB());
+        tessaro::TabulaBuilder builder(file.Size());
+        for (std::uint64_t offset = 0; offset < file.Size(); offset += piece.size()) {
+            if (!file.ReadAt(offset, piece)) state.SkipWithError("the keyfile could not be read");
+            builder.Add(piece);
+        }
+        builder.Finish(pool);
+        benchmark::DoNotOptimize(pool.symbols.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * k10MiB));
+}
+BENCHMARK(BM_ReadAndBuildOnce_10MiB)->Unit(benchmark::kMicrosecond);
+
 // What each keystroke costs: join, convert, hash, fold and 15 table lookups.
 void BM_GeneratePassword(benchmark::State& state) {
     tessaro::Pool pool;
@@ -153,6 +204,8 @@ int main(int argc, char** argv) {
     std::vector<tessaro::bench::RatioPair> pairs = {
         {"sha512 hex digest, 20 bytes", "BM_Sha2HexDigest512_20B", "BM_OpenSSL_SHA512_20B"},
         {"table build / memchr, 10 MiB", "BM_BuildTabulaRecta_10MiB", "BM_Memchr_10MiB"},
+        {"keyfile load / one read and build, 10 MiB", "BM_LoadKeyfile_10MiB",
+         "BM_ReadAndBuildOnce_10MiB"},
         {"aes256 block (AES_encrypt)", "BM_Aes256EncryptBlock", "BM_OpenSSL_AES_encrypt_256"},
         {"aes256 block (EVP, AES-NI)", "BM_Aes256EncryptBlock", "BM_OpenSSL_EVP_Aes256Ecb_Block"}};
     // The table build on each byte-sum path this processor runs.

@@ -15,6 +15,7 @@
 #include "file_wait.h"
 #include "fingerprint.h"
 #include "input_limits.h"
+#include "interrupt_hold.h"
 #include "keyfile.h"
 #include "keyfile_consent.h"
 #include "keyfile_warnings.h"
@@ -531,6 +532,9 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     SecretU16String password;
     if (int status = ReadSealPassword(io, true, keyfile, password); status != kExitDone)
         return status;
+    // A signal from here on ends the program only once what became of the host is said: cut back,
+    // or the seal done and its fingerprint read back.
+    const InterruptHold hold;
     if (!CryptSucceeded(SealWithReport(steps, password.view(), keyfileFile, hostFile)))
         return steps.FailedStatus();
     return kExitDone;

@@ -30,6 +30,14 @@ struct FileId {
     bool operator==(const FileId&) const = default;
 };
 
+// What changes when a file's bytes may have: its size, and the time its bytes last changed
+// (nanoseconds since 1970).
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 // A regular file opened for reading; closed when it goes out of scope. The file is opened first
 // and then checked (type, size) and read through that one handle, so a file replaced under
 // its name meanwhile is never mixed with the one opened. Opening never blocks on a pipe or
@@ -55,10 +63,14 @@ public:
     FileId Id() const { return id_; }
     // Reads exactly out.size() bytes from `offset`; false on an error or an early end of file.
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
-    // Whether nothing wrote to the file since it was opened (same size, same modification time):
-    // a program that rewrites a file in place while it is read would otherwise give a mix of its
-    // old and new bytes.
-    bool Unchanged() const;
+    // Its size and modification time as they are now; nothing when they cannot be read. See
+    // SteadyReads for telling a read that overlapped a write.
+    std::optional<FileStamp> Stamp() const;
+    // Returns once a write to the file that is under way has finished, on file systems that let
+    // a reader wait for one (ext4, tmpfs, btrfs: a write holds the file's lock that a search for
+    // data takes too); elsewhere at once. A writer that lost the processor in the middle of a
+    // write leaves the file half rewritten for as long as it waits, longer than any fixed pause.
+    void AwaitWriteInProgress() const;
     // Why opening or the last failed read failed (errno, or on Windows a system error code); 0
     // when the system gave no reason (a file that ended early, a folder or device refused here).
     int Error() const { return error_; }
@@ -68,11 +80,9 @@ private:
     static constexpr std::intptr_t kNoFile = -1;
     std::intptr_t file_ = kNoFile;
     FileCheck check_ = FileCheck::DoesNotExist;
-    // What the open file said once the lock was held: which file, its size, and when its bytes
-    // last changed (seconds, nanoseconds).
+    // What the open file said once the lock was held: which file, and its size.
     FileId id_;
     std::uint64_t size_ = 0;
-    std::int64_t modified_[2] = {};
     mutable int error_ = 0;
 };
 

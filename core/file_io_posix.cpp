@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "file_io.h"
+#include "interrupt_hold.h"
 #include "lock_wait.h"
 #include "write_all_posix.h"
 
@@ -61,56 +62,6 @@ public:
 private:
     sigset_t saved_{};
     bool wasPending_ = false;
-};
-
-// The signals that end a program unless it catches them: Ctrl-C, a logout, a closed terminal,
-// Ctrl-Backslash. While an append runs they are caught, so that it stops and cuts the file back;
-// then each is handed on as it would have been, which mostly ends the program.
-constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-// Set by the signal handler and read by the thread that appends, which in the window need not be
-// the thread the signal lands on: a lock-free atomic is safe for both, where a volatile
-// sig_atomic_t is only safe within one thread.
-std::atomic<int> g_interruptedBy{0};
-static_assert(std::atomic<int>::is_always_lock_free,
-              "a signal handler may only use lock-free atomics");
-
-extern "C" void NoteInterrupt(int signal) {
-    g_interruptedBy.store(signal);
-}
-
-// Catches the interrupting signals for its lifetime (those the program ignores stay ignored).
-// When it goes, the earlier handlers come back and the signal that came meanwhile is raised
-// again, so it takes effect as it would have without us, only later.
-class InterruptCatch {
-public:
-    InterruptCatch() {
-        g_interruptedBy.store(0);
-        for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
-            struct sigaction current {};
-            installed_[i] = ::sigaction(kInterruptSignals[i], nullptr, &current) == 0 &&
-                            current.sa_handler != SIG_IGN;
-            if (!installed_[i]) continue;
-            struct sigaction catcher {};
-            catcher.sa_handler = NoteInterrupt;
-            sigemptyset(&catcher.sa_mask);
-            installed_[i] = ::sigaction(kInterruptSignals[i], &catcher, &saved_[i]) == 0;
-        }
-    }
-    ~InterruptCatch() {
-        for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
-            if (installed_[i]) ::sigaction(kInterruptSignals[i], &saved_[i], nullptr);
-        }
-        if (const int signal = g_interruptedBy.load(); signal != 0) ::raise(signal);
-    }
-    InterruptCatch(const InterruptCatch&) = delete;
-    InterruptCatch& operator=(const InterruptCatch&) = delete;
-
-    static bool Interrupted() { return g_interruptedBy.load() != 0; }
-
-private:
-    struct sigaction saved_[std::size(kInterruptSignals)]{};
-    bool installed_[std::size(kInterruptSignals)] = {};
 };
 
 // Appends are written this much at a time, so that an interrupting signal is seen soon.
@@ -165,9 +116,9 @@ bool PathNames(const std::filesystem::path& path, const struct stat& st) {
 // When the file's bytes last changed, to the nanosecond: any write or truncation moves it. (The
 // status change time would move too when a new file is renamed over this one, which leaves its
 // bytes as they were.)
-void ModifiedTime(const struct stat& st, std::int64_t (&out)[2]) {
-    out[0] = st.st_mtim.tv_sec;
-    out[1] = st.st_mtim.tv_nsec;
+FileStamp StampOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
 // One try at flock `operation` (LOCK_SH or LOCK_EX) without waiting; errno says why it Failed.
@@ -230,7 +181,6 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
     check_ = FileCheck::Regular;
     id_ = IdOf(st);
     size_ = static_cast<std::uint64_t>(st.st_size);
-    ModifiedTime(st, modified_);
 }
 
 void ReadableFile::Close() {
@@ -242,13 +192,16 @@ void ReadableFile::Unlock() {
     if (file_ != kNoFile) (void)::flock(Descriptor(file_), LOCK_UN);
 }
 
-bool ReadableFile::Unchanged() const {
+std::optional<FileStamp> ReadableFile::Stamp() const {
     struct stat now {};
-    if (file_ == kNoFile || ::fstat(Descriptor(file_), &now) != 0) return false;
-    std::int64_t modified[2];
-    ModifiedTime(now, modified);
-    return static_cast<std::uint64_t>(now.st_size) == size_ &&
-           std::equal(std::begin(modified), std::end(modified), std::begin(modified_));
+    if (file_ == kNoFile || ::fstat(Descriptor(file_), &now) != 0) return std::nullopt;
+    return StampOf(now);
+}
+
+void ReadableFile::AwaitWriteInProgress() const {
+    // Where the first data lies is of no interest (ENXIO for an empty file, EINVAL where the
+    // search is not supported): only that the search waits for the write's lock.
+    if (file_ != kNoFile) (void)::lseek(Descriptor(file_), 0, SEEK_DATA);
 }
 
 bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
@@ -346,13 +299,13 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
 
     // Catching the interrupting signals from here on means a Ctrl-C or a logout during the write
     // ends in the same cut-back as a failed write; the signal takes effect when this returns.
-    const InterruptCatch interrupts;
+    const InterruptHold interrupts;
     std::size_t done = 0;
     bool failed = false;
     int error = 0;
     {
         const FileSizeSignalHold hold;
-        while (done < bytes.size() && !InterruptCatch::Interrupted()) {
+        while (done < bytes.size() && !InterruptHold::Interrupted()) {
             const std::size_t chunk = std::min(kAppendChunk, bytes.size() - done);
             const std::size_t put = WriteAll(fd, bytes.data() + done, chunk);
             done += put;
@@ -366,12 +319,12 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
     }
     // Success means the bytes are on the device, not only in the page cache. After an interrupt
     // they are cut back below, so flushing them first would only make the user wait.
-    if (!failed && !InterruptCatch::Interrupted() &&
+    if (!failed && !InterruptHold::Interrupted() &&
         RetryOnInterrupt([&] { return ::fdatasync(fd); }) != 0) {
         failed = true;
         error = errno;
     }
-    if (InterruptCatch::Interrupted()) {
+    if (InterruptHold::Interrupted()) {
         failed = true;
         error = EINTR;
     }

@@ -249,7 +249,6 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
     check_ = FileCheck::Regular;
     id_ = info.id;
     size_ = info.size;
-    modified_[0] = info.modified;
 }
 
 void ReadableFile::Close() {
@@ -263,10 +262,17 @@ void ReadableFile::Unlock() {
     (void)UnlockFileEx(Handle(file_), 0, MAXDWORD, MAXDWORD, &at);
 }
 
-bool ReadableFile::Unchanged() const {
+std::optional<FileStamp> ReadableFile::Stamp() const {
     OpenFileInfo now;
-    if (file_ == kNoFile || !QueryInfo(Handle(file_), now)) return false;
-    return now.size == size_ && now.modified == modified_[0];
+    if (file_ == kNoFile || !QueryInfo(Handle(file_), now)) return std::nullopt;
+    // Windows counts 100 ns steps from 1601.
+    constexpr std::int64_t k1970 = 116'444'736'000'000'000;
+    return FileStamp{now.size, (now.modified - k1970) * 100};
+}
+
+void ReadableFile::AwaitWriteInProgress() const {
+    // Windows has no reader-side wait for a write under way; the digests and the pause before the
+    // second read are all there is.
 }
 
 bool ReadableFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {

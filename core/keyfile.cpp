@@ -33,10 +33,10 @@ KeyfileStatus KeyfileStatusFor(const ReadableFile& file) {
     return KeyfileStatus::Unreadable;
 }
 
-KeyfileStatus FinishKeyfileTables(const TabulaBuilder& builder, const ReadableFile& file,
+KeyfileStatus FinishKeyfileTables(const TabulaBuilder& builder, const SteadyReads& reads,
                                   Pool* pool, KeyfileConsent consent,
                                   std::optional<TableStrength>* degenerate) {
-    if (!file.Unchanged()) return KeyfileStatus::Changed;
+    if (!reads.Confirm()) return KeyfileStatus::Changed;
     const SecretPool built;
     builder.Finish(*built);
     if (consent != KeyfileConsent::AcceptDegenerate && IsDegenerateKeyfile(*built)) {
@@ -59,18 +59,26 @@ KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool, Keyfile
     // written only once every piece was read and the tables passed, so a failed read or a
     // refused keyfile leaves the earlier pool as it was.
     const std::uint64_t length = std::min(file.Size(), kMaxKeyfileBytes);
-    TabulaBuilder builder(length);
     SecretBytes piece(static_cast<std::size_t>(std::min<std::uint64_t>(length, kKeyfilePieceSize)));
-    for (std::uint64_t offset = 0; offset < length; offset += piece.size()) {
-        const auto n =
-            static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), length - offset));
-        const std::span<std::uint8_t> bytes = std::span(piece).first(n);
-        if (!file.ReadAt(offset, bytes)) return ResultOf(KeyfileStatus::Unreadable, file.Error());
-        builder.Add(bytes);
-    }
-    KeyfileResult finished = ResultOf(KeyfileStatus::Loaded, 0);
-    finished.status = FinishKeyfileTables(builder, file, &pool, consent, &finished.degenerate);
-    return finished;
+    const KeyfileResult loaded = ReadSteadily(
+        file,
+        [&](SteadyReads& reads) {
+            TabulaBuilder builder(length);
+            for (std::uint64_t offset = 0; offset < length; offset += piece.size()) {
+                const auto n = static_cast<std::size_t>(
+                    std::min<std::uint64_t>(piece.size(), length - offset));
+                const std::span<std::uint8_t> bytes = std::span(piece).first(n);
+                if (!reads.ReadAt(offset, bytes))
+                    return ResultOf(KeyfileStatus::Unreadable, file.Error());
+                builder.Add(bytes);
+            }
+            KeyfileResult finished = ResultOf(KeyfileStatus::Loaded, 0);
+            finished.status =
+                FinishKeyfileTables(builder, reads, &pool, consent, &finished.degenerate);
+            return finished;
+        },
+        [](const KeyfileResult& r) { return r.status == KeyfileStatus::Changed; });
+    return loaded;
 }
 
 }  // namespace tessaro

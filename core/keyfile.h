@@ -11,6 +11,7 @@
 #include "file_result.h"
 #include "input_limits.h"
 #include "keyfile_strength.h"
+#include "steady_read.h"
 #include "tabula_recta.h"
 
 namespace tessaro {
@@ -41,10 +42,11 @@ KeyfileStatus KeyfileStatusFor(const ReadableFile& file);
 enum class KeyfileConsent { AskFirst, AcceptDegenerate };
 
 // The end of every read of a keyfile, plain or sealed, once all of it went through `builder`:
-// Changed if the file was written to meanwhile, Degenerate if its tables are nearly uniform and
-// `consent` does not accept that (what they measured then goes to `degenerate`, when given), else
-// Loaded with the tables in `pool` (when given). `pool` is left alone unless the result is Loaded.
-KeyfileStatus FinishKeyfileTables(const TabulaBuilder& builder, const ReadableFile& file,
+// Changed if `reads` overlapped a write (SteadyReads::Confirm), Degenerate if its tables are
+// nearly uniform and `consent` does not accept that (what they measured then goes to
+// `degenerate`, when given), else Loaded with the tables in `pool` (when given). `pool` is left
+// alone unless the result is Loaded.
+KeyfileStatus FinishKeyfileTables(const TabulaBuilder& builder, const SteadyReads& reads,
                                   Pool* pool, KeyfileConsent consent,
                                   std::optional<TableStrength>* degenerate = nullptr);
 
@@ -52,7 +54,8 @@ KeyfileStatus FinishKeyfileTables(const TabulaBuilder& builder, const ReadableFi
 using KeyfileResult = FileResult<KeyfileStatus>;
 
 // Opens the file, checks it and reads at most its first 10 MiB through that one descriptor (see
-// ReadableFile), and rebuilds the pool from them. The pool is left exactly as it was unless the
+// ReadableFile), and rebuilds the pool from them. A read that overlapped a write is done again
+// (ReadSteadily), then given up as Changed. The pool is left exactly as it was unless the
 // result is Loaded: a degenerate keyfile is Degenerate (with its measure) until it is accepted.
 KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool,
                           KeyfileConsent consent = KeyfileConsent::AskFirst);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <thread>
 
+#include "interrupt_hold.h"
+
 namespace tessaro {
 namespace {
 
@@ -65,6 +67,9 @@ LockWait WaitForLock(const std::filesystem::path& file, const std::function<Lock
         }
         if (waited >= times.limit) break;
         if (listener != nullptr && !listener->KeepWaiting()) break;
+        // A wait has changed nothing, so a signal held for a seal's report ends it at once, as it
+        // would have without the hold.
+        InterruptHold::TakeEffectNow();
         std::this_thread::sleep_for(kRetryEvery);
         tried = tryLock();
         if (tried != LockTry::Held) {

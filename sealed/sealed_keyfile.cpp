@@ -28,17 +28,17 @@ struct SealedSpan {
 
 // Looks for a trailer at the end of a file of `size` bytes, reading from the end only. On Found,
 // `sealed` is where the sealed keyfile in front of the header lies.
-TrailerRead ReadTrailer(const ReadableFile& file, std::uint64_t size, std::string_view password,
+TrailerRead ReadTrailer(SteadyReads& reads, std::uint64_t size, std::string_view password,
                         SealedSpan& sealed) {
     std::uint8_t lengthByte = 0;
-    if (!file.ReadAt(size - 1, std::span<std::uint8_t>(&lengthByte, 1)))
+    if (!reads.ReadAt(size - 1, std::span<std::uint8_t>(&lengthByte, 1)))
         return TrailerRead::ReadFailed;
     const unsigned headerLength = lengthByte;
     if (headerLength < kMinSealedHeaderLength) return TrailerRead::Absent;
 
     std::array<std::uint8_t, 255> sealedHeader{};
     const std::uint64_t headerStart = size - 1 - headerLength;
-    if (!file.ReadAt(headerStart, std::span<std::uint8_t>(sealedHeader.data(), headerLength)))
+    if (!reads.ReadAt(headerStart, std::span<std::uint8_t>(sealedHeader.data(), headerLength)))
         return TrailerRead::ReadFailed;
     std::array<std::uint8_t, 255> header{};
     std::size_t headerPlainLength = 0;
@@ -82,7 +82,7 @@ CryptStatus StatusFor(KeyfileStatus refused) {
 // Opens the sealed keyfile at `sealed` piece by piece and sums each piece into the tables as it
 // comes, so the keyfile is never in memory whole. The pool is written only after the last piece.
 // Returns `mounted` on success.
-CryptStatus OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::string_view password,
+CryptStatus OpenIntoPool(SteadyReads& reads, SealedSpan sealed, std::string_view password,
                          Pool& pool, CryptStatus mounted, KeyfileConsent consent,
                          std::optional<TableStrength>& degenerate) {
     TabulaBuilder builder(sealed.length - kSealOverhead);
@@ -90,11 +90,11 @@ CryptStatus OpenIntoPool(const ReadableFile& file, SealedSpan sealed, std::strin
     const int opened = DecryptWithPasswordInPieces(
         password, sealed.length, work,
         [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
-            return file.ReadAt(sealed.offset + offset, bytes);
+            return reads.ReadAt(sealed.offset + offset, bytes);
         },
         [&](std::span<const std::uint8_t> plain) { builder.Add(plain); });
     if (opened != 0) return CryptStatus::SourceUnreadable;
-    const KeyfileStatus finished = FinishKeyfileTables(builder, file, &pool, consent, &degenerate);
+    const KeyfileStatus finished = FinishKeyfileTables(builder, reads, &pool, consent, &degenerate);
     return finished == KeyfileStatus::Loaded ? mounted : StatusFor(finished);
 }
 
@@ -165,30 +165,33 @@ CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& sou
     // is written. Every byte of the trailer is written below, so it is not zeroed first.
     const auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(w + kSealedHeaderSize + 1);
     const std::span<std::uint8_t> trailer(storage.get(), w + kSealedHeaderSize + 1);
-    {
-        TabulaBuilder builder(k);
-        SecretBytes work(kKeyfilePieceSize);
-        std::size_t length = 0;
-        switch (EncryptWithPasswordInPieces(
-            narrowPassword, k, work,
-            [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
-                if (!source.ReadAt(offset, bytes)) return false;
-                builder.Add(bytes);  // the pieces come in order, each once
-                return true;
-            },
-            trailer.first(w), length)) {
-            case 0:
-                break;
-            case 2:
-                return aboutKeyfile(CryptStatus::SourceUnreadable);
-            default:  // cannot be refused with these sizes; either way nothing was written yet
-                return aboutKeyfile(CryptStatus::CipherRefused);
-        }
-        if (const KeyfileStatus finished =
-                FinishKeyfileTables(builder, source, tables, consent, &degenerate);
-            finished != KeyfileStatus::Loaded)
-            return aboutKeyfile(StatusFor(finished));
-    }
+    SecretBytes work(kKeyfilePieceSize);
+    const CryptStatus read = ReadSteadily(
+        source,
+        [&](SteadyReads& reads) {
+            TabulaBuilder builder(k);
+            std::size_t length = 0;
+            switch (EncryptWithPasswordInPieces(
+                narrowPassword, k, work,
+                [&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
+                    if (!reads.ReadAt(offset, bytes)) return false;
+                    builder.Add(bytes);  // the pieces come in order, each once
+                    return true;
+                },
+                trailer.first(w), length)) {
+                case 0:
+                    break;
+                case 2:
+                    return CryptStatus::SourceUnreadable;
+                default:  // cannot be refused with these sizes; either way nothing was written yet
+                    return CryptStatus::CipherRefused;
+            }
+            const KeyfileStatus finished =
+                FinishKeyfileTables(builder, reads, tables, consent, &degenerate);
+            return finished == KeyfileStatus::Loaded ? CryptStatus::Sealed : StatusFor(finished);
+        },
+        [](CryptStatus status) { return status == CryptStatus::SourceChanged; });
+    if (read != CryptStatus::Sealed) return aboutKeyfile(read);
     // The source's lock goes before the destination's is taken, in case a name moved onto the
     // keyfile meanwhile; the source stays open, so its inode is not reused by a new host file and
     // the check against it below holds.
@@ -216,22 +219,28 @@ CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFi
     };
     if (sourceSize < kMinKeyfileSize) return result(CryptStatus::TooSmall);
 
-    SealedSpan sealed;
-    switch (ReadTrailer(file, sourceSize, narrowPassword, sealed)) {
-        case TrailerRead::Found:
-            return result(OpenIntoPool(file, sealed, narrowPassword, pool,
-                                       CryptStatus::MountedAppended, consent, degenerate));
-        case TrailerRead::ReadFailed:
-            return result(CryptStatus::SourceUnreadable);
-        case TrailerRead::Absent:
-            break;
-    }
-
-    // Standalone: the whole file (at most its first 10 MiB) is one sealed keyfile. It may just as
-    // well be a keyfile that never was sealed, so its bytes are handled as secret.
-    sealed = {0, std::min(sourceSize, kMaxKeyfileBytes)};
-    return result(OpenIntoPool(file, sealed, narrowPassword, pool, CryptStatus::MountedStandalone,
-                               consent, degenerate));
+    // The trailer and the sealed keyfile are read as one: a rewrite that overlapped either gives
+    // another try at both.
+    return result(ReadSteadily(
+        file,
+        [&](SteadyReads& reads) {
+            SealedSpan sealed;
+            switch (ReadTrailer(reads, sourceSize, narrowPassword, sealed)) {
+                case TrailerRead::Found:
+                    return OpenIntoPool(reads, sealed, narrowPassword, pool,
+                                        CryptStatus::MountedAppended, consent, degenerate);
+                case TrailerRead::ReadFailed:
+                    return CryptStatus::SourceUnreadable;
+                case TrailerRead::Absent:
+                    break;
+            }
+            // Standalone: the whole file (at most its first 10 MiB) is one sealed keyfile. It may
+            // just as well be a keyfile that never was sealed, so its bytes are handled as secret.
+            sealed = {0, std::min(sourceSize, kMaxKeyfileBytes)};
+            return OpenIntoPool(reads, sealed, narrowPassword, pool, CryptStatus::MountedStandalone,
+                                consent, degenerate);
+        },
+        [](CryptStatus status) { return status == CryptStatus::SourceChanged; }));
 }
 
 namespace {

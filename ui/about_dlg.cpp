@@ -5,6 +5,7 @@
 #include "dialog_template.h"
 #include "dialog_units.h"
 #include "program_info.h"
+#include "qt_text.h"
 
 namespace tessaro {
 
@@ -12,7 +13,7 @@ CAboutDlg::CAboutDlg(Shell& shell, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(tr("About %1").arg(QString::fromLatin1(kProgramName)));
+    setWindowTitle(Words(TextId::AboutTitle, {kProgramName}));
     using namespace about_dialog;
     const DialogLayout layout = AboutDialogLayout();
     const BuiltControls built = BuildDialogControls(*this, layout.controls, shell);

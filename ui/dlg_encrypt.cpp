@@ -13,7 +13,7 @@ namespace tessaro {
 CDlgEncrypt::CDlgEncrypt(Shell& shell, QWidget* owner, const QString& path)
     : CDlgKeyfile(shell, owner), m_strSource(path) {
     setObjectName(QStringLiteral("encryptDialog"));
-    setWindowTitle(tr("Create an encrypted keyfile"));
+    setWindowTitle(Words(TextId::EncryptTitle));
     using namespace encrypt_dialog;
     const DialogLayout layout = EncryptDialogLayout();
     const ControlMap c = BuildControls(layout.controls, layout.width, layout.height);

@@ -76,7 +76,7 @@ void CDlgKeyfile::ShowError(const QString& text) {
 }
 
 QString CDlgKeyfile::NoInputFileMessage() {
-    return tr("No input file specified.");
+    return Words(TextId::NoInputFile);
 }
 
 bool CDlgKeyfile::Check(const CryptRequestCheck& check) {

@@ -12,7 +12,7 @@ namespace tessaro {
 CDlgMount::CDlgMount(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
     : CDlgKeyfile(shell, owner), m_crypter(crypter) {
     setObjectName(QStringLiteral("mountDialog"));
-    setWindowTitle(tr("Mount the keyfile"));
+    setWindowTitle(Words(TextId::MountTitle));
     using namespace mount_dialog;
     const DialogLayout layout = MountDialogLayout();
     const ControlMap c = BuildControls(layout.controls, layout.width, layout.height);

@@ -61,11 +61,9 @@ FieldMark ClipboardMark(int secondsLeft) {
     mark.kind = MarkKind::Countdown;
     if (secondsLeft <= 0) return mark;
     mark.visible = true;
-    mark.label =
-        QCoreApplication::translate("tessaro::FieldMark", "%1 s", "seconds left").arg(secondsLeft);
-    mark.text =
-        QCoreApplication::translate("tessaro::FieldMark", "Copied; the clipboard clears in %1 s")
-            .arg(secondsLeft);
+    const auto seconds = static_cast<std::uint64_t>(secondsLeft);
+    mark.label = Words(TextId::SecondsLeft, {seconds});
+    mark.text = Words(TextId::ClipboardCountdown, {seconds});
     return mark;
 }
 

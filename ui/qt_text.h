@@ -3,9 +3,17 @@
 
 #include <QString>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
+#include "catalogue.h"
+
 namespace tessaro {
+
+// The catalogue's text `id` in the window's language (CurrentLanguage), as Qt text.
+inline QString Words(TextId id, std::initializer_list<TextArg> args = {}) {
+    return QString::fromStdString(Say(id, args));
+}
 
 inline std::u16string_view U16View(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};

@@ -48,8 +48,8 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       m_shell(shell),
       m_dx(*this, shell),
-      m_strResultText(tr("The converted password will be shown here.")),
-      m_strKeyfileText(tr("Drag and drop the key file( any file larger than 50KB ) here.")) {
+      m_strResultText(Words(TextId::ResultPlaceholder)),
+      m_strKeyfileText(Words(TextId::KeyfilePlaceholder)) {
     setObjectName(QStringLiteral("mainDialog"));
     setWindowTitle(QString::fromLatin1(kProgramName));
     setWindowIcon(ProgramIcon());
@@ -65,7 +65,7 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
 }
 
 QString CQuillonDlg::PoolPrompt() {
-    return tr("Please initialize the pool with a keyfile large than 50KB first.");
+    return Words(TextId::PoolNotReady);
 }
 
 CQuillonDlg::~CQuillonDlg() {
@@ -316,7 +316,7 @@ void CQuillonDlg::OnOK() {
 
 void CQuillonDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    const QAction* about = menu.addAction(tr("&About Tessaro Generator..."));
+    const QAction* about = menu.addAction(Words(TextId::AboutMenuItem));
     if (menu.exec(event->globalPos()) == about) OnAboutBox();
 }
 

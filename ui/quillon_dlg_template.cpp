@@ -7,6 +7,7 @@
 #include "dialog_template.h"
 #include "dialog_units.h"
 #include "field_mark_view.h"
+#include "qt_text.h"
 #include "quillon_dlg.h"
 
 namespace tessaro {
@@ -34,8 +35,8 @@ void CQuillonDlg::BuildControls() {
     m_buttonPasteUsername = ControlAs<QPushButton>(c, kIdPasteUsername);
     LabelFields(*this, layout.labels);
     // Both show "Paste"; a screen reader says what each pastes into.
-    m_buttonPasteSite->setAccessibleName(tr("Paste the application or website's name"));
-    m_buttonPasteUsername->setAccessibleName(tr("Paste the username"));
+    m_buttonPasteSite->setAccessibleName(Words(TextId::PasteSiteName));
+    m_buttonPasteUsername->setAccessibleName(Words(TextId::PasteUsername));
     setFixedSize(built.units.Size(layout.width, layout.height));
     // Marks at the trailing end of the fields, from the text inwards to the field's end.
     m_marksResult = new FieldMarkView(*m_editResult, {QStringLiteral("markClipboard")});

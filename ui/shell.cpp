@@ -7,10 +7,12 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "qt_text.h"
+
 namespace tessaro {
 
 QString ErrorCaption() {
-    return QCoreApplication::translate("tessaro::Shell", "Error");
+    return Words(TextId::ErrorCaption);
 }
 
 QString AllFilesFilter() {

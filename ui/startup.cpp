@@ -1,34 +1,18 @@
 #include "startup.h"
 
-#include <QDir>
 #include <QString>
 #include <QTranslator>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
+#include "command_line.h"
 #include "qt_text.h"
 #include "translations.h"
 
 namespace tessaro {
 
 namespace {
-
-// Printed in the user's language, like the window.
-const char* const kHelpText = QT_TRANSLATE_NOOP(
-    "Startup",
-    "Usage: tessaro [--help | --version | [--] FILE]\n"
-    "\n"
-    "Tessaro Generator: derives the password for a site from a keyfile you pick, the site's\n"
-    "name and an optional master password and username. Nothing is stored.\n"
-    "\n"
-    "  FILE       start with FILE as the keyfile, as if it had been dropped on the window\n"
-    "  --         what follows is the file, even when it starts with \"-\"\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
-    "\n"
-    "Qt's own options (for example -platform wayland) are accepted as well.\n"
-    "tessaro-cli does the same work from a terminal.\n");
 
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
@@ -104,8 +88,8 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv, std::FILE* out) {
             const std::unique_ptr<QTranslator> translator =
                 LoadProgramTranslator(QLocale::system());
             const QString help =
-                translator ? translator->translate("Startup", kHelpText) : QString();
-            std::fputs(help.isEmpty() ? kHelpText : help.toUtf8().constData(), out);
+                translator ? translator->translate("Startup", WindowHelpText()) : QString();
+            std::fputs(help.isEmpty() ? WindowHelpText() : help.toUtf8().constData(), out);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -165,25 +149,10 @@ std::vector<std::string> StartupArguments::Left() const {
 std::optional<QString> KeyfileArgument(const std::vector<std::string>& left,
                                        const std::vector<std::string>& afterDashes,
                                        std::string& unknownOption) {
-    std::optional<QString> file;
-    for (const std::string& argument : left) {
-        if (argument.size() > 1 && argument[0] == '-') {
-            unknownOption = argument;
-            return std::nullopt;
-        }
-        if (!file && !argument.empty()) file = FromFsName(argument);
-    }
-    for (const std::string& argument : afterDashes) {
-        if (!file && !argument.empty()) file = FromFsName(argument);
-    }
+    const std::optional<std::filesystem::path> file =
+        KeyfileArgumentPath(left, afterDashes, unknownOption);
     if (!file) return std::nullopt;
-    return QDir::current().absoluteFilePath(*file);
-}
-
-std::string UnknownOptionMessage(const std::string& option) {
-    return "tessaro: unknown option '" + option +
-           "' (a file whose name starts with \"-\" goes after \"--\")\n"
-           "Usage: tessaro [--help | --version | [--] FILE]\n";
+    return FromFsName(file->native());
 }
 
 std::string PlatformPluginMessage(const std::string& detail) {

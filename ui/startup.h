@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
+
 namespace tessaro {
 
 // The exit status for `--help` or `--version` (before any "--") after printing the answer to
@@ -59,17 +61,11 @@ private:
     QtMessageHandler previous_;
 };
 
-// The keyfile the command line names (`tessaro FILE` or `tessaro -- FILE`, as a file manager's
-// "Open With" runs it), made absolute against the working folder; only the first file counts.
-// `left` are the arguments before "--" that Qt did not take, `afterDashes` those after it, all
-// as the bytes the system gave (see FromFsName). An option left before "--" is neither ours nor
-// Qt's: it is named in `unknownOption`, and no file is chosen.
+// The keyfile the command line names (KeyfileArgumentPath), as the window's text for the file
+// name's bytes (see FromFsName).
 std::optional<QString> KeyfileArgument(const std::vector<std::string>& left,
                                        const std::vector<std::string>& afterDashes,
                                        std::string& unknownOption);
-
-// The lines printed for an option the program does not know.
-std::string UnknownOptionMessage(const std::string& option);
 
 // The line printed when no display can be opened, without its trailing newline.
 std::string NoDisplayMessage();

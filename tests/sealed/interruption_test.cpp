@@ -135,6 +135,20 @@ void Overwrite(const std::filesystem::path& file, const Bytes& bytes) {
     ::close(fd);
 }
 
+// A seal of `keyfile` onto `host`, held at `pause`, sent `signal` there and let go on.
+test::ProgramResult SealSignalled(const Pause& pause, const std::filesystem::path& keyfile,
+                                  const std::filesystem::path& host, int signal) {
+    const test::StartedProgram seal = Start(
+        {"seal", "--keyfile", keyfile.string(), "--host", host.string()}, "secret-1\n", &pause);
+    if (!pause.Reached(seal.pid)) ADD_FAILURE() << "the seal never reached the " << pause.at;
+    ::kill(seal.pid, signal);
+    pause.Release();
+    const test::ProgramResult r = test::WaitProgram(seal);
+    EXPECT_FALSE(r.exited) << "exit " << r.exitCode << ": " << r.err;
+    EXPECT_EQ(r.signal, signal);
+    return r;
+}
+
 // Ctrl-C, a logout, a closed terminal or Ctrl-\ while the trailer is half on the host: the host
 // must be exactly as before (or, when the seal created it, gone), and the signal must still end
 // the program as it would have.
@@ -152,23 +166,98 @@ TEST(Interruption, SignalDuringASealLeavesTheHostAsItWas) {
         const auto host = dir.path() / "host";
         std::filesystem::remove(host);
         if (!c.fresh) dir.Write("host", hostBytes);
-        const Pause pause(dir, "write", host.string());
-        const test::StartedProgram seal = Start(
-            {"seal", "--keyfile", keyfile.string(), "--host", host.string()}, "secret-1\n", &pause);
-        ASSERT_TRUE(pause.Reached(seal.pid)) << "the seal never wrote";
-        // Part of the trailer is on the host now.
-        ASSERT_GT(std::filesystem::file_size(host), c.fresh ? 0u : hostBytes.size());
-        ::kill(seal.pid, c.signal);
-        pause.Release();
-        const test::ProgramResult r = test::WaitProgram(seal);
-        EXPECT_FALSE(r.exited) << "exit " << r.exitCode << ": " << r.err;
-        EXPECT_EQ(r.signal, c.signal);
+        const test::ProgramResult r =
+            SealSignalled(Pause(dir, "write", host.string()), keyfile, host, c.signal);
+        // What became of the host is said before the signal takes effect.
+        EXPECT_NE(r.err.find(c.fresh ? "The new destination file was removed again."
+                                     : "The destination file was left as it was."),
+                  std::string::npos)
+            << r.err;
         if (c.fresh) {
             EXPECT_FALSE(std::filesystem::exists(host));
         } else {
             EXPECT_EQ(ReadAll(host), hostBytes);
         }
     }
+}
+
+// A signal once the trailer is durable, while the seal reads it back for its fingerprint: the
+// seal has happened, so the report says so, whole, and then the signal ends the program.
+TEST(Interruption, SignalDuringTheReadBackReportsTheSeal) {
+    TempDir dir;
+    const auto keyfile = dir.Write("key", PatternBytes(kLargeKeyfile, 33));
+    const Bytes hostBytes = PatternBytes(5000, 34);
+    const std::string fingerprintLine = [&] {
+        const test::ProgramResult r = RunCli({"fingerprint", "--keyfile", keyfile.string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out.substr(0, r.out.find('\n'));
+    }();
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        const auto host = dir.Write("host", hostBytes);
+        // The seal's only read of the host is the read-back.
+        const test::ProgramResult r =
+            SealSignalled(Pause(dir, "read", host.string()), keyfile, host, signal);
+        EXPECT_NE(
+            r.err.find(keyfile.string() + "' onto '" + host.string() + "'; " + fingerprintLine),
+            std::string::npos)
+            << r.err << "\nexpected: " << fingerprintLine;
+        EXPECT_EQ(r.err.back(), '\n') << r.err;
+        EXPECT_EQ(Password(host, "secret-1\n"), Password(keyfile));
+    }
+}
+
+// Runs shell commands as root in a throwaway ext4 image mounted at `mountPoint`; empty when the
+// machine cannot (not root, no loop devices, no mkfs.ext4), with the reason in `why`.
+class Ext4Image {
+public:
+    Ext4Image(const TempDir& dir, std::string& why)
+        : image_(dir.path() / "ext4.img"), mountPoint_(dir.path() / "ext4") {
+        std::filesystem::create_directory(mountPoint_);
+        const std::string make = "truncate -s 32M '" + image_.string() + "' && mkfs.ext4 -qF '" +
+                                 image_.string() + "' >/dev/null 2>&1 && mount -o loop '" +
+                                 image_.string() + "' '" + mountPoint_.string() + "' 2>/dev/null";
+        mounted_ = ::geteuid() == 0 && std::system(make.c_str()) == 0;
+        if (!mounted_)
+            why = "cannot make and loop-mount an ext4 image here (needs root and /dev/loop*)";
+    }
+    ~Ext4Image() {
+        if (mounted_) (void)std::system(("umount '" + mountPoint_.string() + "'").c_str());
+    }
+    Ext4Image(const Ext4Image&) = delete;
+    Ext4Image& operator=(const Ext4Image&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    const std::filesystem::path& Path() const { return mountPoint_; }
+
+private:
+    std::filesystem::path image_, mountPoint_;
+    bool mounted_ = false;
+};
+
+// An append-only host (chattr +a) cannot be cut back: a signal mid-write leaves part of the
+// trailer on it, and the program says so before the signal ends it.
+TEST(Interruption, SignalOnAnAppendOnlyHostSaysWhatIsLeft) {
+    TempDir dir;
+    std::string why;
+    const Ext4Image ext4(dir, why);
+    if (!ext4.Mounted()) GTEST_SKIP() << why;
+    const auto keyfile = dir.Write("key", PatternBytes(kLargeKeyfile, 35));
+    const Bytes hostBytes = PatternBytes(5000, 36);
+    const auto host = ext4.Path() / "host";
+    {
+        std::ofstream out(host, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(hostBytes.data()),
+                  static_cast<std::streamsize>(hostBytes.size()));
+    }
+    ASSERT_EQ(std::system(("chattr +a '" + host.string() + "'").c_str()), 0);
+    const test::ProgramResult r =
+        SealSignalled(Pause(dir, "write", host.string()), keyfile, host, SIGTERM);
+    (void)std::system(("chattr -a '" + host.string() + "'").c_str());
+    EXPECT_NE(r.err.find("partly written data could not be removed"), std::string::npos) << r.err;
+    const Bytes after = ReadAll(host);
+    EXPECT_GT(after.size(), hostBytes.size());
+    EXPECT_EQ(test::Slice(after, 0, hostBytes.size()), hostBytes);
 }
 
 // A mount started while a seal writes the host waits for the seal and reads the whole trailer.
@@ -217,9 +306,13 @@ TEST(Interruption, FileReplacedWhileItIsRead) {
         0);
     const std::string oldPassword = Password(oldSealedKey), newPassword = Password(newSealedKey);
     ASSERT_NE(oldPassword, newPassword);
+    // A rewrite that keeps the size, as most in-place saves do: only the bytes tell it.
+    const Bytes sameSizeKey = PatternBytes(oldKey.size(), 32);
+    const std::string sameSizePassword = Password(dir.Write("same-size-key", sameSizeKey));
 
     enum class Command { Derive, Mount, Seal };
-    enum class Outcome { Old, New, Changed };
+    // A rewrite that keeps the size is read again, whole: the new file's result.
+    enum class Outcome { Old, New, Changed, SameSize };
     const struct {
         const char* what;
         Command command;
@@ -227,6 +320,10 @@ TEST(Interruption, FileReplacedWhileItIsRead) {
         bool inPlace;
         Outcome outcome;
     } cases[] = {
+        {"keyfile rewritten at its size while it is read", Command::Derive, "read", true,
+         Outcome::SameSize},
+        {"seal source rewritten at its size while it is read", Command::Seal, "read", true,
+         Outcome::SameSize},
         {"keyfile renamed over before it opens", Command::Derive, "open", false, Outcome::New},
         {"keyfile renamed over while it is read", Command::Derive, "read", false, Outcome::Old},
         {"keyfile rewritten while it is read", Command::Derive, "read", true, Outcome::Changed},
@@ -241,7 +338,9 @@ TEST(Interruption, FileReplacedWhileItIsRead) {
         SCOPED_TRACE(c.what);
         const bool mount = c.command == Command::Mount;
         const auto file = mount ? dir.Write("file", ReadAll(sealedOld)) : dir.Write("file", oldKey);
-        const Bytes replacement = mount ? ReadAll(sealedNew) : newKey;
+        const Bytes replacement = mount                            ? ReadAll(sealedNew)
+                                  : c.outcome == Outcome::SameSize ? sameSizeKey
+                                                                   : newKey;
         const auto host = dir.path() / "seal-host";
         std::filesystem::remove(host);
         std::vector<std::string> args = {"derive", "--keyfile", file.string(), "--site", "a"};
@@ -268,7 +367,9 @@ TEST(Interruption, FileReplacedWhileItIsRead) {
             continue;
         }
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        const std::string& expected = c.outcome == Outcome::Old ? oldPassword : newPassword;
+        const std::string& expected = c.outcome == Outcome::Old        ? oldPassword
+                                      : c.outcome == Outcome::SameSize ? sameSizePassword
+                                                                       : newPassword;
         EXPECT_EQ(c.command == Command::Seal ? Password(host, "secret-1\n") : r.out, expected);
     }
 }

@@ -171,6 +171,8 @@ TEST_P(LanguageTest, DialogsKeepTheirSizeAndShowEveryTextWhole) {
     }
     const std::unique_ptr<QTranslator> translator = LoadQm(GetParam());
     QCoreApplication::installTranslator(translator.get());
+    // The window's own words come from the catalogue, in the same language.
+    SetCurrentLanguage(FindLanguage(GetParam().toStdString()).value_or(Language::English()));
     {
         Dialogs translated;
         for (bool prompt : {false, true}) {
@@ -206,6 +208,7 @@ TEST_P(LanguageTest, DialogsKeepTheirSizeAndShowEveryTextWhole) {
         }
     }
     QCoreApplication::removeTranslator(translator.get());
+    SetCurrentLanguage(Language::English());
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, LanguageTest, testing::ValuesIn(Languages()),
