@@ -82,6 +82,12 @@ constexpr CatalogueEntry kTexts[] = {
                     "The destination file is the keyfile itself. Sealed onto itself, the keyfile "
                     "would give other passwords from then on and protect nothing, as its plain "
                     "bytes stay in front. Nothing was written; choose another file.")},
+    {TextId::NoSealedKeyfileAtEnd,
+     CATALOGUE_TEXT("Catalogue",
+                    "No sealed keyfile was found at the end of '%1' with this password.")},
+    {TextId::StandaloneOptionHint,
+     CATALOGUE_TEXT("Catalogue",
+                    "To read the whole file as a standalone sealed keyfile, give --standalone.")},
     {TextId::SealReport,
      CATALOGUE_TEXT(
          "Catalogue",
@@ -131,10 +137,19 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::MountFallback,
      CATALOGUE_TEXT(
          "Catalogue",
-         "No sealed keyfile was found at the end of this file with this password, so the "
-         "whole file was read as a standalone sealed keyfile. Unless it is one, this "
-         "usually means a wrong password, or a file that was changed after sealing: the "
+         "No sealed keyfile was found in this file with this password, so the whole file "
+         "was read as a standalone sealed keyfile. Unless it is one, this usually means a "
+         "wrong password, or a seal onto this file that was cut off before it finished "
+         "with no complete one before it, or a file that was changed after sealing: the "
          "passwords will be wrong.")},
+    {TextId::MountedEarlier,
+     CATALOGUE_TEXT(
+         "Catalogue",
+         "The sealed keyfile at the end of this file does not open with this password: a "
+         "later seal was cut off before it finished (the program was stopped or the "
+         "machine went down), or it was made with another password. The last complete "
+         "sealed keyfile before it that opens with this password was mounted: check its "
+         "fingerprint, and seal again to put a complete one at the end.")},
     {TextId::SymbolRedStar, CATALOGUE_TEXT("Catalogue", "red star")},
     {TextId::SymbolOrangeCircle, CATALOGUE_TEXT("Catalogue", "orange circle")},
     {TextId::SymbolYellowTriangle, CATALOGUE_TEXT("Catalogue", "yellow triangle")},

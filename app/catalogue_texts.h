@@ -31,6 +31,10 @@ enum class TextId : std::uint16_t {
     WriteFailedUnrestored,
     CipherRefused,
     OntoItself,
+    // A mount found no trailer that opens with the password; %1 the file.
+    NoSealedKeyfileAtEnd,
+    // tessaro-cli after NoSealedKeyfileAtEnd, naming the option that allows the whole-file reading.
+    StandaloneOptionHint,
     SealReport,               // %1 keyfile, %2 host, %3 glyphs, %4 code, %5 symbol names
     SealReportNoFingerprint,  // %1 keyfile, %2 host
     // Passwords and field limits.
@@ -44,6 +48,7 @@ enum class TextId : std::uint16_t {
     FairKeyfile,
     PublicKeyfile,
     MountFallback,
+    MountedEarlier,
     // Fingerprints: the symbols' names in the engine's order of symbols, then the sentences.
     SymbolRedStar,
     SymbolOrangeCircle,

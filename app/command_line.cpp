@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <string_view>
 #include <system_error>
 
 #include "dialog_layout.h"  // QT_TRANSLATE_NOOP where Qt is absent
@@ -52,9 +53,11 @@ std::optional<std::filesystem::path> KeyfileArgumentPath(
 }
 
 std::string UnknownOptionMessage(const std::string& option) {
+    // The help's usage line, in English like every message on standard error.
+    const std::string_view help = kHelpText;
     return "tessaro: unknown option '" + option +
-           "' (a file whose name starts with \"-\" goes after \"--\")\n"
-           "Usage: tessaro [--help | --version | [--] FILE]\n";
+           "' (a file whose name starts with \"-\" goes after \"--\")\n" +
+           std::string(help.substr(0, help.find('\n') + 1));
 }
 
 }  // namespace tessaro

@@ -34,7 +34,10 @@ std::optional<TextId> CryptStatusText(CryptStatus status) {
     switch (status) {
         case CryptStatus::Sealed:
         case CryptStatus::MountedAppended:
+        case CryptStatus::MountedEarlier:
         case CryptStatus::MountedStandalone:
+        // The front end that declined says why its own way (a question, NoSealedKeyfileAtEnd).
+        case CryptStatus::StandaloneDeclined:
             return std::nullopt;
         // The source is refused with the same words as a keyfile loaded directly.
         case CryptStatus::DoesNotExist:
@@ -113,6 +116,8 @@ std::string KeyfileWarningMessage(KeyfileWarning warning, Language language) {
             return SayIn(language, TextId::MountFallback);
         case KeyfileWarning::Degenerate:
             return SayIn(language, TextId::DegenerateKeyfile);
+        case KeyfileWarning::MountedEarlier:
+            return SayIn(language, TextId::MountedEarlier);
         case KeyfileWarning::Weak:
             return SayIn(language, TextId::WeakKeyfile);
         case KeyfileWarning::Fair:

@@ -34,9 +34,16 @@ CryptRequestCheck CheckMountRequest(std::u16string_view password, std::u16string
 
 bool SealFilesAcceptable(SealSteps& steps, const std::filesystem::path& keyfile,
                          const std::filesystem::path& host) {
-    const CryptResult checked = CheckSealFiles(keyfile, host);
-    if (checked == CryptStatus::Sealed) return true;
-    steps.Failed(checked, AboutPath(checked, keyfile, host));
+    const std::optional<CryptResult> refused = CheckSealFiles(keyfile, host);
+    if (!refused) return true;
+    steps.Failed(*refused, AboutPath(*refused, keyfile, host));
+    return false;
+}
+
+bool MountFileAcceptable(MountSteps& steps, const std::filesystem::path& source) {
+    const std::optional<CryptResult> refused = CheckMountFile(source);
+    if (!refused) return true;
+    steps.Failed(*refused, source);
     return false;
 }
 
@@ -69,11 +76,14 @@ CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
 
 CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
                               const std::filesystem::path& source, Pool& pool) {
+    // Mounted aside first: a standalone reading the user declines must leave the pool as it was.
+    const SecretPool mountedPool;
     const CryptResult mounted = WithKeyfileConsent(
         [&](KeyfileConsent consent) {
             CryptResult result;
             steps.Busy([&] {
-                result = CryptKeyfile(CryptMode::Mount, password, source, {}, pool, consent);
+                result =
+                    CryptKeyfile(CryptMode::Mount, password, source, {}, *mountedPool, consent);
             });
             return result;
         },
@@ -82,6 +92,9 @@ CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
         steps.Failed(mounted, source);
         return mounted;
     }
+    if (mounted == CryptStatus::MountedStandalone && !steps.AcceptStandalone(source))
+        return {CryptStatus::StandaloneDeclined, FileRole::SealedFile};
+    pool = *mountedPool;
     const PoolOrigin origin{MountedPoolLoad(mounted.status), source};
     steps.Mounted(origin, KeyfileWarnings(pool, origin));
     return mounted;

@@ -46,6 +46,12 @@ public:
 
 class MountSteps : public FileWorkSteps {
 public:
+    // No sealed keyfile at the end of `source` opens with the password, and the whole file was
+    // read as a standalone sealed keyfile instead: a layout no program writes any more, so this
+    // almost always means a wrong password or the wrong file. True lets the pool be rebuilt from
+    // it (the fallback warning then comes with Mounted); false leaves the pool as it was and the
+    // mount ends with CryptStatus::StandaloneDeclined, without a call to Failed.
+    virtual bool AcceptStandalone(const std::filesystem::path& source) = 0;
     // The pool was rebuilt from `origin`; `warnings` are KeyfileWarnings for it (a fallback to the
     // standalone reading first), empty when there is nothing to say.
     virtual void Mounted(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) = 0;
@@ -72,6 +78,10 @@ CryptRequestCheck CheckMountRequest(std::u16string_view password, std::u16string
 bool SealFilesAcceptable(SealSteps& steps, const std::filesystem::path& keyfile,
                          const std::filesystem::path& host);
 
+// What can be refused before the mount password is asked for (CheckMountFile): a file that
+// cannot be mounted. Said through `steps.Failed`; true when it passes.
+bool MountFileAcceptable(MountSteps& steps, const std::filesystem::path& source);
+
 // Seals `keyfile` onto `host` (CryptKeyfile), then warns about the keyfile, reads the fingerprint
 // back from the host and reports it. A failure is said through `steps.Failed` and nothing follows
 // it.
@@ -79,7 +89,8 @@ CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
                            const std::filesystem::path& keyfile, const std::filesystem::path& host);
 
 // Mounts `source` into `pool` (CryptKeyfile), then says what the pool came from and what is weak
-// about it. A refused file leaves `pool` as it was and is said through `steps.Failed`.
+// about it. A refused file leaves `pool` as it was and is said through `steps.Failed`; a reading
+// of the whole file is used only once `steps.AcceptStandalone` allows it.
 CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
                               const std::filesystem::path& source, Pool& pool);
 

@@ -44,6 +44,10 @@ const OptionSpec kKeyfileOption{"--keyfile", ValueKind::Required,
                                 "keyfile to build the tables from", 'k', "FILE"};
 const OptionSpec kSealedOption{"--sealed", ValueKind::Required,
                                "sealed keyfile to mount (its password is asked for)", 0, "FILE"};
+const OptionSpec kStandaloneOption{
+    "--standalone", ValueKind::None,
+    "with --sealed: when no sealed keyfile at the end of FILE opens with the\n"
+    "password, read the whole file as a standalone sealed keyfile (with a warning)"};
 const OptionSpec kExpectOption{"--expect", ValueKind::Required,
                                "fail unless the keyfile's fingerprint code is CODE\n"
                                "(the four characters \"fingerprint\" prints, any case)",
@@ -68,11 +72,12 @@ const CommandSet& Commands() {
             " help SUBCOMMAND\" shows a subcommand's options.",
         {{"derive",
           "print the password for a site, or put it on the clipboard",
-          "derive (--keyfile FILE | --sealed FILE) --site NAME [--username NAME]\n"
+          "derive (--keyfile FILE | --sealed FILE [--standalone]) --site NAME [--username NAME]\n"
           "[--master] [--length N] [--no-symbols] [--clip [SECONDS]] [--expect CODE]\n"
           "[--accept-weak-keyfile]",
           {kKeyfileOption,
            kSealedOption,
+           kStandaloneOption,
            {"--site", ValueKind::Required, "site or application name" + AtMostCharacters(), 's',
             "NAME"},
            {"--username", ValueKind::Required, "user name" + AtMostCharacters(), 'u', "NAME"},
@@ -100,20 +105,22 @@ const CommandSet& Commands() {
           RunSeal},
          {"tabula",
           "print the 105 rows of a table",
-          "tabula (--keyfile FILE | --sealed FILE) [--alnum] [--expect CODE]\n"
+          "tabula (--keyfile FILE | --sealed FILE [--standalone]) [--alnum] [--expect CODE]\n"
           "[--accept-weak-keyfile]",
           {kKeyfileOption,
            kSealedOption,
+           kStandaloneOption,
            {"--alnum", ValueKind::None, "the letters-and-digits table"},
            kExpectOption,
            kAcceptWeakOption},
           RunTabula},
          {"fingerprint",
           "print the fingerprints of a keyfile and a master password",
-          "fingerprint (--keyfile FILE | --sealed FILE) [--master] [--expect CODE]\n"
+          "fingerprint (--keyfile FILE | --sealed FILE [--standalone]) [--master] [--expect CODE]\n"
           "[--accept-weak-keyfile]",
           {kKeyfileOption,
            kSealedOption,
+           kStandaloneOption,
            {"--master", ValueKind::None, "ask for a master password and print its fingerprint too",
             'm'},
            kExpectOption,
@@ -217,6 +224,8 @@ int CheckPoolSource(const Subcommand& command, const ParsedOptions& options, Cli
     if (keyfile && sealed) return UsageError(io, &command, "give --keyfile or --sealed, not both");
     if (!keyfile && !sealed)
         return UsageError(io, &command, "--keyfile FILE or --sealed FILE is required");
+    if (keyfile && options.Has("--standalone"))
+        return UsageError(io, &command, "--standalone goes with --sealed FILE");
     if (options.Has("--expect")) {
         const std::string& code = options.Value("--expect");
         const std::string_view alphabet = kFingerprintCodeAlphabet;
@@ -306,11 +315,22 @@ public:
 
 class CliMountSteps final : public CliSteps<MountSteps> {
 public:
-    using CliSteps::CliSteps;
+    CliMountSteps(CliStreams& io, const ParsedOptions& options)
+        : CliSteps(io, options), standaloneAllowed_(options.Has("--standalone")) {}
 
+    // Only --standalone allows it; otherwise it is an error that names the option.
+    bool AcceptStandalone(const std::filesystem::path& source) override {
+        if (standaloneAllowed_) return true;
+        Fail(io_, Say(TextId::NoSealedKeyfileAtEnd, {Utf8FromPath(source)}) + " " +
+                      Say(TextId::StandaloneOptionHint));
+        return false;
+    }
     void Mounted(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
         WarnEach(io_, warnings, consent_);
     }
+
+private:
+    bool standaloneAllowed_;
 };
 
 // Whether `expected` (from --expect, in any letter case) is the fingerprint code `code`.
@@ -330,22 +350,20 @@ bool ParseWholeNumber(const std::string& text, int min, int max, int& value) {
     return true;
 }
 
-// The password a sealed source is mounted with; nothing is read for a plain keyfile.
-int ReadMountPassword(const ParsedOptions& options, CliStreams& io, SecretU16String& password) {
-    if (!options.Has("--sealed")) return kExitDone;
-    return ReadSealPassword(io, false, options.Value("--sealed"), password);
-}
-
 // Builds the pool the command asked for and says what is weak about it; on failure the message
-// is already written.
-int BuildPool(const ParsedOptions& options, const SecretU16String& sealPassword, Pool& pool,
-              CliStreams& io) {
+// is already written. A sealed file is checked before its password is asked for, so a mistyped
+// name never costs the typing.
+int BuildPool(const ParsedOptions& options, Pool& pool, CliStreams& io) {
     const bool sealed = options.Has("--sealed");
     const std::string& path = options.Value(sealed ? "--sealed" : "--keyfile");
     const std::filesystem::path file = PathFromUtf8(path);
     if (sealed) {
         CliMountSteps steps(io, options);
-        if (!CryptSucceeded(MountWithWarnings(steps, sealPassword.view(), file, pool)))
+        if (!MountFileAcceptable(steps, file)) return steps.FailedStatus();
+        SecretU16String password;
+        if (int status = ReadSealPassword(io, false, path, password); status != kExitDone)
+            return status;
+        if (!CryptSucceeded(MountWithWarnings(steps, password.view(), file, pool)))
             return steps.FailedStatus();
     } else {
         WeakKeyfileConsent consent{options.Has(kAcceptWeakKeyfileOption), {}};
@@ -422,6 +440,12 @@ int ReadMasterPassword(const ParsedOptions& options, CliStreams& io, SecretU16St
     return kExitDone;
 }
 
+// --clip: the clipboard must be reachable before anything secret is typed for it.
+int CheckClipboard(int clipSeconds, CliStreams& io) {
+    if (clipSeconds == 0 || ClipboardReachable(io.err)) return kExitDone;
+    return kExitError;
+}
+
 // ---- The subcommands -------------------------------------------------------------------------
 
 int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
@@ -453,18 +477,19 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     if (std::cmp_greater(username.size(), kMaxTextLength))
         return UsageError(io, &command, "--username: " + TooLongMessage(kMaxTextLength));
 
-    // Secrets are read in a fixed order: the seal password, then the master password.
-    SecretU16String sealPassword;
-    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
-        return status;
+    const auto nothingToHash = [&] {
+        return UsageError(io, &command, "a site name, a master password or a username is needed");
+    };
+    if (site.empty() && username.empty() && !options.Has("--master")) return nothingToHash();
+    if (int status = CheckClipboard(clipSeconds, io); status != kExitDone) return status;
+
+    // Everything else is checked before a secret is asked for; they are read in a fixed order:
+    // the seal password (with the pool), then the master password.
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, *pool, io); status != kExitDone) return status;
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
-    if (site.empty() && master.empty() && username.empty()) {
-        return UsageError(io, &command, "a site name, a master password or a username is needed");
-    }
-    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
-    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
-        return status;
+    if (site.empty() && master.empty() && username.empty()) return nothingToHash();
     WarnAboutCodePage(io, "site name", site, AnsiTextKind::Shown);
     WarnAboutCodePage(io, "username", username, AnsiTextKind::Shown);
     WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
@@ -488,12 +513,8 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
 
 int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
     if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
-    SecretU16String sealPassword;
-    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
-        return status;
     const SecretPool pool;  // locked in memory, wiped whichever way the command ends
-    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
-        return status;
+    if (int status = BuildPool(options, *pool, io); status != kExitDone) return status;
     const auto& table = options.Has("--alnum") ? pool->alnum : pool->symbols;
     for (std::size_t row = 0; row < kTabulaSide; ++row) {
         io.out.write(table.data() + row * kTabulaSide, kTabulaSide);
@@ -504,14 +525,10 @@ int RunTabula(const Subcommand& command, const ParsedOptions& options, CliStream
 
 int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliStreams& io) {
     if (int status = CheckPoolSource(command, options, io); status != kExitDone) return status;
-    SecretU16String sealPassword;
-    if (int status = ReadMountPassword(options, io, sealPassword); status != kExitDone)
-        return status;
+    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
+    if (int status = BuildPool(options, *pool, io); status != kExitDone) return status;
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
-    const SecretPool pool;  // locked in memory, wiped whichever way the command ends
-    if (int status = BuildPool(options, sealPassword, *pool, io); status != kExitDone)
-        return status;
     WriteKeyfileFingerprint(io.out, *pool);
     if (options.Has("--master")) {
         WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
@@ -564,15 +581,23 @@ int RunCli(const std::vector<std::string>& args, CliStreams io) {
     const std::string& first = args[0];
     if (IsHelp(first) || first == "help") {
         const Subcommand* about = args.size() > 1 ? Commands().Find(args[1]) : nullptr;
-        if (args.size() > 2 || (args.size() == 2 && about == nullptr)) {
+        if (args.size() > 2)
             return UsageError(io, nullptr, "help takes at most the name of a subcommand");
+        if (args.size() == 2 && about == nullptr) {
+            std::string names;
+            for (const Subcommand& c : Commands().commands)
+                names += (names.empty() ? "" : ", ") + std::string(c.name);
+            return UsageError(
+                io, nullptr,
+                "help: unknown subcommand '" + args[1] + "' (the subcommands are " + names + ")");
         }
         WriteHelp(io.out, Commands(), about);
         return FinishOutput(io);
     }
     if (first == "--version" || first == "-V") {
         if (args.size() > 1) return UsageError(io, nullptr, first + " takes no arguments");
-        io.out << TESSARO_VERSION_TEXT << '\n';
+        // The full version first, for scripts; then the About box's words for it.
+        io.out << TESSARO_VERSION_TEXT << " (" << TESSARO_ABOUT_VERSION_TEXT << ")\n";
         return FinishOutput(io);
     }
     const Subcommand* command = Commands().Find(first);

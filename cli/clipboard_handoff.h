@@ -18,6 +18,10 @@ namespace tessaro {
 // false).
 bool HandOffToClipboard(std::string_view password, int seconds, std::ostream& err);
 
+// Whether the clipboard could be had now (the helper is there and the display answers), asked
+// before any secret is typed; says why not on `err` (then returns false).
+bool ClipboardReachable(std::ostream& err);
+
 // "the password is on the clipboard and will be cleared in 45 seconds.": what a successful
 // hand-off says after "tessaro-cli: ".
 std::string ClipboardHandedOffText(int seconds);

@@ -78,29 +78,27 @@ std::string ReadAnswer(int fd, bool& timedOut) {
     }
 }
 
-}  // namespace
+// What one run of the helper said and how it ended.
+struct HelperRun {
+    bool started = false;
+    bool timedOut = false;
+    bool exitedWell = false;
+    std::string said;  // without its line end
+};
 
-bool HandOffToClipboard(std::string_view password, int seconds, std::ostream& err) {
-    std::string helper = FindHelper();
-    if (helper.empty()) {
-        err << "tessaro-cli: the clipboard helper " << kHelperName
-            << " was not found beside tessaro-cli or in " << TESSARO_LIBEXEC_DIR << ".\n";
-        return false;
-    }
+// Runs the helper with `argument`, writes `input` (the password, or nothing) to its standard
+// input and waits for its answer.
+HelperRun RunHelper(std::string helper, std::string argument, std::string_view input) {
+    HelperRun run;
     int secret[2], answer[2];
-    if (::pipe2(secret, O_CLOEXEC) != 0) {
-        err << "tessaro-cli: the clipboard helper could not be started.\n";
-        return false;
-    }
+    if (::pipe2(secret, O_CLOEXEC) != 0) return run;
     if (::pipe2(answer, O_CLOEXEC) != 0) {
         ::close(secret[0]);
         ::close(secret[1]);
-        err << "tessaro-cli: the clipboard helper could not be started.\n";
-        return false;
+        return run;
     }
     // Everything exec needs is made before fork: the child only moves descriptors and execs.
-    std::string secondsText = std::to_string(seconds);
-    char* const argv[] = {helper.data(), secondsText.data(), nullptr};
+    char* const argv[] = {helper.data(), argument.data(), nullptr};
     const pid_t pid = ::fork();
     if (pid == 0) {
         MoveTo(secret[0], STDIN_FILENO);
@@ -113,39 +111,64 @@ bool HandOffToClipboard(std::string_view password, int seconds, std::ostream& er
     if (pid < 0) {
         ::close(secret[1]);
         ::close(answer[0]);
-        err << "tessaro-cli: the clipboard helper could not be started.\n";
-        return false;
+        return run;
     }
+    run.started = true;
 
     // A helper that has already failed closes its end; that must be a message, not SIGPIPE.
     struct sigaction ignore = {}, previous = {};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &previous);
-    WriteAll(secret[1], password.data(), password.size());
+    WriteAll(secret[1], input.data(), input.size());
     ::close(secret[1]);
     ::sigaction(SIGPIPE, &previous, nullptr);
 
-    bool timedOut = false;
-    std::string said = ReadAnswer(answer[0], timedOut);
+    run.said = ReadAnswer(answer[0], run.timedOut);
     ::close(answer[0]);
-    if (timedOut) ::kill(pid, SIGKILL);
+    if (run.timedOut) ::kill(pid, SIGKILL);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    const bool exitedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!timedOut && exitedWell && said == "ok\n") {
-        err << "tessaro-cli: " << ClipboardHandedOffText(seconds) << '\n';
-        return true;
+    run.exitedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    while (!run.said.empty() && (run.said.back() == '\n' || run.said.back() == '\r'))
+        run.said.pop_back();
+    return run;
+}
+
+// Runs the helper and says on `err` why it failed, if it did.
+bool AskHelper(std::string_view argument, std::string_view input, std::ostream& err) {
+    const std::string helper = FindHelper();
+    if (helper.empty()) {
+        err << "tessaro-cli: the clipboard helper " << kHelperName
+            << " was not found beside tessaro-cli or in " << TESSARO_LIBEXEC_DIR << ".\n";
+        return false;
     }
-    while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();
-    if (timedOut) {
-        said = "the desktop's clipboard did not answer.";
-    } else if (said.empty()) {
-        said = "the clipboard helper " + helper +
-               " ended without putting the password on the clipboard.";
+    HelperRun run = RunHelper(helper, std::string(argument), input);
+    if (!run.started) {
+        err << "tessaro-cli: the clipboard helper could not be started.\n";
+        return false;
     }
-    err << "tessaro-cli: " << said << '\n';
+    if (!run.timedOut && run.exitedWell && run.said == "ok") return true;
+    if (run.timedOut) {
+        run.said = "the desktop's clipboard did not answer.";
+    } else if (run.said.empty()) {
+        run.said = "the clipboard helper " + helper +
+                   " ended without putting the password on the clipboard.";
+    }
+    err << "tessaro-cli: " << run.said << '\n';
     return false;
+}
+
+}  // namespace
+
+bool ClipboardReachable(std::ostream& err) {
+    return AskHelper("--check", {}, err);
+}
+
+bool HandOffToClipboard(std::string_view password, int seconds, std::ostream& err) {
+    if (!AskHelper(std::to_string(seconds), password, err)) return false;
+    err << "tessaro-cli: " << ClipboardHandedOffText(seconds) << '\n';
+    return true;
 }
 
 }  // namespace tessaro

@@ -136,6 +136,11 @@ bool ParseNumber(const std::string& text, Number& value) {
 
 }  // namespace
 
+// A Windows session always has a clipboard; a program holding it open is waited for at the copy.
+bool ClipboardReachable(std::ostream&) {
+    return true;
+}
+
 bool HandOffToClipboard(std::string_view password, int seconds, std::ostream& err) {
     const DWORD sequence = PutPassword(password);
     if (sequence == 0) {

@@ -25,6 +25,11 @@ public:
 std::unique_ptr<ClipboardOwner> TakeX11Clipboard(std::string_view text, std::string& error);
 std::unique_ptr<ClipboardOwner> TakeWaylandClipboard(std::string_view text, std::string& error);
 
+// Each tells whether the clipboard of the display the environment names could be taken (the
+// display answers and, on Wayland, offers what taking it needs), without taking it; else why not.
+bool ReachX11Clipboard(std::string& error);
+bool ReachWaylandClipboard(std::string& error);
+
 // Milliseconds left until `deadline` for poll(), never negative.
 int MillisecondsUntil(ClipboardOwner::Deadline deadline);
 

@@ -7,6 +7,7 @@
 // seconds, or until another program puts something on the clipboard, which it then leaves alone.
 //
 // usage: tessaro-clip SECONDS   (password on standard input)
+//        tessaro-clip --check   (whether the clipboard could be had, taking nothing)
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -86,6 +87,27 @@ void PointAtNull(std::initializer_list<int> fds) {
     if (null > STDERR_FILENO) close(null);
 }
 
+// Tries Wayland first where there is one: a program on X11 there (through Xwayland) reaches
+// native Wayland programs' clipboard only as the compositor relays it, and some relay only while
+// an X11 window has the focus. Xwayland remains the way on compositors without data-control.
+// False with the reason when neither display gave the clipboard.
+template <class Wayland, class X11>
+bool ReachClipboard(std::string& reason, Wayland wayland, X11 x11) {
+    std::string waylandError, x11Error;
+    if (HasValue("WAYLAND_DISPLAY") && wayland(waylandError)) return true;
+    if (HasValue("DISPLAY") && x11(x11Error)) return true;
+    if (waylandError.empty() && x11Error.empty()) {
+        reason =
+            "there is no desktop session to put the password on its clipboard (neither "
+            "WAYLAND_DISPLAY nor DISPLAY is set).";
+        return false;
+    }
+    reason = "the password could not be put on the clipboard: " + waylandError;
+    if (!waylandError.empty() && !x11Error.empty()) reason += "; ";
+    reason += x11Error + ".";
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +122,15 @@ int main(int argc, char** argv) {
 
     int seconds = 0;
     const std::string_view arg = argc == 2 ? argv[1] : "";
+    // tessaro-cli asks first, before the user types any secret, whether the clipboard can be had.
+    if (arg == "--check") {
+        PointAtNull({STDIN_FILENO});
+        std::string reason;
+        if (!ReachClipboard(reason, tessaro::ReachWaylandClipboard, tessaro::ReachX11Clipboard))
+            Fail(reason);
+        Answer("ok");
+        return 0;
+    }
     const auto parsed = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
     if (argc != 2 || parsed.ec != std::errc() || parsed.ptr != arg.data() + arg.size() ||
         seconds < 1 || seconds > tessaro::kMaxClipSeconds || isatty(STDIN_FILENO)) {
@@ -110,24 +141,19 @@ int main(int argc, char** argv) {
     PointAtNull({STDIN_FILENO});
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
 
-    // Wayland first where there is one: a program on X11 there (through Xwayland) reaches native
-    // Wayland programs' clipboard only as the compositor relays it, and some relay only while an
-    // X11 window has the focus. Xwayland remains the way on compositors without data-control.
-    std::string waylandError, x11Error;
     std::unique_ptr<tessaro::ClipboardOwner> owner;
-    if (HasValue("WAYLAND_DISPLAY")) owner = tessaro::TakeWaylandClipboard(text, waylandError);
-    if (!owner && HasValue("DISPLAY")) owner = tessaro::TakeX11Clipboard(text, x11Error);
-    if (!owner) {
-        if (waylandError.empty() && x11Error.empty()) {
-            Fail(
-                "there is no desktop session to put the password on its clipboard (neither "
-                "WAYLAND_DISPLAY nor DISPLAY is set).");
-        }
-        std::string reason = "the password could not be put on the clipboard: " + waylandError;
-        if (!waylandError.empty() && !x11Error.empty()) reason += "; ";
-        reason += x11Error + ".";
+    std::string reason;
+    if (!ReachClipboard(
+            reason,
+            [&](std::string& error) {
+                owner = tessaro::TakeWaylandClipboard(text, error);
+                return owner != nullptr;
+            },
+            [&](std::string& error) {
+                owner = tessaro::TakeX11Clipboard(text, error);
+                return owner != nullptr;
+            }))
         Fail(reason);
-    }
 
     // The clipboard is ours. The first process reports that and ends, so tessaro-cli returns at
     // once; a child in a session of its own keeps the clipboard, and a closed terminal does not

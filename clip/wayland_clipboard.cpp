@@ -39,7 +39,8 @@ public:
         wl_display_disconnect(display_);
     }
 
-    bool Take(std::string& error) {
+    // Finds what taking the clipboard needs (the data-control manager and a seat), taking nothing.
+    bool Bind(std::string& error) {
         registry_ = wl_display_get_registry(display_);
         wl_registry_add_listener(registry_, &kRegistryListener, this);
         if (wl_display_roundtrip(display_) < 0) {
@@ -56,6 +57,11 @@ public:
             error = "the Wayland compositor has no seat, so there is no clipboard";
             return false;
         }
+        return true;
+    }
+
+    bool Take(std::string& error) {
+        if (!Bind(error)) return false;
         device_ = zwlr_data_control_manager_v1_get_data_device(manager_, seat_);
         zwlr_data_control_device_v1_add_listener(device_, &kDeviceListener, this);
         source_ = zwlr_data_control_manager_v1_create_data_source(manager_);
@@ -159,16 +165,29 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ClipboardOwner> TakeWaylandClipboard(std::string_view text, std::string& error) {
+namespace {
+
+std::unique_ptr<WaylandClipboardOwner> Connect(std::string_view text, std::string& error) {
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr) {
         const char* name = std::getenv("WAYLAND_DISPLAY");
         error = std::string("the Wayland display ") + (name ? name : "") + " could not be reached";
         return nullptr;
     }
-    auto owner = std::make_unique<WaylandClipboardOwner>(display, text);
-    if (!owner->Take(error)) return nullptr;
+    return std::make_unique<WaylandClipboardOwner>(display, text);
+}
+
+}  // namespace
+
+std::unique_ptr<ClipboardOwner> TakeWaylandClipboard(std::string_view text, std::string& error) {
+    auto owner = Connect(text, error);
+    if (!owner || !owner->Take(error)) return nullptr;
     return owner;
+}
+
+bool ReachWaylandClipboard(std::string& error) {
+    const auto owner = Connect({}, error);
+    return owner && owner->Bind(error);
 }
 
 }  // namespace tessaro

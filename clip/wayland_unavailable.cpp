@@ -8,4 +8,8 @@ std::unique_ptr<ClipboardOwner> TakeWaylandClipboard(std::string_view, std::stri
     return nullptr;
 }
 
+bool ReachWaylandClipboard(std::string& error) {
+    return TakeWaylandClipboard({}, error) != nullptr;
+}
+
 }  // namespace tessaro

@@ -155,15 +155,31 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ClipboardOwner> TakeX11Clipboard(std::string_view text, std::string& error) {
+namespace {
+
+Display* OpenDisplay(std::string& error) {
     XSetErrorHandler(IgnoreXError);
     XSetIOErrorHandler(ExitOnXIoError);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         const char* name = std::getenv("DISPLAY");
         error = std::string("the X display ") + (name ? name : "") + " could not be opened";
-        return nullptr;
     }
+    return display;
+}
+
+}  // namespace
+
+bool ReachX11Clipboard(std::string& error) {
+    Display* display = OpenDisplay(error);
+    if (display == nullptr) return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+std::unique_ptr<ClipboardOwner> TakeX11Clipboard(std::string_view text, std::string& error) {
+    Display* display = OpenDisplay(error);
+    if (display == nullptr) return nullptr;
     auto owner = std::make_unique<X11ClipboardOwner>(display, text);
     if (!owner->Take(error)) return nullptr;
     return owner;

@@ -8,4 +8,8 @@ std::unique_ptr<ClipboardOwner> TakeX11Clipboard(std::string_view, std::string& 
     return nullptr;
 }
 
+bool ReachX11Clipboard(std::string& error) {
+    return TakeX11Clipboard({}, error) != nullptr;
+}
+
 }  // namespace tessaro

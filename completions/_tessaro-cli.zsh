@@ -8,6 +8,7 @@ local -a source_opts
 source_opts=(
   '(-k --keyfile --sealed)'{-k+,--keyfile=}'[keyfile to build the tables from]:keyfile:_files'
   '(-k --keyfile --sealed)--sealed=[sealed keyfile to mount with its password]:sealed file:_files'
+  '(-k --keyfile)--standalone[with --sealed: read the whole file when no sealed keyfile at its end opens]'
 )
 
 _arguments -C \

@@ -42,7 +42,7 @@ _tessaro_cli() {
         esac
     done
 
-    local words
+    local words=""
     case $subcommand in
     "")
         if [[ $cur == -* ]]; then
@@ -56,12 +56,12 @@ _tessaro_cli() {
         [[ ${COMP_WORDS[COMP_CWORD - 1]} == help ]] && words="derive seal tabula fingerprint"
         ;;
     derive)
-        words="--keyfile -k --sealed --site -s --username -u --master -m --length -l --no-symbols
-               --clip -c --expect --help"
+        words="--keyfile -k --sealed --standalone --site -s --username -u --master -m --length -l
+               --no-symbols --clip -c --expect --help"
         ;;
     seal) words="--keyfile -k --host --help" ;;
-    tabula) words="--keyfile -k --sealed --alnum --expect --help" ;;
-    fingerprint) words="--keyfile -k --sealed --master -m --expect --help" ;;
+    tabula) words="--keyfile -k --sealed --standalone --alnum --expect --help" ;;
+    fingerprint) words="--keyfile -k --sealed --standalone --master -m --expect --help" ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
 }

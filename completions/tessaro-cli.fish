@@ -15,6 +15,7 @@ complete -c tessaro-cli -l help -d 'Print a summary of the command line'
 
 complete -c tessaro-cli -n "__fish_seen_subcommand_from $subcommands" -s k -l keyfile -r -F -d Keyfile
 complete -c tessaro-cli -n "__fish_seen_subcommand_from $pool_commands" -l sealed -r -F -d 'Sealed keyfile to mount'
+complete -c tessaro-cli -n "__fish_seen_subcommand_from $pool_commands" -l standalone -d 'With --sealed: read the whole file when no sealed keyfile at its end opens'
 complete -c tessaro-cli -n "__fish_seen_subcommand_from seal" -l host -r -F -d 'File the sealed keyfile is appended to'
 
 complete -c tessaro-cli -n "__fish_seen_subcommand_from derive" -s s -l site -x -d 'Site or application name'

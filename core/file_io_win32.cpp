@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "file_io.h"
+#include "lock_wait.h"
 
 namespace tessaro {
 namespace {
@@ -95,11 +96,15 @@ bool QueryInfo(HANDLE file, OpenFileInfo& info) {
     return true;
 }
 
-// Locks the whole file, shared or exclusive, waiting for whoever holds it.
-bool LockWhole(HANDLE file, bool exclusive) {
+// One try at locking the whole file, shared or exclusive, without waiting; GetLastError says why
+// it Failed.
+LockTry TryLockWhole(HANDLE file, bool exclusive) {
     OVERLAPPED at{};
-    return LockFileEx(file, exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0, 0, MAXDWORD, MAXDWORD, &at) !=
-           0;
+    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    if (LockFileEx(file, flags, 0, MAXDWORD, MAXDWORD, &at)) return LockTry::Locked;
+    const DWORD error = GetLastError();
+    return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? LockTry::Held
+                                                                      : LockTry::Failed;
 }
 
 OVERLAPPED At(std::uint64_t offset) {
@@ -237,8 +242,12 @@ ReadableFile::ReadableFile(const std::filesystem::path& path) {
     }
     // A seal holds the exclusive lock while it appends or cuts back; waiting for it here means
     // the size below and every read see a finished trailer or none. A file system without locks
-    // is read all the same.
-    (void)LockWhole(file, false);
+    // is read all the same; a lock that stays held gives up with nothing read.
+    if (WaitForLock(path, [&] { return TryLockWhole(file, false); }) == LockWait::Busy) {
+        check_ = FileCheck::Busy;
+        CloseHandle(file);
+        return;
+    }
     if (!QueryInfo(file, info)) {
         error_ = static_cast<int>(GetLastError());
         check_ = FileCheck::Unreadable;
@@ -337,8 +346,21 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
         }
         // The lock goes with the handle. Held from here, the length and every byte up to the end
         // of the append or the cut-back are this writer's alone.
-        if (!LockWhole(file, true) || !QueryInfo(file, info)) {
-            const DWORD error = GetLastError();
+        DWORD error = 0;
+        const LockWait locked = WaitForLock(path, [&] {
+            const LockTry tried = TryLockWhole(file, true);
+            error = GetLastError();
+            return tried;
+        });
+        if (locked == LockWait::Busy) {
+            // A file this call made is not left behind, unless the other program wrote to it.
+            OpenFileInfo now;
+            if (created && QueryInfo(file, now) && now.size == 0) RemoveOnClose(file);
+            CloseHandle(file);
+            return result(AppendResult::Busy, 0);
+        }
+        if (locked == LockWait::Failed || !QueryInfo(file, info)) {
+            if (locked != LockWait::Failed) error = GetLastError();
             CloseHandle(file);
             return result(AppendResult::OpenFailed, error);
         }

@@ -21,6 +21,9 @@ std::vector<KeyfileWarning> KeyfileWarnings(const Pool& pool, const PoolOrigin& 
             break;
         case PoolLoad::MountedAppended:
             break;
+        case PoolLoad::MountedEarlier:
+            warnings.insert(warnings.begin(), KeyfileWarning::MountedEarlier);
+            break;
         case PoolLoad::MountedStandalone:
             // The pool is still built (standalone sealed files must keep working), but it may
             // well be built from garbage, and only the user can tell which.

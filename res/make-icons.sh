@@ -18,3 +18,5 @@ for size in 16 32 48 64 128 256; do
   convert -size 256x256 xc:none "${draw[@]}" -filter Lanczos -resize "${size}x${size}" \
     -depth 8 -define png:exclude-chunks=date,time -strip "PNG32:tessaro-${size}.png"
 done
+# The Windows program's icon resource: the sizes its window, taskbar and Explorer ask for.
+convert tessaro-16.png tessaro-32.png tessaro-48.png tessaro-128.png tessaro.ico

@@ -14,48 +14,10 @@
 #include "sealed_keyfile_detail.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
+#include "trailer_search.h"
 
 namespace tessaro {
 namespace {
-
-enum class TrailerRead { Found, Absent, ReadFailed };
-
-// Where a sealed keyfile lies in its file.
-struct SealedSpan {
-    std::uint64_t offset = 0;
-    std::uint64_t length = 0;
-};
-
-// Looks for a trailer at the end of a file of `size` bytes, reading from the end only. On Found,
-// `sealed` is where the sealed keyfile in front of the header lies.
-TrailerRead ReadTrailer(SteadyReads& reads, std::uint64_t size, std::string_view password,
-                        SealedSpan& sealed) {
-    std::uint8_t lengthByte = 0;
-    if (!reads.ReadAt(size - 1, std::span<std::uint8_t>(&lengthByte, 1)))
-        return TrailerRead::ReadFailed;
-    const unsigned headerLength = lengthByte;
-    if (headerLength < kMinSealedHeaderLength) return TrailerRead::Absent;
-
-    std::array<std::uint8_t, 255> sealedHeader{};
-    const std::uint64_t headerStart = size - 1 - headerLength;
-    if (!reads.ReadAt(headerStart, std::span<std::uint8_t>(sealedHeader.data(), headerLength)))
-        return TrailerRead::ReadFailed;
-    std::array<std::uint8_t, 255> header{};
-    std::size_t headerPlainLength = 0;
-    const bool opened =
-        DecryptWithPassword(std::span<const std::uint8_t>(sealedHeader.data(), headerLength),
-                            header, headerPlainLength, password);
-    // -1 (never a length that fits) for a header that did not open or has no magic.
-    const std::int64_t sealedLength =
-        opened ? ReadSealedHeader(std::span<const std::uint8_t>(header.data(), headerPlainLength))
-                     .value_or(-1)
-               : -1;
-    SecureWipe(header.data(), header.size());
-    if (!TrailerFits(sealedLength, headerLength, size)) return TrailerRead::Absent;
-    sealed.length = static_cast<std::uint64_t>(sealedLength);
-    sealed.offset = headerStart - sealed.length;
-    return TrailerRead::Found;
-}
 
 // A source refused as a keyfile loaded directly would be.
 CryptStatus StatusFor(KeyfileStatus refused) {
@@ -142,7 +104,7 @@ CryptStatus StatusFor(AppendResult appended) {
 
 bool CryptSucceeded(CryptStatus status) {
     return status == CryptStatus::Sealed || status == CryptStatus::MountedAppended ||
-           status == CryptStatus::MountedStandalone;
+           status == CryptStatus::MountedStandalone || status == CryptStatus::MountedEarlier;
 }
 
 CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& source,
@@ -234,6 +196,15 @@ CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFi
                 case TrailerRead::Absent:
                     break;
             }
+            switch (FindEarlierTrailer(reads, sourceSize, narrowPassword, sealed)) {
+                case TrailerRead::Found:
+                    return OpenIntoPool(reads, sealed, narrowPassword, pool,
+                                        CryptStatus::MountedEarlier, consent, degenerate);
+                case TrailerRead::ReadFailed:
+                    return CryptStatus::SourceUnreadable;
+                case TrailerRead::Absent:
+                    break;
+            }
             // Standalone: the whole file (at most its first 10 MiB) is one sealed keyfile. It may
             // just as well be a keyfile that never was sealed, so its bytes are handled as secret.
             sealed = {0, std::min(sourceSize, kMaxKeyfileBytes)};
@@ -288,11 +259,22 @@ CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::pat
         });
 }
 
-CryptResult CheckSealFiles(const std::filesystem::path& source,
-                           const std::filesystem::path& destination) {
-    return OnOpenedSource(
+std::optional<CryptResult> CheckSealFiles(const std::filesystem::path& source,
+                                          const std::filesystem::path& destination) {
+    const CryptResult checked = OnOpenedSource(
         u"", source, FileRole::Keyfile,
         [&](std::string_view, ReadableFile& file) { return CheckDestination(file, destination); });
+    if (checked == CryptStatus::Sealed) return std::nullopt;
+    return checked;
+}
+
+std::optional<CryptResult> CheckMountFile(const std::filesystem::path& source) {
+    const CryptResult checked =
+        OnOpenedSource(u"", source, FileRole::SealedFile, [](std::string_view, ReadableFile&) {
+            return CryptResult{CryptStatus::MountedAppended, FileRole::SealedFile};
+        });
+    if (CryptSucceeded(checked)) return std::nullopt;
+    return checked;
 }
 
 CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
@@ -304,8 +286,14 @@ CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesyst
 }
 
 PoolLoad MountedPoolLoad(CryptStatus mounted) {
-    return mounted == CryptStatus::MountedStandalone ? PoolLoad::MountedStandalone
-                                                     : PoolLoad::MountedAppended;
+    switch (mounted) {
+        case CryptStatus::MountedStandalone:
+            return PoolLoad::MountedStandalone;
+        case CryptStatus::MountedEarlier:
+            return PoolLoad::MountedEarlier;
+        default:
+            return PoolLoad::MountedAppended;
+    }
 }
 
 CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,

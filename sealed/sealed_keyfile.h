@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "file_result.h"
@@ -17,16 +18,22 @@ enum class CryptMode { Seal, Mount };
 
 enum class CryptStatus {
     Sealed,
-    MountedAppended,    // the trailer at the end of the file was found and used
-    MountedStandalone,  // no trailer: the file was read as one sealed buffer
-    DoesNotExist,       // no such source file
-    TooSmall,           // the source has fewer than kMinKeyfileSize bytes
-    SourceUnreadable,   // the source cannot be reached or opened, or is shorter than its size said
-    SourceNotRegular,   // the source is a folder, device, pipe or socket
-    SourceChanged,      // something wrote to the source while it was read
-    Degenerate,         // the keyfile's tables are degenerate (IsDegenerateKeyfile) and it was not
-                        // accepted: nothing was written, the pool is unchanged (the result's
-                        // `degenerate` holds the measure)
+    MountedAppended,  // the trailer at the end of the file was found and used
+    // The end of the file holds no trailer that opens with the password (the remains of a seal
+    // that was cut off, or a seal made with another password), and the last complete one before
+    // it that does was used.
+    MountedEarlier,
+    MountedStandalone,   // no trailer: the file was read as one sealed buffer
+    StandaloneDeclined,  // no trailer, and reading the file as one sealed buffer was declined:
+                         // the pool is as it was
+    DoesNotExist,        // no such source file
+    TooSmall,            // the source has fewer than kMinKeyfileSize bytes
+    SourceUnreadable,    // the source cannot be reached or opened, or is shorter than its size said
+    SourceNotRegular,    // the source is a folder, device, pipe or socket
+    SourceChanged,       // something wrote to the source while it was read
+    Degenerate,          // the keyfile's tables are degenerate (IsDegenerateKeyfile) and it was not
+                         // accepted: nothing was written, the pool is unchanged (the result's
+                         // `degenerate` holds the measure)
     DestinationUnopenable,
     DestinationNotRegular,  // the destination is a folder, device, pipe or socket
     OntoItself,             // the destination is the keyfile itself, by whatever name, link or
@@ -65,26 +72,31 @@ CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::pat
 
 // What SealKeyfile checks before it reads the keyfile, without a password: the keyfile is a
 // regular file of at least the minimum size, and the destination (when it exists) is a regular
-// file other than the keyfile. A front end calls it before asking for the password; Sealed when
-// both pass.
-CryptResult CheckSealFiles(const std::filesystem::path& source,
-                           const std::filesystem::path& destination);
+// file other than the keyfile. A front end calls it before asking for the password; nothing when
+// both pass, else the refusal SealKeyfile would give.
+std::optional<CryptResult> CheckSealFiles(const std::filesystem::path& source,
+                                          const std::filesystem::path& destination);
 
-// Finds the trailer at the end of `source` (reading only the trailer, never the host) or else
-// takes the file as one sealed buffer, and rebuilds `pool` from the unsealed keyfile. A wrong
-// password is not an error: the trailer's header does not open, so the whole file is read as a
-// standalone sealed keyfile (MountedStandalone), which gives a pool built from other bytes and is
-// worth a warning. The pool is changed only when everything the mount needs was read, unchanged,
-// and its tables are not degenerate or `consent` accepts them. A failure is about the sealed
-// file.
+// What MountSealedKeyfile checks before it needs the password: the file is a regular file of at
+// least the minimum size. Nothing when it passes, else the refusal the mount would give.
+std::optional<CryptResult> CheckMountFile(const std::filesystem::path& source);
+
+// Finds the trailer at the end of `source` (reading only the trailer, never the host); else the
+// last complete trailer before the end that opens with the password (FindEarlierTrailer: a later
+// seal was cut off, or made with another password; MountedEarlier); else takes the file as one
+// sealed buffer; and rebuilds `pool` from the unsealed keyfile. A wrong password is not an error:
+// no header opens, so the whole file is read as a standalone sealed keyfile (MountedStandalone),
+// which gives a pool built from other bytes and is worth a warning. The pool is changed only when
+// everything the mount needs was read, unchanged, and its tables are not degenerate or `consent`
+// accepts them. A failure is about the sealed file.
 //
 // Both open the source once and check and read it through that descriptor; a mount waits for a
 // seal that is appending to the file (ReadableFile).
 CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
                                Pool& pool, KeyfileConsent consent = KeyfileConsent::AskFirst);
 
-// How a successful mount (MountedAppended or MountedStandalone) loaded the pool, for
-// KeyfileWarnings.
+// How a successful mount (MountedAppended, MountedEarlier or MountedStandalone) loaded the pool,
+// for KeyfileWarnings.
 PoolLoad MountedPoolLoad(CryptStatus mounted);
 
 // SealKeyfile or MountSealedKeyfile by `mode`: the one entry the seal and mount workflows use.

@@ -4,7 +4,8 @@
 #  1. the engine's and the CLI's tests through ctest, then the AES and seal tests again on the
 #     constant-time AES code;
 #  2. the cross-check against the Linux build (tools/windows-cross-check.sh);
-#  3. the zip and the installer (tools/package.sh --windows), installed, run and uninstalled
+#  3. the window (tessaro.exe) driven under Wine on Xvfb (tests/e2e/win32_window_e2e.sh);
+#  4. the zip and the installer (tools/package.sh --windows), installed, run and uninstalled
 #     (tests/packaging/windows_package_test.sh).
 #   tools/test-windows.sh [LINUX_BUILD_DIR]
 # LINUX_BUILD_DIR (default build/) holds the Linux tessaro-cli the Windows one is held to. Any
@@ -19,7 +20,7 @@ windows=${WINDOWS_BUILD_DIR:-build-windows}
 jobs=${JOBS:-$(nproc)}
 [ -x "$linux/cli/tessaro-cli" ] || { echo "no Linux build in $linux/ (tools/build.sh)" >&2; exit 1; }
 
-BUILD_DIR=$windows TESSARO_BUILD_TESTS=ON TARGETS="tessaro-cli crypto_tests core_tests sealed_tests cli_tests" \
+BUILD_DIR=$windows TESSARO_BUILD_TESTS=ON TARGETS="tessaro-cli tessaro crypto_tests core_tests sealed_tests cli_tests" \
   bash tools/build-windows.sh -DTESSARO_WERROR=ON
 
 echo "-- Windows tests under Wine"
@@ -30,6 +31,10 @@ TESSARO_AES_IMPL=ct tools/wine-run.sh "$windows/tests/sealed/sealed_tests.exe" -
 
 echo "-- Windows cross-check"
 bash tools/windows-cross-check.sh "$linux/cli/tessaro-cli" "$windows/cli/tessaro-cli.exe"
+
+echo "-- Windows window under Wine on Xvfb"
+bash tests/e2e/win32_window_e2e.sh "$windows/win32/tessaro.exe" "$linux/cli/tessaro-cli" \
+  "$windows/e2e-artefacts"
 
 echo "-- Windows packages"
 mapfile -t packages < <(bash tools/package.sh --windows)

@@ -183,6 +183,14 @@
         <translation>Die Schlüsseldatei konnte nicht verschlüsselt werden. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>Am Ende von „%1“ wurde mit diesem Passwort keine verschlüsselte Schlüsseldatei gefunden.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Um die ganze Datei als eigenständige verschlüsselte Schlüsseldatei zu lesen, geben Sie --standalone an.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Geben Sie höchstens %1 Zeichen ein.</translation>
     </message>
@@ -197,10 +205,6 @@
     <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>Die Zieldatei ist die Schlüsseldatei selbst. An sich selbst angehängt, ergäbe die Schlüsseldatei von da an andere Passwörter und schützte nichts, denn ihre unverschlüsselten Bytes blieben davor stehen. Es wurde nichts geschrieben; wählen Sie eine andere Datei.</translation>
-    </message>
-    <message>
-        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
-        <translation>Am Ende dieser Datei wurde mit diesem Passwort keine verschlüsselte Schlüsseldatei gefunden, daher wurde die ganze Datei als eigenständige verschlüsselte Schlüsseldatei gelesen. Sofern sie keine ist, bedeutet das meist ein falsches Passwort oder eine nach dem Verschlüsseln geänderte Datei: Die Passwörter werden falsch sein.</translation>
     </message>
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
@@ -248,6 +252,14 @@
     <message>
         <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
         <translation>Entartete Schlüsseldatei, wie gewünscht verwendet: Ihre Tabellen sind nahezu gleichförmig, daher sind ihre Passwörter weit leichter zu erraten als üblich. Ein eigenes Foto oder ein komprimiertes Archiv eigener Dateien ist eine starke Schlüsseldatei.</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>In dieser Datei wurde mit diesem Passwort keine verschlüsselte Schlüsseldatei gefunden, daher wurde die ganze Datei als eigenständige verschlüsselte Schlüsseldatei gelesen. Sofern sie keine ist, bedeutet das meist ein falsches Passwort, eine Verschlüsselung auf diese Datei, die vor ihrem Ende abgebrochen wurde und vor der keine vollständige liegt, oder eine nach dem Verschlüsseln geänderte Datei: Die Passwörter werden falsch sein.</translation>
+    </message>
+    <message>
+        <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
+        <translation>Die verschlüsselte Schlüsseldatei am Ende dieser Datei lässt sich mit diesem Passwort nicht öffnen: Eine spätere Verschlüsselung wurde vor ihrem Ende abgebrochen (das Programm wurde beendet oder der Rechner fiel aus), oder sie wurde mit einem anderen Passwort erstellt. Geladen wurde die letzte vollständige verschlüsselte Schlüsseldatei davor, die sich mit diesem Passwort öffnen lässt: Prüfen Sie ihren Fingerabdruck und verschlüsseln Sie erneut, damit am Ende wieder eine vollständige steht.</translation>
     </message>
 </context>
 <context>

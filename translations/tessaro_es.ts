@@ -183,6 +183,14 @@
         <translation>No se pudo cifrar el archivo clave. No se ha escrito nada.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>No se encontró ningún archivo clave sellado al final de «%1» con esta contraseña.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Para leer el archivo entero como un archivo clave sellado independiente, indique --standalone.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Escriba como máximo %1 caracteres.</translation>
     </message>
@@ -197,10 +205,6 @@
     <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>El archivo de destino es el propio archivo clave. Sellado sobre sí mismo, el archivo clave daría otras contraseñas a partir de entonces y no protegería nada, porque sus bytes sin cifrar quedan delante. No se ha escrito nada; elija otro archivo.</translation>
-    </message>
-    <message>
-        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
-        <translation>No se encontró ningún archivo clave sellado al final de este archivo con esta contraseña, así que el archivo entero se leyó como un archivo clave sellado independiente. Salvo que lo sea, esto suele indicar una contraseña incorrecta o un archivo modificado después de sellarlo: las contraseñas serán incorrectas.</translation>
     </message>
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
@@ -248,6 +252,14 @@
     <message>
         <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
         <translation>Archivo de clave degenerado, usado como pidió: sus tablas son casi uniformes, por lo que sus contraseñas son mucho más fáciles de adivinar de lo habitual. Una foto suya o un archivo comprimido de sus propios archivos es un archivo de clave sólido.</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>No se encontró ningún archivo clave sellado en este archivo con esta contraseña, así que el archivo entero se leyó como un archivo clave sellado independiente. Salvo que lo sea, esto suele indicar una contraseña incorrecta, un sellado sobre este archivo que se interrumpió antes de terminar sin ninguno completo antes, o un archivo modificado después de sellarlo: las contraseñas serán incorrectas.</translation>
+    </message>
+    <message>
+        <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
+        <translation>El archivo clave sellado al final de este archivo no se abre con esta contraseña: un sellado posterior se interrumpió antes de terminar (se detuvo el programa o se apagó el equipo), o se hizo con otra contraseña. Se montó el último archivo clave sellado completo anterior que se abre con esta contraseña: compruebe su huella y vuelva a sellar para dejar uno completo al final.</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,14 @@
         <translation>Impossible de chiffrer le fichier clé. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>Aucun fichier clé scellé n&apos;a été trouvé à la fin de «&#xa0;%1&#xa0;» avec ce mot de passe.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Pour lire le fichier entier comme un fichier clé scellé autonome, indiquez --standalone.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Saisissez au plus %1 caractères.</translation>
     </message>
@@ -197,10 +205,6 @@
     <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>Le fichier de destination est le fichier clé lui-même. Scellé sur lui-même, le fichier clé donnerait ensuite d&apos;autres mots de passe et ne protégerait rien, car ses octets en clair restent devant. Rien n&apos;a été écrit&#xa0;; choisissez un autre fichier.</translation>
-    </message>
-    <message>
-        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
-        <translation>Aucun fichier clé scellé n&apos;a été trouvé à la fin de ce fichier avec ce mot de passe&#xa0;; le fichier entier a donc été lu comme un fichier clé scellé autonome. S&apos;il n&apos;en est pas un, cela signifie en général un mauvais mot de passe, ou un fichier modifié après le scellement&#xa0;: les mots de passe seront faux.</translation>
     </message>
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
@@ -248,6 +252,14 @@
     <message>
         <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
         <translation>Fichier clé dégénéré, utilisé à votre demande : ses tables sont presque uniformes, ses mots de passe sont donc bien plus faciles à deviner que d’habitude. Une photo que vous avez prise ou une archive compressée de vos propres fichiers fait un fichier clé solide.</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>Aucun fichier clé scellé n&apos;a été trouvé dans ce fichier avec ce mot de passe&#xa0;; le fichier entier a donc été lu comme un fichier clé scellé autonome. S&apos;il n&apos;en est pas un, cela signifie en général un mauvais mot de passe, un scellement sur ce fichier interrompu avant la fin sans aucun scellement complet avant lui, ou un fichier modifié après le scellement&#xa0;: les mots de passe seront faux.</translation>
+    </message>
+    <message>
+        <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
+        <translation>Le fichier clé scellé à la fin de ce fichier ne s&apos;ouvre pas avec ce mot de passe&#xa0;: un scellement ultérieur a été interrompu avant la fin (le programme a été arrêté ou la machine s&apos;est éteinte), ou il a été fait avec un autre mot de passe. Le dernier fichier clé scellé complet qui le précède et s&apos;ouvre avec ce mot de passe a été monté&#xa0;: vérifiez son empreinte, et scellez à nouveau pour en remettre un complet à la fin.</translation>
     </message>
 </context>
 <context>

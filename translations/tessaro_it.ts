@@ -183,6 +183,14 @@
         <translation>Impossibile cifrare il file chiave. Non è stato scritto nulla.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>Alla fine di «%1» non è stato trovato alcun file chiave sigillato con questa password.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Per leggere l&apos;intero file come file chiave sigillato autonomo, indicare --standalone.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Inserisci al massimo %1 caratteri.</translation>
     </message>
@@ -197,10 +205,6 @@
     <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>Il file di destinazione è il file chiave stesso. Sigillato su se stesso, il file chiave darebbe da allora password diverse e non proteggerebbe nulla, perché i suoi byte in chiaro restano davanti. Non è stato scritto nulla; scegliere un altro file.</translation>
-    </message>
-    <message>
-        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
-        <translation>Alla fine di questo file non è stato trovato alcun file chiave sigillato con questa password, quindi l&apos;intero file è stato letto come file chiave sigillato autonomo. A meno che non lo sia, di solito significa una password sbagliata o un file modificato dopo la sigillatura: le password saranno sbagliate.</translation>
     </message>
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
@@ -248,6 +252,14 @@
     <message>
         <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
         <translation>File chiave degenere, usato come richiesto: le sue tabelle sono quasi uniformi, quindi le sue password sono molto più facili da indovinare del solito. Una foto scattata da te o un archivio compresso dei tuoi file è un file chiave robusto.</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>In questo file non è stato trovato alcun file chiave sigillato con questa password, quindi l&apos;intero file è stato letto come file chiave sigillato autonomo. A meno che non lo sia, di solito significa una password sbagliata, una sigillatura su questo file interrotta prima della fine senza alcuna sigillatura completa prima di essa, o un file modificato dopo la sigillatura: le password saranno sbagliate.</translation>
+    </message>
+    <message>
+        <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
+        <translation>Il file chiave sigillato alla fine di questo file non si apre con questa password: una sigillatura successiva è stata interrotta prima della fine (il programma è stato fermato o il computer si è spento), oppure è stata fatta con un&apos;altra password. È stato montato l&apos;ultimo file chiave sigillato completo precedente che si apre con questa password: controllane l&apos;impronta e sigilla di nuovo per rimetterne uno completo alla fine.</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,14 @@
         <translation>キーファイルを暗号化できませんでした。何も書き込んでいません。</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>このパスワードでは、「%1」の末尾に封印されたキーファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>ファイル全体を単独の封印キーファイルとして読み込むには、--standalone を指定してください。</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>%1 文字以内で入力してください。</translation>
     </message>
@@ -195,10 +203,6 @@
     <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>保存先のファイルはキーファイルそのものです。キーファイルをそれ自身に封印すると、以後は別のパスワードになり、平文のバイトが先頭に残るため何も守れません。何も書き込んでいません。別のファイルを選んでください。</translation>
-    </message>
-    <message>
-        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
-        <translation>このパスワードでは、このファイルの末尾に封印されたキーファイルが見つからなかったため、ファイル全体を単独の封印キーファイルとして読み込みました。実際にそうでない限り、これは通常、パスワードの誤りか封印後にファイルが変更されたことを意味します。パスワードは正しくありません。</translation>
     </message>
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
@@ -245,6 +249,14 @@
     <message>
         <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
         <translation>縮退したキーファイルを指示どおり使用しています: 表がほぼ一様なため、パスワードは通常よりはるかに推測しやすくなります。自分で撮った写真や自分のファイルの圧縮アーカイブが強いキーファイルになります。</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>このパスワードでは、このファイルに封印されたキーファイルが見つからなかったため、ファイル全体を単独の封印キーファイルとして読み込みました。実際にそうでない限り、これは通常、パスワードの誤り、このファイルへの封印が完了前に中断されそれ以前に完全な封印がないこと、または封印後にファイルが変更されたことを意味します。パスワードは正しくありません。</translation>
+    </message>
+    <message>
+        <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
+        <translation>このファイルの末尾にある封印キーファイルは、このパスワードでは開けません。後の封印が完了前に中断されたか（プログラムが停止された、またはマシンが停止した）、別のパスワードで封印されています。それより前にある、このパスワードで開ける最後の完全な封印キーファイルをマウントしました。指紋を確認し、もう一度封印して末尾に完全なものを置いてください。</translation>
     </message>
 </context>
 <context>

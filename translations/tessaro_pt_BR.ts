@@ -183,6 +183,14 @@
         <translation>Não foi possível criptografar o arquivo-chave. Nada foi gravado.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>Nenhum arquivo-chave selado foi encontrado no fim de “%1” com esta senha.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Para ler o arquivo inteiro como um arquivo-chave selado independente, informe --standalone.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Digite no máximo %1 caracteres.</translation>
     </message>
@@ -197,10 +205,6 @@
     <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>O arquivo de destino é o próprio arquivo-chave. Selado sobre si mesmo, o arquivo-chave passaria a gerar outras senhas e não protegeria nada, pois os bytes dele sem criptografia ficam na frente. Nada foi gravado; escolha outro arquivo.</translation>
-    </message>
-    <message>
-        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
-        <translation>Nenhum arquivo-chave selado foi encontrado no fim deste arquivo com esta senha, então o arquivo inteiro foi lido como um arquivo-chave selado independente. A menos que seja um, isso costuma indicar uma senha errada ou um arquivo alterado depois de selado: as senhas estarão erradas.</translation>
     </message>
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
@@ -248,6 +252,14 @@
     <message>
         <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
         <translation>Arquivo-chave degenerado, usado como você pediu: suas tabelas são quase uniformes, então suas senhas são muito mais fáceis de adivinhar do que o normal. Uma foto que você tirou ou um arquivo compactado dos seus próprios arquivos é um arquivo-chave forte.</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>Nenhum arquivo-chave selado foi encontrado neste arquivo com esta senha, então o arquivo inteiro foi lido como um arquivo-chave selado independente. A menos que seja um, isso costuma indicar uma senha errada, uma selagem neste arquivo interrompida antes de terminar sem nenhuma completa antes dela, ou um arquivo alterado depois de selado: as senhas estarão erradas.</translation>
+    </message>
+    <message>
+        <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
+        <translation>O arquivo-chave selado no fim deste arquivo não abre com esta senha: uma selagem posterior foi interrompida antes de terminar (o programa foi parado ou a máquina desligou), ou foi feita com outra senha. Foi montado o último arquivo-chave selado completo antes dele que abre com esta senha: confira a impressão digital dele e sele de novo para deixar um completo no fim.</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,14 @@
         <translation>Не удалось зашифровать файл-ключ. Ничего не записано.</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>В конце «%1» с этим паролем не найден запечатанный файл-ключ.</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>Чтобы прочитать весь файл как отдельный запечатанный файл-ключ, укажите --standalone.</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>Введите не более %1 символов.</translation>
     </message>
@@ -199,10 +207,6 @@
     <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>Файл назначения — это сам файл-ключ. Запечатанный в самого себя, файл-ключ стал бы давать другие пароли и ничего бы не защищал, так как его открытые байты остаются впереди. Ничего не записано; выберите другой файл.</translation>
-    </message>
-    <message>
-        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
-        <translation>В конце этого файла с этим паролем не найден запечатанный файл-ключ, поэтому весь файл прочитан как отдельный запечатанный файл-ключ. Если это не так, то обычно это означает неверный пароль или файл, изменённый после запечатывания: пароли будут неверными.</translation>
     </message>
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
@@ -251,6 +255,14 @@
     <message>
         <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
         <translation>Вырожденный ключевой файл используется по вашему решению: его таблицы почти однородны, поэтому его пароли угадать намного проще обычного. Хорошим ключевым файлом будет ваша фотография или сжатый архив ваших файлов.</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>В этом файле с этим паролем не найден запечатанный файл-ключ, поэтому весь файл прочитан как отдельный запечатанный файл-ключ. Если это не так, то обычно это означает неверный пароль, запечатывание в этот файл, прерванное до конца, без полного перед ним, или файл, изменённый после запечатывания: пароли будут неверными.</translation>
+    </message>
+    <message>
+        <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
+        <translation>Запечатанный файл-ключ в конце этого файла не открывается этим паролем: более позднее запечатывание было прервано до конца (программу остановили или компьютер выключился) либо сделано с другим паролем. Смонтирован последний полный запечатанный файл-ключ перед ним, который открывается этим паролем: проверьте его отпечаток и запечатайте снова, чтобы в конце снова был полный.</translation>
     </message>
 </context>
 <context>

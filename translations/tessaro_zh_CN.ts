@@ -181,6 +181,14 @@
         <translation>无法加密密钥文件。未写入任何内容。</translation>
     </message>
     <message>
+        <source>No sealed keyfile was found at the end of &apos;%1&apos; with this password.</source>
+        <translation>使用此密码未在“%1”末尾找到封装的密钥文件。</translation>
+    </message>
+    <message>
+        <source>To read the whole file as a standalone sealed keyfile, give --standalone.</source>
+        <translation>若要将整个文件当作独立的封装密钥文件读取，请指定 --standalone。</translation>
+    </message>
+    <message>
         <source>Enter no more than %1 characters.</source>
         <translation>最多输入 %1 个字符。</translation>
     </message>
@@ -195,10 +203,6 @@
     <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>目标文件就是密钥文件本身。若封装到其自身之上，该密钥文件此后将生成不同的密码，且起不到任何保护作用，因为其明文字节仍留在前面。未写入任何内容；请选择其他文件。</translation>
-    </message>
-    <message>
-        <source>No sealed keyfile was found at the end of this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a file that was changed after sealing: the passwords will be wrong.</source>
-        <translation>使用此密码未在此文件末尾找到封装的密钥文件，因此整个文件被当作独立的封装密钥文件读取。除非它确实是，否则这通常意味着密码错误，或文件在封装后被修改过：生成的密码将是错误的。</translation>
     </message>
     <message>
         <source>Sealed &apos;%1&apos; onto &apos;%2&apos; (it could not be mounted back to show its fingerprint).</source>
@@ -245,6 +249,14 @@
     <message>
         <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
         <translation>退化的密钥文件，已按你的要求使用：它的表几乎是均匀的，因此它的密码比通常容易猜得多。你自己拍的照片或你自己文件的压缩包是很强的密钥文件。</translation>
+    </message>
+    <message>
+        <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
+        <translation>使用此密码未在此文件中找到封装的密钥文件，因此整个文件被当作独立的封装密钥文件读取。除非它确实是，否则这通常意味着密码错误、对此文件的封装在完成前被中断且之前没有完整的封装，或文件在封装后被修改过：生成的密码将是错误的。</translation>
+    </message>
+    <message>
+        <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
+        <translation>此文件末尾的封装密钥文件无法用此密码打开：之后的一次封装在完成前被中断（程序被停止或机器断电），或是用另一个密码封装的。已挂载它之前最后一个可用此密码打开的完整封装密钥文件：请核对其指纹，并重新封装，使末尾重新有一个完整的。</translation>
     </message>
 </context>
 <context>

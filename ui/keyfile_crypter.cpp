@@ -73,6 +73,8 @@ public:
     WindowMountSteps(Shell& shell, QWidget& owner, std::vector<KeyfileWarning>* warnings)
         : WindowSteps(shell, owner), warnings_(warnings) {}
 
+    // Taken, and said by the mark beside the fingerprint.
+    bool AcceptStandalone(const std::filesystem::path&) override { return true; }
     void Mounted(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
         if (warnings_ != nullptr) *warnings_ = warnings;
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalogue_tables.h"
+#include "dialog_layout.h"
 #include "engine_messages.h"
 #include "input_limits.h"
 
@@ -38,15 +39,19 @@ std::multiset<std::string> Placeholders(std::string_view text) {
     return found;
 }
 
-const catalogue_tables::Translation* Translated(Language language, const CatalogueEntry& e) {
+const catalogue_tables::Translation* Translated(Language language, std::string_view context,
+                                                std::string_view source,
+                                                std::string_view comment = {}) {
     const catalogue_tables::LanguageTable& table = catalogue_tables::kLanguages[language.Index()];
     for (std::size_t k = 0; k < table.count; ++k) {
         const catalogue_tables::Translation& t = table.texts[k];
-        if (t.context == std::string_view(e.context) && t.source == std::string_view(e.source) &&
-            t.comment == std::string_view(e.comment))
-            return &t;
+        if (t.context == context && t.source == source && t.comment == comment) return &t;
     }
     return nullptr;
+}
+
+const catalogue_tables::Translation* Translated(Language language, const CatalogueEntry& e) {
+    return Translated(language, e.context, e.source, e.comment);
 }
 
 TEST(Catalogue, EveryTextTranslatedInEveryLanguageWithItsPlaceholders) {
@@ -74,6 +79,30 @@ TEST(Catalogue, EveryTextTranslatedInEveryLanguageWithItsPlaceholders) {
             }
         }
     }
+}
+
+// A window built from the dialog layouts (the Win32 one, without Qt) finds every label's
+// translation in the catalogue, under the dialog's context.
+TEST(Catalogue, EveryDialogTextTranslatedInEveryLanguage) {
+    const std::pair<const char*, DialogLayout> dialogs[] = {
+        {"tessaro::CQuillonDlg", MainDialogLayout()},
+        {"tessaro::CDlgEncrypt", EncryptDialogLayout()},
+        {"tessaro::CDlgMount", MountDialogLayout()},
+        {"tessaro::CAboutDlg", AboutDialogLayout()},
+    };
+    for (std::size_t l = 0; l < TranslatedLanguageCount(); ++l) {
+        const Language language = TranslatedLanguage(l);
+        for (const auto& [context, layout] : dialogs) {
+            for (const DialogControl& control : layout.controls) {
+                if (control.text == nullptr || *control.text == '\0') continue;
+                EXPECT_NE(Translated(language, context, control.text), nullptr)
+                    << language.Code() << " " << context << ": " << control.text;
+                EXPECT_NE(TranslateIn(language, context, control.text), "");
+            }
+        }
+    }
+    EXPECT_EQ(TranslateIn(Lang("de"), "tessaro::CQuillonDlg", "E&xit"), "&Beenden");
+    EXPECT_EQ(TranslateIn(kEnglish, "tessaro::CQuillonDlg", "E&xit"), "E&xit");
 }
 
 TEST(Catalogue, EnglishAsTheProgramSaysIt) {

@@ -37,6 +37,10 @@ public:
         steps.push_back("sealed " + keyfile.filename().string() + " " + host.filename().string() +
                         " " + (fingerprint ? fingerprint->code : "none"));
     }
+    bool AcceptStandalone(const std::filesystem::path& source) override {
+        steps.push_back("standalone? " + source.filename().string());
+        return acceptStandalone;
+    }
     void Mounted(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) override {
         steps.push_back("mounted " + std::to_string(static_cast<int>(origin.load)));
         for (const KeyfileWarning warning : warnings)
@@ -50,6 +54,7 @@ public:
 
     std::vector<std::string> steps;
     bool agree = false;  // the answer to a degenerate keyfile's question
+    bool acceptStandalone = true;
 };
 
 std::string Failed(CryptStatus status, const char* file) {
@@ -127,12 +132,21 @@ TEST(MountWorkflow, SaysHowThePoolWasLoadedOrLeavesItAlone) {
                   "mounted warn " + weakText}));
     const Pool mounted = pool;
 
-    // A wrong password falls back to the whole file, which is said first.
+    // A wrong password falls back to the whole file: only with consent, and then it is said
+    // first. Declined, the pool is as it was and nothing is said as failed.
+    Recorder declined;
+    declined.acceptStandalone = false;
+    EXPECT_EQ(MountWithWarnings(declined, u"wrong horse", host, pool),
+              CryptStatus::StandaloneDeclined);
+    EXPECT_EQ(declined.steps, (std::vector<std::string>{"busy", "standalone? host.jpg"}));
+    EXPECT_EQ(pool.symbols, mounted.symbols);
     Recorder wrong;
     EXPECT_EQ(MountWithWarnings(wrong, u"wrong horse", host, pool), CryptStatus::MountedStandalone);
-    ASSERT_GE(wrong.steps.size(), 3u);
-    EXPECT_EQ(wrong.steps[2],
+    ASSERT_GE(wrong.steps.size(), 4u);
+    EXPECT_EQ(wrong.steps[1], "standalone? host.jpg");
+    EXPECT_EQ(wrong.steps[3],
               "mounted warn " + KeyfileWarningMessage(KeyfileWarning::MountFallback));
+    EXPECT_NE(pool.symbols, mounted.symbols);
 
     Recorder missing;
     ASSERT_EQ(MountWithWarnings(right, u"correct horse", host, pool), CryptStatus::MountedAppended);
@@ -142,6 +156,14 @@ TEST(MountWorkflow, SaysHowThePoolWasLoadedOrLeavesItAlone) {
               (std::vector<std::string>{"busy", Failed(CryptStatus::DoesNotExist, "gone")}));
     EXPECT_TRUE(pool.ready);
     EXPECT_EQ(pool.symbols, mounted.symbols);
+
+    // What can be said before the password is asked for.
+    Recorder early;
+    EXPECT_FALSE(MountFileAcceptable(early, dir.path() / "gone"));
+    EXPECT_EQ(early.steps, (std::vector<std::string>{Failed(CryptStatus::DoesNotExist, "gone")}));
+    Recorder fine;
+    EXPECT_TRUE(MountFileAcceptable(fine, host));
+    EXPECT_TRUE(fine.steps.empty());
 }
 
 TEST(CryptRequestCheck, SealChecksThePasswordFirstAndMountThePathFirst) {

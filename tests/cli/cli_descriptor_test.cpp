@@ -56,9 +56,10 @@ TEST_F(CliTest, EverySecretIsWipedBeforeTheCommandEnds) {
             wiped.Watch("tables", std::string(pool_.symbols.data(), 64));
             wiped.Watch("password printed", Expected(u"x", u"Cli-Master-Pw2", u"").substr(0, 15));
         }
-        // The failing run reads both secrets, then finds no sealed file.
-        const std::vector<std::string> args = {
-            "derive", "--sealed", failing ? host + ".missing" : host, "--site", "x", "--master"};
+        // The failing run reads both secrets, then cannot write its output.
+        if (failing) out.setstate(std::ios::badbit);
+        const std::vector<std::string> args = {"derive", "--sealed", host,
+                                               "--site", "x",        "--master"};
         const int status = RunCli(args, {out, err, secrets});
         ::close(fds[0]);
         EXPECT_EQ(status, failing ? 1 : 0) << err.str();

@@ -130,7 +130,7 @@ TEST_F(CliTest, HelpAndVersion) {
     for (const char* version : {"--version", "-V"}) {
         r = RunTool({version});
         EXPECT_EQ(r.status, 0) << version;
-        EXPECT_EQ(r.out, "1.0.0.1\n") << version;
+        EXPECT_EQ(r.out, "1.0.0.1 (Tessaro Generator, Version 1.0)\n") << version;
     }
     r = RunTool({"--help"});
     EXPECT_EQ(r.status, 0);
@@ -157,6 +157,55 @@ TEST_F(CliTest, ClipNeverPrintsThePassword) {
         EXPECT_EQ(r.err.rfind("tessaro-cli: ", 0), 0u) << r.err;
         EXPECT_EQ(r.err.find(password), std::string::npos);
     }
+}
+
+// A source that counts what it is asked for and answers nothing.
+class CountingSecretSource : public SecretSource {
+public:
+    bool IsTerminal() const override { return true; }
+    SecretRead Read(std::string_view, SecretString&) override {
+        ++asked;
+        return SecretRead::Ended;
+    }
+    int asked = 0;
+};
+
+// Files, options and the clipboard are checked before any secret is asked for, so a mistyped name
+// never costs typing a password (twice, for seal).
+TEST_F(CliTest, NothingIsAskedBeforeTheInputsAreChecked) {
+    const std::string missing = (dir_.path() / "missing").string();
+    const std::string small = dir_.Write("small", test::PatternBytes(51'199)).string();
+    const std::string folder = dir_.path().string();
+    std::vector<std::vector<std::string>> cases = {
+        {"derive", "-k", missing, "-s", "x", "-m"},
+        {"derive", "--sealed", missing, "-s", "x", "-m"},
+        {"derive", "--sealed", small, "-s", "x"},
+        {"derive", "--sealed", folder, "-s", "x"},
+        {"fingerprint", "--sealed", missing, "-m"},
+        {"tabula", "--sealed", missing},
+        {"derive", "-k", keyfile_, "-s", "x", "-m", "--expect", "AAAA"},
+        {"derive", "-k", keyfile_, "-s", "", "-m", "--length", "5"},
+        {"seal", "-k", missing, "--host", (dir_.path() / "host").string()},
+        {"seal", "-k", small, "--host", (dir_.path() / "host").string()},
+        {"seal", "-k", keyfile_, "--host", folder},
+        {"seal", "-k", keyfile_, "--host", keyfile_},
+    };
+#ifndef _WIN32
+    // The tests run without a desktop, so there is no clipboard to be had (a Windows session
+    // always has one).
+    cases.push_back({"derive", "-k", keyfile_, "-s", "x", "-m", "--clip"});
+    cases.push_back({"derive", "--sealed", keyfile_, "-s", "x", "--clip=5"});
+#endif
+    for (const auto& args : cases) {
+        std::ostringstream out, err;
+        CountingSecretSource secrets;
+        const int status = RunCli(args, {out, err, secrets});
+        EXPECT_NE(status, 0) << args[2];
+        EXPECT_EQ(secrets.asked, 0) << args[2] << ": " << err.str();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_TRUE(err.str().starts_with("tessaro-cli: ")) << err.str();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "host"));
 }
 
 TEST_F(CliTest, HelpListsShortOptions) {
@@ -248,11 +297,26 @@ TEST_F(CliTest, SealedKeyfileGivesTheSamePasswordsAndTables) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, RunTool({"tabula", "--keyfile", keyfile_, "--alnum"}).out);
 
-    // A wrong password mounts other bytes without an error, as the Mount dialog does.
+    // A wrong password finds no trailer: an error before the master password is asked for,
+    // unless --standalone allows reading the whole file, which mounts other bytes with a warning.
     r = RunTool({"derive", "--sealed", host, "--site", "x", "--master"},
+                "wrong-password\nm4ster\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "tessaro-cli: No sealed keyfile was found at the end of '" + host +
+                         "' with this password. To read the whole file as a standalone sealed "
+                         "keyfile, give --standalone.\n");
+    r = RunTool({"derive", "--sealed", host, "--standalone", "--site", "x", "--master"},
                 "wrong-password\nm4ster\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out, Expected(u"x", u"m4ster", u""));
+    EXPECT_EQ(r.err, "tessaro-cli: warning: " +
+                         KeyfileWarningMessage(KeyfileWarning::MountFallback) + "\n");
+    // With the right password --standalone changes nothing.
+    r = RunTool({"derive", "--sealed", host, "--standalone", "--site", "x"}, password + "\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Expected(u"x", u"", u""));
+    EXPECT_EQ(r.err, "");
 }
 
 TEST_F(CliTest, SealOnATerminalAsksTwice) {
@@ -420,7 +484,9 @@ TEST_F(CliTest, FingerprintsFollowThePool) {
         EXPECT_EQ(r.out, c.expected) << c.args[1];
         EXPECT_EQ(r.err, "");
     }
-    const CliResult wrong = RunTool({"fingerprint", "--sealed", host}, "wrong-password\n");
+    EXPECT_EQ(RunTool({"fingerprint", "--sealed", host}, "wrong-password\n").status, 1);
+    const CliResult wrong =
+        RunTool({"fingerprint", "--sealed", host, "--standalone"}, "wrong-password\n");
     EXPECT_EQ(wrong.status, 0);
     EXPECT_TRUE(wrong.out.starts_with("keyfile fingerprint: ")) << wrong.out;
     EXPECT_NE(wrong.out, keyfileLine);
@@ -597,6 +663,13 @@ TEST_F(CliTest, UsageErrorsNameTheProblem) {
     } cases[] = {
         {{}, "tessaro-cli: a subcommand is required", nullptr},
         {{"drive"}, "tessaro-cli: unknown subcommand 'drive'", nullptr},
+        {{"help", "bogus"},
+         "tessaro-cli: help: unknown subcommand 'bogus' (the subcommands are derive, seal, "
+         "tabula, fingerprint)",
+         nullptr},
+        {{"help", "seal", "derive"},
+         "tessaro-cli: help takes at most the name of a subcommand",
+         nullptr},
         {{"--bogus"}, "tessaro-cli: a subcommand is required before '--bogus'", nullptr},
         {{"derive", "--keyfile", keyfile_, "--site", "a", "--bogus"},
          "tessaro-cli: derive: unknown option '--bogus'",
@@ -710,9 +783,9 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
 namespace tessaro {
 namespace {
 
-// A mount that fell back to reading the whole file (a wrong password), a keyfile sealed onto
-// itself by any name, a degenerate keyfile, and --expect: each is said on standard error, and
-// what is refused prints nothing.
+// A mount that fell back to reading the whole file (a wrong password: refused unless
+// --standalone allows it, then warned), a keyfile sealed onto itself by any name, a degenerate
+// keyfile, and --expect: each is said on standard error, and what is refused prints nothing.
 class CliNeverSilentlyWrong : public ::testing::Test {
 protected:
     test::TempDir dir_;
@@ -731,6 +804,8 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
     const std::string zeros = dir_.Write("zeros", std::vector<std::uint8_t>(60'000, 0)).string();
     const std::string fallback = std::string("tessaro-cli: warning: ") +
                                  KeyfileWarningMessage(KeyfileWarning::MountFallback) + "\n";
+    const std::string noTrailer =
+        "tessaro-cli: No sealed keyfile was found at the end of '" + host + "' with this password.";
 
     const struct {
         const char* what;
@@ -744,15 +819,33 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
         {"wrong mount password",
          {"derive", "--sealed", host, "-s", "x"},
          "abcdeg\n",
-         0,
-         true,
-         fallback},
+         1,
+         false,
+         noTrailer},
         {"wrong mount password, tabula",
          {"tabula", "--sealed", host},
+         "abcdeg\n",
+         1,
+         false,
+         noTrailer},
+        {"wrong mount password, --standalone",
+         {"derive", "--sealed", host, "-s", "x", "--standalone"},
          "abcdeg\n",
          0,
          true,
          fallback},
+        {"wrong mount password, tabula --standalone",
+         {"tabula", "--standalone", "--sealed", host},
+         "abcdeg\n",
+         0,
+         true,
+         fallback},
+        {"--standalone without --sealed",
+         {"tabula", "--standalone", "-k", key},
+         "",
+         2,
+         false,
+         "--standalone goes with --sealed FILE"},
         {"--expect the right code",
          {"derive", "-k", key, "-s", "x", "--expect", code},
          "",
@@ -773,7 +866,7 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
          false,
          "its fingerprint code is " + code + ", not " + other},
         {"--expect, wrong mount password",
-         {"fingerprint", "--sealed", host, "--expect", code},
+         {"fingerprint", "--sealed", host, "--standalone", "--expect", code},
          "abcdeg\n",
          1,
          false,

@@ -130,5 +130,27 @@ with tempfile.TemporaryDirectory() as tmp:
         os.close(master)
         os.close(slave)
 
+    # Files, options and the display are checked before anything is asked: no prompt appears.
+    os.environ.pop("DISPLAY", None)
+    os.environ.pop("WAYLAND_DISPLAY", None)
+    missing = os.path.join(tmp, "missing")
+    for name, bad, said in (
+        ("a missing keyfile", ["derive", "-k", missing, "-s", "x", "-m"], b"The file does not exist."),
+        ("a missing sealed file", ["derive", "--sealed", missing, "-s", "x", "-m"],
+         b"The file does not exist."),
+        ("--clip without a display", args + ["--clip"], b"no desktop session"),
+        ("seal onto the keyfile itself", ["seal", "-k", keyfile, "--host", keyfile],
+         b"is the keyfile itself"),
+    ):
+        pid, master, slave = spawn(bad)
+        rest = read_rest(master)
+        status = wait(pid)
+        check(os.WIFEXITED(status) and os.WEXITSTATUS(status) == 1, name + ": exit status 1 (%r)" % status)
+        check(said in rest, name + ": says why: %r" % rest)
+        check(b"Master password: " not in rest and b"Password for" not in rest,
+              name + ": nothing is asked for: %r" % rest)
+        os.close(master)
+        os.close(slave)
+
 print("%d failure(s)" % len(failures))
 sys.exit(1 if failures else 0)

@@ -12,38 +12,15 @@
 #include "sha2.h"
 #include "tabula_recta.h"
 #include "temp_dir.h"
+#include "vector_file.h"
 
 namespace tessaro {
 namespace {
 
-// One record of the vector file: its keys in order, with the section it sits in.
-struct Vector {
-    std::string section;
-    std::map<std::string, std::string> fields;
-};
+using Vector = test::VectorRecord;
 
 std::vector<Vector> ReadVectors() {
-    std::ifstream in(TESSARO_FINGERPRINT_VECTORS);
-    EXPECT_TRUE(in) << "missing " << TESSARO_FINGERPRINT_VECTORS;
-    std::vector<Vector> vectors;
-    std::string section, line;
-    bool open = false;
-    while (std::getline(in, line)) {
-        if (line.empty()) {
-            open = false;
-        } else if (line[0] == '#') {
-            continue;
-        } else if (line[0] == '[') {
-            section = line.substr(1, line.find(']') - 1);
-        } else {
-            const std::size_t eq = line.find(" = ");
-            if (eq == std::string::npos) continue;
-            if (!open) vectors.push_back({section, {}});
-            open = true;
-            vectors.back().fields[line.substr(0, eq)] = line.substr(eq + 3);
-        }
-    }
-    return vectors;
+    return test::ReadVectorFile(TESSARO_FINGERPRINT_VECTORS);
 }
 
 std::vector<std::uint8_t> FromHex(const std::string& hex) {

@@ -216,6 +216,11 @@ TEST(KeyfileWarnings, StrengthAlwaysPublicOnlyForAPlainKeyfile) {
          &weak,
          {PoolLoad::MountedStandalone, system},
          {KeyfileWarning::MountFallback, weakWarning}},
+        // The end held another or a cut-off seal, an earlier one was mounted: said first too.
+        {"weak mount of an earlier seal",
+         &weak,
+         {PoolLoad::MountedEarlier, system},
+         {KeyfileWarning::MountedEarlier, weakWarning}},
         {"no pool", &never, {PoolLoad::Keyfile, system}, {}},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,7 @@ repo=$(cd "$here/../.." && pwd)
 fail() { echo "package test: $*" >&2; exit 1; }
 
 # --- The package itself ---------------------------------------------------------------------
-version=$("$cli" --version)
+version=$("$cli" --version | cut -d' ' -f1)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 # The libraries the programs link (from dpkg-shlibdeps), and the platform plugins: X11's ships in
@@ -99,7 +99,7 @@ fi
 for program in bin/tessaro bin/tessaro-cli libexec/tessaro/tessaro-clip; do
   if in_root ldd "/usr/$program" | grep 'not found'; then fail "$program lacks a library"; fi
 done
-[ "$(in_root tessaro-cli --version)" = "$version" ] || fail "installed tessaro-cli --version"
+[ "$(in_root tessaro-cli --version | cut -d' ' -f1)" = "$version" ] || fail "installed tessaro-cli --version"
 got=$(in_root tessaro-cli derive --keyfile /tmp/keyfile.bin --site example.org --username alice)
 [ "$got" = "$want" ] || fail "installed tessaro-cli derive gave '$got', the build gives '$want'"
 # derive --clip finds its helper in the package's libexec folder (the root has no display, so the

@@ -207,6 +207,39 @@ TEST(Interruption, SignalDuringTheReadBackReportsTheSeal) {
     }
 }
 
+// A seal killed outright (SIGKILL, as a crash or a power cut would end it) leaves part of its
+// trailer on the host. The next mount with the right password finds the earlier seal behind it,
+// and says that a later seal did not open.
+TEST(Interruption, SealKilledOutrightLeavesTheEarlierSealMountable) {
+    TempDir dir;
+    const auto earlier = dir.Write("earlier", PatternBytes(70'000, 37));
+    const auto later = dir.Write("later", PatternBytes(kLargeKeyfile, 38));
+    const auto host = dir.Write("host", PatternBytes(5000, 39));
+    ASSERT_EQ(
+        RunCli({"seal", "-k", earlier.string(), "--host", host.string()}, "secret-1\n").exitCode,
+        0);
+    const std::uintmax_t sealedSize = std::filesystem::file_size(host);
+    const test::ProgramResult killed =
+        SealSignalled(Pause(dir, "write", host.string()), later, host, SIGKILL);
+    EXPECT_EQ(killed.err, "");
+    ASSERT_GT(std::filesystem::file_size(host), sealedSize) << "nothing of the later seal is left";
+
+    const test::ProgramResult mounted =
+        RunCli({"derive", "--sealed", host.string(), "--site", "a"}, "secret-1\n");
+    EXPECT_EQ(mounted.exitCode, 0) << mounted.err;
+    EXPECT_EQ(mounted.out, Password(earlier));
+    EXPECT_NE(mounted.err.find("tessaro-cli: warning: The sealed keyfile at the end of this file "
+                               "does not open with this password: a later seal was cut off"),
+              std::string::npos)
+        << mounted.err;
+    const auto fingerprint = [&](std::vector<std::string> args, const std::string& input) {
+        const test::ProgramResult r = RunCli(std::move(args), input);
+        return r.out.substr(0, r.out.find('\n'));
+    };
+    EXPECT_EQ(fingerprint({"fingerprint", "--sealed", host.string()}, "secret-1\n"),
+              fingerprint({"fingerprint", "--keyfile", earlier.string()}, ""));
+}
+
 // Runs shell commands as root in a throwaway ext4 image mounted at `mountPoint`; empty when the
 // machine cannot (not root, no loop devices, no mkfs.ext4), with the reason in `why`.
 class Ext4Image {

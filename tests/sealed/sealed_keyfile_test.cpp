@@ -108,7 +108,11 @@ TEST(SealKeyfile, OntoItselfIsRefusedByDeviceAndInode) {
         if (std::string_view(c.host) == "symbolic-link" && !symlinked) continue;
         const auto host = dir.path() / c.host;
 
-        EXPECT_EQ(CheckSealFiles(file, host), c.status);
+        const std::optional<CryptResult> refused = CheckSealFiles(file, host);
+        EXPECT_EQ(refused.has_value(), c.status == CryptStatus::OntoItself);
+        if (refused) {
+            EXPECT_EQ(*refused, c.status);
+        }
         const CryptResult sealed = SealKeyfile(kPassword, file, host);
         ASSERT_EQ(sealed, c.status);
         EXPECT_EQ(ReadAll(file), keyBytes);
@@ -268,6 +272,58 @@ TEST(MountSealedKeyfile, TheLastTrailerWins) {
     Pool mounted;
     EXPECT_EQ(MountSealedKeyfile(kPassword, host, mounted), CryptStatus::MountedAppended);
     EXPECT_TRUE(SamePool(mounted, test::LoadedPool(second)));
+}
+
+// A seal killed part-way (SIGKILL, a crash, a power cut) leaves the first bytes of its trailer
+// after the earlier, complete one; a later seal with another password looks the same to this
+// password. The mount finds the last complete trailer that opens, wherever the remains end.
+TEST(MountSealedKeyfile, BehindTheRemainsOfACutOffSealTheEarlierOneMounts) {
+    TempDir dir;
+    const Bytes hostBytes = PatternBytes(20'000, 40);
+    const Bytes earlier = PatternBytes(60'000, 41), older = PatternBytes(52'000, 42);
+    const Bytes later = test::Seal(PatternBytes(70'000, 43), kNarrow);
+    const Bytes longest = HandMadeTrailer(PatternBytes(10'485'775, 44), 10'485'791, kNarrow);
+    struct Case {
+        const char* what;
+        bool olderSealFirst;   // another complete trailer before the earlier one
+        bool earlierSeal;      // the complete trailer the mount should find
+        const Bytes* remains;  // what follows it
+        std::size_t length;    // how many bytes of `remains`
+        CryptStatus status;
+    };
+    const Case cases[] = {
+        {"one byte of a later seal", false, true, &later, 1, CryptStatus::MountedEarlier},
+        {"as long as a header", false, true, &later, 67, CryptStatus::MountedEarlier},
+        {"half of a later seal", true, true, &later, later.size() / 2, CryptStatus::MountedEarlier},
+        {"all but its header's last byte", false, true, &later, later.size() - 1,
+         CryptStatus::MountedEarlier},
+        {"the longest remains a seal can leave", false, true, &longest, longest.size() - 1,
+         CryptStatus::MountedEarlier},
+        {"a complete seal with another password", true, true, &longest, 0,
+         CryptStatus::MountedEarlier},
+        {"no complete seal before the remains", false, false, &later, later.size() / 2,
+         CryptStatus::MountedStandalone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes file = hostBytes;
+        const auto append = [&](const Bytes& bytes) {
+            file.insert(file.end(), bytes.begin(), bytes.end());
+        };
+        if (c.olderSealFirst) append(HandMadeTrailer(older, older.size() + 16, kNarrow));
+        if (c.earlierSeal) append(HandMadeTrailer(earlier, earlier.size() + 16, kNarrow));
+        if (c.length == 0) {
+            append(HandMadeTrailer(PatternBytes(55'000, 45), 55'016, "another password"));
+        } else {
+            append(Slice(*c.remains, 0, c.length));
+        }
+        Pool mounted;
+        ASSERT_EQ(MountSealedKeyfile(kPassword, dir.Write("sealed", file), mounted), c.status);
+        EXPECT_EQ(MountedPoolLoad(c.status) == PoolLoad::MountedEarlier,
+                  c.status == CryptStatus::MountedEarlier);
+        EXPECT_TRUE(SamePool(
+            mounted, c.earlierSeal ? test::PoolFrom(earlier) : StandalonePool(file, kNarrow)));
+    }
 }
 
 TEST(CryptKeyfile, SourceChecksInBothModes) {

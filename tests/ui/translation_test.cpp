@@ -224,6 +224,8 @@ TEST_P(LanguageTest, CatalogueSaysWhatQtSays) {
     const std::optional<Language> language = FindLanguage(GetParam().toStdString());
     ASSERT_TRUE(language.has_value());
     EXPECT_EQ(LanguageForLocale(QLocale(GetParam()).name().toStdString() + ".UTF-8"), language);
+    // The language the window's Translations hands the catalogue: the .qm file's own.
+    EXPECT_EQ(LanguageForLocale(translator->language().toStdString()), language);
     for (const Message& m :
          ReadMessages(QStringLiteral(TESSARO_TS_DIR "/tessaro_%1.ts").arg(GetParam()))) {
         SCOPED_TRACE(m.context.toStdString() + ": " + m.source.toStdString());

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The Windows window for real: tessaro.exe under Wine on a private Xvfb server, started with a
+# keyfile, a site typed into it, the password copied with the keyboard (Ctrl+Shift+C) and read back
+# from the X side of the clipboard, where it must be what the Linux tessaro-cli derives for the same
+# input, and gone again after TESSARO_CLIP_SECONDS. Screenshots in English, German and Japanese go
+# into the artefacts.
+#   tests/e2e/win32_window_e2e.sh TESSARO_EXE LINUX_TESSARO_CLI [ARTEFACTS_DIR]
+# It makes a Wine prefix of its own once the display is up: a prefix booted without a display (as
+# tools/wine-session.sh boots its own) runs windows nowhere.
+set -euo pipefail
+exe=$(realpath "$1")
+cli=$(realpath "$2")
+artefacts=${3:-$(dirname "$exe")/e2e-artefacts}
+failure_shot=win32-window-failure.png
+source "$(dirname "$0")/x_session.sh"
+
+wine64=/usr/lib/wine/wine64
+export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset TESSARO_WINE_SESSION
+stop_wine() { wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; }
+trap 'stop_wine; cleanup' EXIT
+# The server and wineboot with their output sent away: a server started from a pipe keeps it open.
+mkdir -p "$WINEPREFIX"
+LANG=C.UTF-8 wineserver -p >/dev/null 2>&1 </dev/null
+LANG=C.UTF-8 "$wine64" wineboot -i >/dev/null 2>&1 </dev/null || fail "wineboot could not make a prefix"
+keyfile="$work/key file.bin"
+head -c 60000 /dev/urandom >"$keyfile"
+site="tessaro-site"
+
+# Starts the window on the keyfile in the language `lang`; sets $app_pid and $main.
+start_window() {
+  local lang=$1
+  LANG=$lang LC_ALL=$lang TESSARO_CLIP_SECONDS=3 "$wine64" "$exe" "$(winepath -w "$keyfile")" \
+    >"$work/tessaro.log" 2>&1 &
+  app_pid=$!
+  main=""
+  for _ in $(seq 120); do
+    main=$(xdotool search --name "^Tessaro Generator$" 2>/dev/null | head -n1 || true)
+    [ -n "$main" ] && break
+    sleep 0.25
+  done
+  [ -n "$main" ] || fail "the window did not appear ($lang)"
+  # No window manager here: the window gets the keyboard when it is clicked.
+  xdotool windowfocus "$main" 2>/dev/null || true
+  sleep 1
+}
+
+# Closes the window from the keyboard, as a user can (the English Exit button's mnemonic, else
+# Alt+F4 after a click on the dialog's face); the program must end.
+stop_window() {
+  if [ "${1:-}" = exit ]; then
+    xdotool key alt+x
+  else
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove $((X + 20)) $((Y + 20)) click 1
+    sleep 0.3
+    xdotool key alt+F4
+  fi
+  for _ in $(seq 40); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.25
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    kill -9 "$app_pid" 2>/dev/null || true
+    fail "the window did not close from the keyboard"
+  fi
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+# The site field, clicked (which selects its text, so typing replaces it).
+site_field() {
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  # 141 + 232/2 dialog units across, 46 + 7 down, at MS Shell Dlg 8 (1.5 px per unit across, 1.625
+  # down, at 96 dpi).
+  xdotool mousemove $((X + 385)) $((Y + 86)) click 1
+  sleep 0.3
+}
+
+expected=$("$cli" derive -k "$keyfile" -s "$site")
+
+start_window C.UTF-8
+site_field
+xdotool type --delay 40 "$site"
+sleep 0.5
+xdotool key ctrl+shift+c
+copied=""
+for _ in $(seq 20); do
+  copied=$(clipboard)
+  [ -n "$copied" ] && break
+  sleep 0.2
+done
+[ "$copied" = "$expected" ] || fail "the clipboard holds '$copied', tessaro-cli derives '$expected'"
+import -window root "$artefacts/win32-window-en.png"
+sleep 5
+[ -z "$(clipboard)" ] || fail "the copy was still on the clipboard 5 s after a 3 s expiry"
+stop_window exit
+
+for lang in de_DE.UTF-8 ja_JP.UTF-8; do
+  start_window "$lang"
+  import -window root "$artefacts/win32-window-${lang%%_*}.png"
+  stop_window
+done
+echo "win32 window: the copied password is tessaro-cli's and is cleared after its time"

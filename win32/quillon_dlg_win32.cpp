@@ -1,0 +1,463 @@
+#include "quillon_dlg_win32.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <array>
+#include <string_view>
+
+#include "about_dlg_win32.h"
+#include "derivation.h"
+#include "dialog_layout.h"
+#include "dialog_template_win32.h"
+#include "engine_messages.h"
+#include "file_result.h"
+#include "input_limits.h"
+#include "keyfile.h"
+#include "paste_rule.h"
+#include "utf8_path.h"
+#include "window_texts_win32.h"
+#include "windows_clipboard.h"
+#include "windows_text.h"
+
+namespace tessaro::win32 {
+namespace {
+
+using namespace main_dialog;
+
+constexpr UINT kIdmAboutBox = 0x0010;
+constexpr UINT_PTR kClipboardTimer = 1;
+constexpr UINT kClipboardTickMilliseconds = 250;
+const wchar_t kMask[] = L"********";
+
+std::wstring_view Wide(std::u16string_view text) {
+    return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
+}
+
+// A secret's text as a field takes it, ending in a zero unit.
+const wchar_t* FieldZ(const SecretU16String& text) {
+    return reinterpret_cast<const wchar_t*>(text.str().c_str());
+}
+
+// The text of a field into a string that wipes what it held.
+void ReadSecretField(HWND field, SecretU16String& into) {
+    SecretU16String text;
+    const int length = GetWindowTextLengthW(field);
+    text.str().resize(static_cast<std::size_t>(length) + 1);
+    const int got =
+        GetWindowTextW(field, reinterpret_cast<wchar_t*>(text.str().data()), length + 1);
+    text.str().resize(static_cast<std::size_t>(got < 0 ? 0 : got));
+    into = std::move(text);
+}
+
+bool IsPushButton(HWND window) {
+    std::array<wchar_t, 16> name{};
+    GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    if (lstrcmpiW(name.data(), L"Button") != 0) return false;
+    const auto type = GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+}  // namespace
+
+CQuillonDlg::CQuillonDlg(std::wstring commandLineKeyfile)
+    : m_commandLineKeyfile(std::move(commandLineKeyfile)),
+      m_strSiteName(std::u16string_view(u"Facebook")),
+      m_strResultText(Text(WindowText::ResultStart)),
+      m_strKeyfileText(Text(WindowText::KeyfileStart)) {}
+
+CQuillonDlg::~CQuillonDlg() {
+    if (m_brResult != nullptr) DeleteObject(m_brResult);
+}
+
+int CQuillonDlg::DoModal(HINSTANCE instance) {
+    const DialogTemplate dialog(
+        MainDialogLayout(), Text(WindowText::MainCaption),
+        {WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
+         WS_EX_APPWINDOW | WS_EX_ACCEPTFILES},
+        [](const DialogControl& control) { return ControlText(kMainContext, control); });
+    m_hIcon = LoadIconW(instance, MAKEINTRESOURCEW(128));
+    m_brResult = CreateSolidBrush(RGB(255, 255, 255));
+    if (CreateDialogIndirectParamW(instance, dialog.get(), nullptr, DialogProc,
+                                   reinterpret_cast<LPARAM>(this)) == nullptr) {
+        return 0;
+    }
+    MSG msg;
+    while (m_hWnd != nullptr && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (PreTranslateMessage(msg)) continue;
+        // The owned dialogs (Encrypt, Mount, About) run their own loops.
+        if (m_hWnd != nullptr && IsDialogMessageW(m_hWnd, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
+INT_PTR CALLBACK CQuillonDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<CQuillonDlg*>(lParam);
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        self->m_hWnd = window;
+    }
+    auto* self = reinterpret_cast<CQuillonDlg*>(GetWindowLongPtrW(window, DWLP_USER));
+    return self == nullptr ? FALSE : self->Handle(message, wParam, lParam);
+}
+
+bool CQuillonDlg::PreTranslateMessage(MSG& msg) {
+    if (msg.hwnd != m_hWnd && !IsChild(m_hWnd, msg.hwnd)) return false;
+    const auto selectAll = [this](bool forced) {
+        const HWND focus = GetFocus();
+        if (focus == nullptr) return;
+        std::array<wchar_t, 16> name{};
+        GetClassNameW(focus, name.data(), static_cast<int>(name.size()));
+        if (lstrcmpiW(name.data(), L"Edit") != 0) return;
+        if (!DialogKeyRules::SelectsWholeText(forced, focus == m_rememberedEdit)) return;
+        SendMessageW(focus, EM_SETSEL, 0, -1);
+        SendMessageW(focus, EM_SCROLLCARET, 0, 0);
+        m_rememberedEdit = focus;
+    };
+    switch (msg.message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: {
+            const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+            const DialogKey key = msg.wParam == VK_RETURN       ? DialogKey::Enter
+                                  : msg.wParam == VK_ESCAPE     ? DialogKey::Escape
+                                  : (msg.wParam == 'A' && ctrl) ? DialogKey::SelectAll
+                                                                : DialogKey::Other;
+            // The copy key works from every field and button: Ctrl+Shift+C, and Ctrl+C in the
+            // result field, which may show the mask instead of the password.
+            const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+            if (msg.wParam == 'C' && ctrl && (shift || msg.hwnd == GetDlgItem(m_hWnd, kIdResult))) {
+                OnBnClickedCopy();
+                return true;
+            }
+            // Enter on a focused push button presses it, as Space does.
+            if (key == DialogKey::Enter && IsPushButton(msg.hwnd)) {
+                SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
+                return true;
+            }
+            if (m_keyRules.KeyDown(key)) return true;
+            if (key == DialogKey::SelectAll) {
+                selectAll(true);
+                return true;
+            }
+            return false;
+        }
+        case WM_KEYUP:
+        case WM_SYSKEYUP: {
+            const DialogKey key = msg.wParam == VK_RETURN   ? DialogKey::Enter
+                                  : msg.wParam == VK_ESCAPE ? DialogKey::Escape
+                                                            : DialogKey::Other;
+            m_keyRules.KeyUp(key, false);
+            return false;
+        }
+        case WM_CHAR:
+        case WM_SYSCHAR:
+            // The characters of swallowed keys, and mnemonics pressed while Enter or Escape is
+            // held, go nowhere.
+            return m_keyRules.Holding() || msg.wParam == L'\r' || msg.wParam == 0x1B;
+        case WM_LBUTTONUP:
+            selectAll(false);
+            return false;
+        default:
+            return false;
+    }
+}
+
+INT_PTR CQuillonDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            OnInitDialog();
+            return FALSE;  // the focus is set by OnInitDialog
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return TRUE;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == kIdmAboutBox) {
+                OnSysCommand(wParam, lParam);
+                return TRUE;
+            }
+            return FALSE;
+        case WM_DROPFILES:
+            OnDropFiles(reinterpret_cast<HDROP>(wParam));
+            return TRUE;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+            if (reinterpret_cast<HWND>(lParam) == GetDlgItem(m_hWnd, kIdResult)) {
+                const auto dc = reinterpret_cast<HDC>(wParam);
+                SetBkColor(dc, RGB(255, 255, 255));
+                SetTextColor(dc, RGB(0, 127, 0));
+                return reinterpret_cast<INT_PTR>(m_brResult);
+            }
+            return FALSE;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (header->idFrom == kIdLink &&
+                (header->code == NM_CLICK || header->code == NM_RETURN)) {
+                OpenHomePage(m_hWnd);
+                return TRUE;
+            }
+            return FALSE;
+        }
+        case WM_TIMER:
+            if (wParam == kClipboardTimer) OnTimer();
+            return TRUE;
+        case WM_ACTIVATE:
+            m_keyRules.KeyboardMoved();
+            return FALSE;
+        case WM_CLOSE:
+            DestroyWindow(m_hWnd);
+            return TRUE;
+        case WM_DESTROY:
+            OnDestroy();
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+void CQuillonDlg::OnInitDialog() {
+    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    if (const HMENU menu = GetSystemMenu(m_hWnd, FALSE); menu != nullptr) {
+        const std::wstring about = Text(WindowText::AboutMenuItem);
+        if (!about.empty()) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            AppendMenuW(menu, MF_STRING, kIdmAboutBox, about.c_str());
+        }
+    }
+    const HWND length = GetDlgItem(m_hWnd, kIdLength);
+    for (int n = kMinPasswordLength; n <= kMaxPasswordLength; ++n) {
+        SendMessageW(length, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(n).c_str()));
+    }
+    for (const int id : {kIdSiteName, kIdUsername, kIdMasterPassword, kIdResult}) {
+        SendDlgItemMessageW(m_hWnd, id, EM_SETLIMITTEXT, kMaxTextLength, 0);
+    }
+    SendDlgItemMessageW(m_hWnd, kIdKeyfile, EM_SETLIMITTEXT, kMaxPathLength, 0);
+    m_clipboard = std::make_unique<WindowsClipboard>(m_hWnd);
+    m_clipboardExpiry = std::make_unique<ClipboardExpiryPolicy>(*m_clipboard);
+    Push();
+    SetFocus(GetDlgItem(m_hWnd, kIdSiteName));
+    if (!m_commandLineKeyfile.empty()) ChooseKeyfile(m_commandLineKeyfile);
+}
+
+void CQuillonDlg::OnCommand(int id, int code) {
+    if (m_pushing) return;
+    switch (id) {
+        case kIdSiteName:
+        case kIdUsername:
+        case kIdMasterPassword:
+            if (code == EN_CHANGE) DeriveOrPrompt();
+            break;
+        case kIdLength:
+            if (code == CBN_SELCHANGE) DeriveOrPrompt();
+            break;
+        case kIdSymbols:
+            if (code == BN_CLICKED) DeriveOrPrompt();
+            break;
+        case kIdHide:
+            if (code == BN_CLICKED) OnBnClickedHide();
+            break;
+        case kIdBrowse:
+            if (code == BN_CLICKED) OnBnClickedBrowse();
+            break;
+        case kIdCopy:
+            if (code == BN_CLICKED) OnBnClickedCopy();
+            break;
+        case kIdPasteSite:
+            if (code == BN_CLICKED) PasteInto(m_strSiteName);
+            break;
+        case kIdPasteUsername:
+            if (code == BN_CLICKED) PasteInto(m_strUsername);
+            break;
+        case kIdEmptyClipboard:
+            if (code == BN_CLICKED) OnBnClickedEmptyClipboard();
+            break;
+        case kIdExit:
+        case IDCANCEL:
+            // Exit ends the window; Escape never gets here (the key rules drop it).
+            if (id == kIdExit) DestroyWindow(m_hWnd);
+            break;
+        default:
+            break;
+    }
+}
+
+void CQuillonDlg::OnSysCommand(WPARAM, LPARAM) {
+    RunAboutBox(m_hWnd);
+}
+
+void CQuillonDlg::OnDropFiles(HDROP drop) {
+    // Only a single file is taken; several at once say nothing about which one is meant.
+    if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
+        const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+        std::wstring path(length + 1, L'\0');
+        DragQueryFileW(drop, 0, path.data(), length + 1);
+        path.resize(length);
+        ChooseKeyfile(path);
+    }
+    DragFinish(drop);
+}
+
+void CQuillonDlg::OnTimer() {
+    m_clipboardExpiry->Tick(ClipboardExpiryPolicy::Clock::now());
+    if (!m_clipboardExpiry->Watching()) KillTimer(m_hWnd, kClipboardTimer);
+}
+
+void CQuillonDlg::OnDestroy() {
+    KillTimer(m_hWnd, kClipboardTimer);
+    if (m_clipboardExpiry) m_clipboardExpiry->ClearIfOurs();
+    m_hWnd = nullptr;
+    PostQuitMessage(0);
+}
+
+std::wstring CQuillonDlg::FieldText(int id) const {
+    const HWND field = GetDlgItem(m_hWnd, id);
+    const int length = GetWindowTextLengthW(field);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(field, text.data(), length + 1)));
+    return text;
+}
+
+void CQuillonDlg::SetFieldText(int id, const wchar_t* text) {
+    // A field that already shows the text is left alone, so that the caret and the selection of
+    // the field being typed into stay where they are.
+    const HWND field = GetDlgItem(m_hWnd, id);
+    SecretU16String shown;
+    ReadSecretField(field, shown);
+    if (std::wstring_view(Wide(shown.view())) != std::wstring_view(text)) {
+        SetWindowTextW(field, text);
+    }
+}
+
+bool CQuillonDlg::Pull() {
+    ReadSecretField(GetDlgItem(m_hWnd, kIdSiteName), m_strSiteName);
+    ReadSecretField(GetDlgItem(m_hWnd, kIdMasterPassword), m_strMasterPassword);
+    m_strKeyfileText = FieldText(kIdKeyfile);
+    m_bSymbols = IsDlgButtonChecked(m_hWnd, kIdSymbols) == BST_CHECKED ? 1 : 0;
+    const LRESULT selected = SendDlgItemMessageW(m_hWnd, kIdLength, CB_GETCURSEL, 0, 0);
+    if (selected != CB_ERR) m_length = kMinPasswordLength + static_cast<int>(selected);
+    m_bHide = IsDlgButtonChecked(m_hWnd, kIdHide) == BST_CHECKED ? 1 : 0;
+    ReadSecretField(GetDlgItem(m_hWnd, kIdUsername), m_strUsername);
+    return true;
+}
+
+void CQuillonDlg::Push() {
+    m_pushing = true;
+    SetFieldText(kIdSiteName, FieldZ(m_strSiteName));
+    SetFieldText(kIdMasterPassword, FieldZ(m_strMasterPassword));
+    SetFieldText(kIdKeyfile, m_strKeyfileText.c_str());
+    CheckDlgButton(m_hWnd, kIdSymbols, m_bSymbols ? BST_CHECKED : BST_UNCHECKED);
+    SendDlgItemMessageW(m_hWnd, kIdLength, CB_SETCURSEL, m_length - kMinPasswordLength, 0);
+    CheckDlgButton(m_hWnd, kIdHide, m_bHide ? BST_CHECKED : BST_UNCHECKED);
+    SetFieldText(kIdUsername, FieldZ(m_strUsername));
+    SetFieldText(kIdResult, m_strResultText.c_str());
+    m_pushing = false;
+}
+
+void CQuillonDlg::ChooseKeyfile(const std::wstring& path) {
+    if (!Pull()) return;
+    m_strKeyfilePath = path;
+    m_strKeyfileText = m_bHide ? kMask : path;
+    Push();
+    LoadKeyfile();
+}
+
+void CQuillonDlg::LoadKeyfile() {
+    const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    const KeyfileResult loaded =
+        tessaro::LoadKeyfile(PathFromUtf8(Utf8FromWide(m_strKeyfilePath)), m_pool);
+    SetCursor(previous);
+    if (loaded != KeyfileStatus::Loaded) {
+        ShowError(KeyfileStatusMessage(loaded.status), SystemReason(loaded.error) +
+                                                           (loaded.error != 0 ? "\n" : "") +
+                                                           KeyfileSizeDetail(loaded));
+        return;
+    }
+    DeriveOrPrompt();
+}
+
+void CQuillonDlg::GeneratePassword() {
+    const DerivationInput input{m_strSiteName.view(), m_strMasterPassword.view(),
+                                m_strUsername.view(), m_length, m_bSymbols != 0};
+    std::optional<std::string> password = tessaro::GeneratePassword(m_pool, input);
+    if (!password) return;  // nothing typed at all: keep what is shown
+    // Every character of a pool is 7-bit ASCII.
+    m_strPassword = SecretU16String(std::u16string_view());
+    for (const char c : *password) m_strPassword.str().push_back(static_cast<char16_t>(c));
+    SecureWipe(*password);
+    ShowResult(m_bHide ? std::wstring(kMask) : std::wstring(Wide(m_strPassword.view())));
+}
+
+void CQuillonDlg::DeriveOrPrompt() {
+    if (!Pull()) return;
+    if (m_pool.ready) {
+        GeneratePassword();
+    } else {
+        ShowResult(Text(WindowText::PoolPrompt));
+    }
+    Push();
+}
+
+void CQuillonDlg::ShowResult(const std::wstring& text) {
+    SecureWipe(m_strResultText);
+    m_strResultText = text;
+}
+
+void CQuillonDlg::OnBnClickedBrowse() {
+    std::wstring path(kMaxPathLength + 1, L'\0');
+    static const wchar_t kFilter[] = L"All Files (*.*)\0*.*\0";
+    OPENFILENAMEW choice{};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = m_hWnd;
+    choice.lpstrFilter = kFilter;
+    choice.lpstrFile = path.data();
+    choice.nMaxFile = static_cast<DWORD>(path.size());
+    choice.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
+    if (!GetOpenFileNameW(&choice)) return;
+    path.resize(wcslen(path.c_str()));
+    ChooseKeyfile(path);
+}
+
+void CQuillonDlg::OnBnClickedHide() {
+    if (!Pull()) return;
+    if (m_bHide) {
+        m_strKeyfileText = kMask;
+        if (!m_strPassword.empty()) ShowResult(kMask);
+    } else {
+        m_strKeyfileText =
+            m_strKeyfilePath.empty() ? Text(WindowText::KeyfileStart) : m_strKeyfilePath;
+        if (!m_strPassword.empty()) ShowResult(std::wstring(Wide(m_strPassword.view())));
+    }
+    Push();
+}
+
+void CQuillonDlg::OnBnClickedCopy() {
+    Pull();
+    if (m_clipboard->PutSecret(m_strPassword.view())) {
+        m_clipboardExpiry->Watch(ClipboardSeconds(), ClipboardExpiryPolicy::Clock::now());
+        SetTimer(m_hWnd, kClipboardTimer, kClipboardTickMilliseconds, nullptr);
+    }
+}
+
+void CQuillonDlg::PasteInto(SecretU16String& member) {
+    SecretU16String clipboard;
+    if (!m_clipboard->Text(clipboard)) return;
+    member = KeepSecret(PastedText(clipboard.view()));
+    GeneratePassword();
+    Push();
+}
+
+void CQuillonDlg::OnBnClickedEmptyClipboard() {
+    m_clipboard->Empty();
+    m_clipboardExpiry->ClipboardChanged();
+}
+
+void CQuillonDlg::ShowError(const std::string& message, const std::string& detail) {
+    std::wstring text = WideFromUtf8(message);
+    if (!detail.empty()) text += L"\n\n" + WideFromUtf8(detail);
+    MessageBoxW(m_hWnd, text.c_str(), Text(WindowText::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace tessaro::win32

@@ -1,0 +1,90 @@
+// The program's window on Windows: a dialog built from app/'s main table, the keyfile, the three
+// texts, the length and the two check boxes in, the password out, derived again on every change.
+#pragma once
+
+// clang-format off
+#include <windows.h>  // first: the other Windows headers need its types
+#include <shellapi.h>
+// clang-format on
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "clipboard_policy.h"
+#include "dialog_key_rules.h"
+#include "secure_wipe.h"
+#include "tabula_recta.h"
+
+namespace tessaro::win32 {
+
+class WindowsClipboard;
+
+class CQuillonDlg {
+public:
+    explicit CQuillonDlg(std::wstring commandLineKeyfile);
+    ~CQuillonDlg();
+    CQuillonDlg(const CQuillonDlg&) = delete;
+    CQuillonDlg& operator=(const CQuillonDlg&) = delete;
+
+    // Creates the window and runs it until it closes; the process ends after it.
+    int DoModal(HINSTANCE instance);
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The key and mouse rules every message of the window passes first; true when one is dropped.
+    bool PreTranslateMessage(MSG& msg);
+
+    void OnInitDialog();
+    void OnCommand(int id, int code);
+    void OnSysCommand(WPARAM id, LPARAM parameter);
+    void OnDropFiles(HDROP drop);
+    void OnTimer();
+    void OnDestroy();
+
+    bool Pull();
+    void Push();
+    void ChooseKeyfile(const std::wstring& path);
+    void LoadKeyfile();
+    void GeneratePassword();
+    void DeriveOrPrompt();
+    void ShowResult(const std::wstring& text);
+
+    void OnBnClickedBrowse();
+    void OnBnClickedHide();
+    void OnBnClickedCopy();
+    void PasteInto(SecretU16String& member);
+    void OnBnClickedEmptyClipboard();
+
+    void ShowError(const std::string& message, const std::string& detail);
+    std::wstring FieldText(int id) const;
+    void SetFieldText(int id, const wchar_t* text);
+
+    HWND m_hWnd = nullptr;
+    HICON m_hIcon = nullptr;
+    HBRUSH m_brResult = nullptr;
+    bool m_pushing = false;  // change notifications while the fields are written are not the user's
+    std::wstring m_commandLineKeyfile;
+
+    Pool m_pool;
+    LockedSecret m_poolLocked{&m_pool, sizeof m_pool};
+
+    SecretU16String m_strSiteName;
+    SecretU16String m_strUsername;
+    SecretU16String m_strMasterPassword;
+    SecretU16String m_strPassword;
+    std::wstring m_strResultText;
+    std::wstring m_strKeyfileText;
+    std::wstring m_strKeyfilePath;
+    int m_bSymbols = 1;
+    int m_bHide = 0;
+    int m_length = 15;
+
+    DialogKeyRules m_keyRules;
+    HWND m_rememberedEdit = nullptr;
+    std::unique_ptr<WindowsClipboard> m_clipboard;
+    std::unique_ptr<ClipboardExpiryPolicy> m_clipboardExpiry;
+};
+
+}  // namespace tessaro::win32
