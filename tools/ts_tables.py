@@ -64,18 +64,21 @@ def main(argv):
             sys.exit("ts_tables.py: not a tessaro_LANG.ts file: " + path)
         entries = sorted(messages(path), key=lambda m: tuple(s.encode("utf-8") for s in m[:3]))
         lines.append("")
-        lines.append("const Translation kTexts%d[] = {" % k)
-        for context, source, comment, forms in entries:
-            padded = [literal(f) for f in forms] + ["nullptr"] * (3 - len(forms))
-            lines.append("    {%s, %s, %s, {%s}, %d}," % (literal(context), literal(source),
-                                                          literal(comment), ", ".join(padded),
-                                                          len(forms)))
-        lines.append("};")
-        tables.append((match.group(1), k))
+        if not entries:
+            # A language nobody has translated yet: no array of size zero, which C++ refuses.
+            lines.append("const Translation* const kTexts%d = nullptr;" % k)
+        else:
+            lines.append("const Translation kTexts%d[] = {" % k)
+            for context, source, comment, forms in entries:
+                padded = [literal(f) for f in forms] + ["nullptr"] * (3 - len(forms))
+                lines.append("    {%s, %s, %s, {%s}, %d}," % (literal(context), literal(source),
+                                                              literal(comment), ", ".join(padded),
+                                                              len(forms)))
+            lines.append("};")
+        tables.append((match.group(1), k, len(entries)))
     lines += ["", "}  // namespace", "", "const LanguageTable kLanguages[] = {"]
-    for code, k in tables:
-        lines.append("    {%s, kTexts%d, sizeof kTexts%d / sizeof kTexts%d[0]}," %
-                     (literal(code), k, k, k))
+    for code, k, count in tables:
+        lines.append("    {%s, kTexts%d, %d}," % (literal(code), k, count))
     lines += ["};", "const std::size_t kLanguageCount = %d;" % len(tables), "",
               "}  // namespace tessaro::catalogue_tables", ""]
     text = "\n".join(lines)

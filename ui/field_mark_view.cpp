@@ -48,6 +48,7 @@ void FieldMarkView::Draw() {
     for (std::size_t k = 0; k < labels_.size(); ++k) {
         QLabel* label = labels_[k];
         const FieldMark mark = k < marks.size() ? marks[k] : FieldMark{};
+        const QString text = QString::fromStdString(mark.text);
         if (mark.visible) {
             if (mark.kind != MarkKind::Warning) {
                 label->setTextFormat(Qt::RichText);
@@ -57,13 +58,13 @@ void FieldMarkView::Draw() {
                 const QIcon icon = field_.style()->standardIcon(QStyle::SP_MessageBoxWarning);
                 label->setPixmap(icon.pixmap(QSize(side, side), field_.devicePixelRatioF()));
             }
-            texts << mark.text;
+            texts << text;
         } else {
             label->clear();
         }
-        label->setToolTip(mark.text);
-        label->setAccessibleName(mark.text);
-        label->setAccessibleDescription(mark.text);
+        label->setToolTip(text);
+        label->setAccessibleName(text);
+        label->setAccessibleDescription(text);
         label->setVisible(mark.visible);
     }
     field_.setAccessibleDescription(texts.join(QLatin1Char('\n')));

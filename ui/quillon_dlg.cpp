@@ -169,13 +169,13 @@ void CQuillonDlg::ShowMarks() {
                           unlessHidden(FormField::Keyfile, m_keyfileFingerprint)});
     m_marksMasterPassword->Show(
         {unlessHidden(FormField::MasterPassword,
-                      AnsiWarningMark(m_strMasterPassword, AnsiTextKind::Secret)),
+                      AnsiWarningMark(U16View(m_strMasterPassword), AnsiTextKind::Secret)),
          unlessHidden(FormField::MasterPassword,
-                      MasterFingerprintMark(m_pool, m_strMasterPassword))});
-    m_marksSiteName->Show(
-        {unlessHidden(FormField::SiteName, AnsiWarningMark(m_strSiteName, AnsiTextKind::Shown))});
-    m_marksUsername->Show(
-        {unlessHidden(FormField::Username, AnsiWarningMark(m_strUsername, AnsiTextKind::Shown))});
+                      MasterFingerprintMark(m_pool, U16View(m_strMasterPassword)))});
+    m_marksSiteName->Show({unlessHidden(
+        FormField::SiteName, AnsiWarningMark(U16View(m_strSiteName), AnsiTextKind::Shown))});
+    m_marksUsername->Show({unlessHidden(
+        FormField::Username, AnsiWarningMark(U16View(m_strUsername), AnsiTextKind::Shown))});
 }
 
 void CQuillonDlg::AssessPool(const PoolOrigin& origin) {

@@ -36,7 +36,7 @@ INT_PTR CALLBACK AboutProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 void RunAboutBox(HWND owner) {
     const DialogTemplate dialog(
         AboutDialogLayout(), Text(WindowText::AboutCaption),
-        {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0},
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0},
         [](const DialogControl& control) { return ControlText(kAboutContext, control); });
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.get(), owner, AboutProc, 0);
 }

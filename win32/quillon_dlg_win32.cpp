@@ -1,7 +1,6 @@
 #include "quillon_dlg_win32.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <shellapi.h>
 
 #include <array>
@@ -11,12 +10,16 @@
 #include "derivation.h"
 #include "dialog_layout.h"
 #include "dialog_template_win32.h"
+#include "dlg_keyfile_win32.h"
 #include "engine_messages.h"
+#include "file_pickers_win32.h"
 #include "file_result.h"
 #include "input_limits.h"
 #include "keyfile.h"
+#include "keyfile_workflow.h"
 #include "paste_rule.h"
 #include "utf8_path.h"
+#include "win32_steps.h"
 #include "window_texts_win32.h"
 #include "windows_clipboard.h"
 #include "windows_text.h"
@@ -274,6 +277,12 @@ void CQuillonDlg::OnCommand(int id, int code) {
         case kIdEmptyClipboard:
             if (code == BN_CLICKED) OnBnClickedEmptyClipboard();
             break;
+        case kIdEncrypt:
+            if (code == BN_CLICKED) OnBnClickedEncrypt();
+            break;
+        case kIdMount:
+            if (code == BN_CLICKED) OnBnClickedMount();
+            break;
         case kIdExit:
         case IDCANCEL:
             // Exit ends the window; Escape never gets here (the key rules drop it).
@@ -290,13 +299,7 @@ void CQuillonDlg::OnSysCommand(WPARAM, LPARAM) {
 
 void CQuillonDlg::OnDropFiles(HDROP drop) {
     // Only a single file is taken; several at once say nothing about which one is meant.
-    if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
-        const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
-        std::wstring path(length + 1, L'\0');
-        DragQueryFileW(drop, 0, path.data(), length + 1);
-        path.resize(length);
-        ChooseKeyfile(path);
-    }
+    if (const auto path = SingleDroppedFile(drop)) ChooseKeyfile(*path);
     DragFinish(drop);
 }
 
@@ -406,18 +409,31 @@ void CQuillonDlg::ShowResult(const std::wstring& text) {
 }
 
 void CQuillonDlg::OnBnClickedBrowse() {
-    std::wstring path(kMaxPathLength + 1, L'\0');
-    static const wchar_t kFilter[] = L"All Files (*.*)\0*.*\0";
-    OPENFILENAMEW choice{};
-    choice.lStructSize = sizeof choice;
-    choice.hwndOwner = m_hWnd;
-    choice.lpstrFilter = kFilter;
-    choice.lpstrFile = path.data();
-    choice.nMaxFile = static_cast<DWORD>(path.size());
-    choice.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-    if (!GetOpenFileNameW(&choice)) return;
-    path.resize(wcslen(path.c_str()));
-    ChooseKeyfile(path);
+    if (const auto path = PickFileToOpen(m_hWnd)) ChooseKeyfile(*path);
+}
+
+void CQuillonDlg::OnBnClickedEncrypt() {
+    if (!m_pDlgEncrypt) m_pDlgEncrypt = std::make_unique<CDlgEncrypt>();
+    m_pDlgEncrypt->Run(m_hWnd, m_strKeyfilePath);
+}
+
+void CQuillonDlg::OnBnClickedMount() {
+    if (!m_pDlgMount) {
+        m_pDlgMount = std::make_unique<CDlgMount>(
+            [this](HWND dialog, const SecretU16String& password, const std::wstring& file) {
+                return Mount(dialog, password, file);
+            });
+    }
+    m_pDlgMount->Run(m_hWnd, m_strKeyfilePath);
+}
+
+bool CQuillonDlg::Mount(HWND dialog, const SecretU16String& password, const std::wstring& file) {
+    WindowMountSteps steps(dialog, nullptr);
+    const CryptResult mounted =
+        MountWithWarnings(steps, password.view(), PathFromWide(file), m_pool);
+    if (!CryptSucceeded(mounted)) return false;
+    DeriveOrPrompt();
+    return true;
 }
 
 void CQuillonDlg::OnBnClickedHide() {
@@ -455,9 +471,7 @@ void CQuillonDlg::OnBnClickedEmptyClipboard() {
 }
 
 void CQuillonDlg::ShowError(const std::string& message, const std::string& detail) {
-    std::wstring text = WideFromUtf8(message);
-    if (!detail.empty()) text += L"\n\n" + WideFromUtf8(detail);
-    MessageBoxW(m_hWnd, text.c_str(), Text(WindowText::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
+    ShowErrorBox(m_hWnd, message, detail);
 }
 
 }  // namespace tessaro::win32

@@ -18,6 +18,8 @@
 
 namespace tessaro::win32 {
 
+class CDlgEncrypt;
+class CDlgMount;
 class WindowsClipboard;
 
 class CQuillonDlg {
@@ -56,6 +58,10 @@ private:
     void OnBnClickedCopy();
     void PasteInto(SecretU16String& member);
     void OnBnClickedEmptyClipboard();
+    void OnBnClickedEncrypt();
+    void OnBnClickedMount();
+    // The mount behind the Mount dialog: mounts `file` into the pool, then derives again.
+    bool Mount(HWND dialog, const SecretU16String& password, const std::wstring& file);
 
     void ShowError(const std::string& message, const std::string& detail);
     std::wstring FieldText(int id) const;
@@ -83,6 +89,9 @@ private:
 
     DialogKeyRules m_keyRules;
     HWND m_rememberedEdit = nullptr;
+    // Made on first use; they keep what their fields hold between openings.
+    std::unique_ptr<CDlgEncrypt> m_pDlgEncrypt;
+    std::unique_ptr<CDlgMount> m_pDlgMount;
     std::unique_ptr<WindowsClipboard> m_clipboard;
     std::unique_ptr<ClipboardExpiryPolicy> m_clipboardExpiry;
 };

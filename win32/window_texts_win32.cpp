@@ -19,38 +19,6 @@ std::wstring GuidePath() {
     return (std::filesystem::path(module).parent_path() / L"README.txt").wstring();
 }
 
-struct Source {
-    const char* context;
-    const char* english;
-};
-
-Source SourceOf(WindowText text) {
-    switch (text) {
-        case WindowText::MainCaption:
-            return {kMainContext, "Tessaro Generator"};
-        case WindowText::AboutCaption:
-            return {kAboutContext, "About %1"};
-        case WindowText::EncryptCaption:
-            return {kEncryptContext, "Create an encrypted keyfile"};
-        case WindowText::MountCaption:
-            return {kMountContext, "Mount the keyfile"};
-        case WindowText::ResultStart:
-            return {kMainContext, "The converted password will be shown here."};
-        case WindowText::KeyfileStart:
-            return {kMainContext, "Drag and drop the key file( any file larger than 50KB ) here."};
-        case WindowText::PoolPrompt:
-            return {kMainContext,
-                    "Please initialize the pool with a keyfile large than 50KB first."};
-        case WindowText::AboutMenuItem:
-            return {kMainContext, "&About Tessaro Generator..."};
-        case WindowText::ErrorCaption:
-            return {"tessaro::Shell", "Error"};
-        case WindowText::LinkCaption:
-            return {kMainContext, "User guide"};
-    }
-    return {"", ""};
-}
-
 }  // namespace
 
 void ChooseLanguage() {
@@ -66,14 +34,29 @@ void ChooseLanguage() {
 }
 
 std::wstring Text(WindowText text) {
-    const Source source = SourceOf(text);
-    std::string said = TranslateIn(CurrentLanguage(), source.context, source.english);
-    if (text == WindowText::AboutCaption) {
-        if (const auto at = said.find("%1"); at != std::string::npos) {
-            said.replace(at, 2, "Tessaro Generator");
-        }
+    switch (text) {
+        case WindowText::MainCaption:
+            return L"Tessaro Generator";
+        case WindowText::AboutCaption:
+            return WideFromUtf8(Say(TextId::AboutTitle, {"Tessaro Generator"}));
+        case WindowText::EncryptCaption:
+            return WideFromUtf8(Say(TextId::EncryptTitle));
+        case WindowText::MountCaption:
+            return WideFromUtf8(Say(TextId::MountTitle));
+        case WindowText::ResultStart:
+            return WideFromUtf8(Say(TextId::ResultPlaceholder));
+        case WindowText::KeyfileStart:
+            return WideFromUtf8(Say(TextId::KeyfilePlaceholder));
+        case WindowText::PoolPrompt:
+            return WideFromUtf8(Say(TextId::PoolNotReady));
+        case WindowText::AboutMenuItem:
+            return WideFromUtf8(Say(TextId::AboutMenuItem));
+        case WindowText::ErrorCaption:
+            return WideFromUtf8(Say(TextId::ErrorCaption));
+        case WindowText::LinkCaption:
+            return WideFromUtf8(TranslateIn(CurrentLanguage(), kMainContext, "User guide"));
     }
-    return WideFromUtf8(said);
+    return {};
 }
 
 std::wstring ControlText(const char* context, const DialogControl& control) {

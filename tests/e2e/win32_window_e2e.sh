@@ -2,7 +2,9 @@
 # The Windows window for real: tessaro.exe under Wine on a private Xvfb server, started with a
 # keyfile, a site typed into it, the password copied with the keyboard (Ctrl+Shift+C) and read back
 # from the X side of the clipboard, where it must be what the Linux tessaro-cli derives for the same
-# input, and gone again after TESSARO_CLIP_SECONDS. Screenshots in English, German and Japanese go
+# input, and gone again after TESSARO_CLIP_SECONDS; then the Encrypt dialog seals the keyfile onto a
+# host through the host picker, and the Linux tessaro-cli mounts it to the keyfile's fingerprint.
+# Screenshots in English, German and Japanese go
 # into the artefacts.
 #   tests/e2e/win32_window_e2e.sh TESSARO_EXE LINUX_TESSARO_CLI [ARTEFACTS_DIR]
 # It makes a Wine prefix of its own once the display is up: a prefix booted without a display (as
@@ -96,6 +98,39 @@ done
 import -window root "$artefacts/win32-window-en.png"
 sleep 5
 [ -z "$(clipboard)" ] || fail "the copy was still on the clipboard 5 s after a 3 s expiry"
+
+# Encrypt Keyfile (Alt+E): the source field holds the loaded keyfile; the password twice, OK, then
+# the host picker takes the host's path.
+host="$work/host.bin"
+head -c 3000 /dev/urandom >"$host"
+cp "$host" "$work/host.orig"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 20)) $((Y + 20)) click 1
+sleep 0.3
+xdotool key alt+e
+sleep 1.5
+xdotool key Tab
+xdotool type --delay 30 "seal-secret"
+xdotool key Tab
+xdotool type --delay 30 "seal-secret"
+xdotool key Return
+sleep 2
+xdotool type --delay 20 "$(winepath -w "$host")"
+xdotool key Return
+sealed=""
+for _ in $(seq 40); do
+  [ "$(stat -c %s "$host")" -gt 3000 ] && { sealed=yes; break; }
+  sleep 0.25
+done
+[ -n "$sealed" ] || fail "the Encrypt dialog wrote nothing onto the host"
+sleep 1
+import -window root "$artefacts/win32-sealed-en.png"
+xdotool key Return  # the report
+sleep 0.5
+cmp -n 3000 "$host" "$work/host.orig" || fail "the seal changed the host's own bytes"
+want=$("$cli" fingerprint -k "$keyfile")
+got=$("$cli" fingerprint --sealed "$host" <<<"seal-secret") || fail "tessaro-cli could not mount the host"
+[ "$got" = "$want" ] || fail "mounted '$got', the keyfile is '$want'"
 stop_window exit
 
 for lang in de_DE.UTF-8 ja_JP.UTF-8; do
@@ -103,4 +138,4 @@ for lang in de_DE.UTF-8 ja_JP.UTF-8; do
   import -window root "$artefacts/win32-window-${lang%%_*}.png"
   stop_window
 done
-echo "win32 window: the copied password is tessaro-cli's and is cleared after its time"
+echo "win32 window: the copied password is tessaro-cli's and is cleared after its time; a seal through Encrypt mounts with tessaro-cli"

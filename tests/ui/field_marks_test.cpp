@@ -262,8 +262,8 @@ TEST(FieldMarkTest, KeyfileWarningMarkShowsEachWarning) {
     const FieldMark mark = KeyfileWarningMark({KeyfileWarning::Weak, KeyfileWarning::Public});
     EXPECT_TRUE(mark.visible);
     EXPECT_EQ(mark.kind, MarkKind::Warning);
-    EXPECT_EQ(mark.text.toStdString(), KeyfileWarningMessage(KeyfileWarning::Weak) + "\n" +
-                                           KeyfileWarningMessage(KeyfileWarning::Public));
+    EXPECT_EQ(mark.text, KeyfileWarningMessage(KeyfileWarning::Weak) + "\n" +
+                             KeyfileWarningMessage(KeyfileWarning::Public));
     EXPECT_FALSE(KeyfileWarningMark({}).visible);
 }
 

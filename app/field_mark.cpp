@@ -1,13 +1,12 @@
 #include "field_mark.h"
 
-#include <QCoreApplication>
-#include <QStringList>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "catalogue.h"
 #include "engine_messages.h"
 #include "fingerprint.h"
-#include "qt_text.h"
 
 namespace tessaro {
 
@@ -20,18 +19,17 @@ FieldMark FromFingerprint(const std::optional<Fingerprint>& fingerprint) {
     mark.visible = true;
     for (std::size_t k = 0; k < fingerprint->symbolIndex.size(); ++k) {
         const FingerprintSymbol& symbol = fingerprint->Symbol(k);
-        mark.glyphs.push_back(
-            {QString::fromUtf8(symbol.glyph), QColor(symbol.red, symbol.green, symbol.blue)});
+        mark.glyphs.push_back({symbol.glyph, {symbol.red, symbol.green, symbol.blue}});
     }
-    mark.label = QString::fromStdString(fingerprint->code);
-    mark.text = QString::fromStdString(FingerprintDescription(*fingerprint));
+    mark.label = fingerprint->code;
+    mark.text = FingerprintDescription(*fingerprint);
     return mark;
 }
 
-FieldMark Warning(const QString& text) {
+FieldMark Warning(std::string text) {
     FieldMark mark;
-    mark.visible = !text.isEmpty();
-    mark.text = text;
+    mark.visible = !text.empty();
+    mark.text = std::move(text);
     return mark;
 }
 
@@ -41,19 +39,21 @@ FieldMark KeyfileFingerprintMark(const Pool& pool) {
     return FromFingerprint(pool.ready ? KeyfileFingerprint(pool) : std::nullopt);
 }
 
-FieldMark MasterFingerprintMark(const Pool& pool, const QString& masterPassword) {
-    return FromFingerprint(MasterPasswordFingerprint(pool, U16View(masterPassword)));
+FieldMark MasterFingerprintMark(const Pool& pool, std::u16string_view masterPassword) {
+    return FromFingerprint(MasterPasswordFingerprint(pool, masterPassword));
 }
 
 FieldMark KeyfileWarningMark(const std::vector<KeyfileWarning>& warnings) {
-    QStringList lines;
-    for (const KeyfileWarning warning : warnings)
-        lines << QString::fromStdString(KeyfileWarningMessage(warning));
-    return Warning(lines.join(QLatin1Char('\n')));
+    std::string lines;
+    for (const KeyfileWarning warning : warnings) {
+        if (!lines.empty()) lines += '\n';
+        lines += KeyfileWarningMessage(warning);
+    }
+    return Warning(std::move(lines));
 }
 
-FieldMark AnsiWarningMark(const QString& text, AnsiTextKind kind) {
-    return Warning(QString::fromStdString(AnsiConversionWarning(U16View(text), kind)));
+FieldMark AnsiWarningMark(std::u16string_view text, AnsiTextKind kind) {
+    return Warning(AnsiConversionWarning(text, kind));
 }
 
 FieldMark ClipboardMark(int secondsLeft) {
@@ -62,8 +62,8 @@ FieldMark ClipboardMark(int secondsLeft) {
     if (secondsLeft <= 0) return mark;
     mark.visible = true;
     const auto seconds = static_cast<std::uint64_t>(secondsLeft);
-    mark.label = Words(TextId::SecondsLeft, {seconds});
-    mark.text = Words(TextId::ClipboardCountdown, {seconds});
+    mark.label = Say(TextId::SecondsLeft, {seconds});
+    mark.text = Say(TextId::ClipboardCountdown, {seconds});
     return mark;
 }
 

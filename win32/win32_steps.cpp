@@ -1,0 +1,91 @@
+#include "win32_steps.h"
+
+#include <string>
+
+#include "catalogue.h"
+#include "engine_messages.h"
+#include "file_pickers_win32.h"
+#include "file_result.h"
+#include "utf8_path.h"
+#include "window_texts_win32.h"
+#include "windows_text.h"
+
+namespace tessaro::win32 {
+namespace {
+
+void RunWithWaitCursor(const std::function<void()>& work) {
+    const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    work();
+    SetCursor(previous);
+}
+
+void ShowFailure(HWND owner, const CryptResult& result) {
+    std::string detail = SystemReason(result.error);
+    const std::string size = KeyfileSizeDetail(result);
+    if (!size.empty()) detail += (detail.empty() ? "" : "\n") + size;
+    ShowErrorBox(owner, CryptStatusMessage(result.status), detail);
+}
+
+std::string FileName(const std::filesystem::path& path) {
+    return Utf8FromPath(path.filename());
+}
+
+}  // namespace
+
+bool CheckPassed(HWND owner, const CryptRequestCheck& check) {
+    if (check.noInputFile) {
+        ShowErrorBox(owner, Say(TextId::NoInputFile));
+    } else if (check.password != SealPasswordStatus::Accepted) {
+        ShowErrorBox(owner, SealPasswordMessage(check.password));
+    }
+    return check.Ready();
+}
+
+void WindowSealSteps::Busy(const std::function<void()>& work) {
+    RunWithWaitCursor(work);
+}
+
+void WindowSealSteps::Failed(const CryptResult& result, const std::filesystem::path&) {
+    ShowFailure(owner_, result);
+}
+
+void WindowSealSteps::Warn(const std::vector<KeyfileWarning>& warnings) {
+    std::string text;
+    for (const KeyfileWarning warning : warnings) {
+        if (!text.empty()) text += "\n\n";
+        text += KeyfileWarningMessage(warning);
+    }
+    MessageBoxW(owner_, WideFromUtf8(text).c_str(), Text(WindowText::MainCaption).c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
+void WindowSealSteps::Sealed(const std::filesystem::path& keyfile,
+                             const std::filesystem::path& host,
+                             const std::optional<Fingerprint>& fingerprint) {
+    const std::string report = SealReport(FileName(keyfile), FileName(host), fingerprint);
+    MessageBoxW(owner_, WideFromUtf8(report).c_str(), Text(WindowText::MainCaption).c_str(),
+                MB_OK | MB_ICONINFORMATION);
+}
+
+void WindowMountSteps::Busy(const std::function<void()>& work) {
+    RunWithWaitCursor(work);
+}
+
+void WindowMountSteps::Failed(const CryptResult& result, const std::filesystem::path&) {
+    ShowFailure(owner_, result);
+}
+
+bool WindowMountSteps::AcceptStandalone(const std::filesystem::path& source) {
+    const std::string question = Say(TextId::NoSealedKeyfileAtEnd, {FileName(source)}) + "\n\n" +
+                                 TranslateIn(CurrentLanguage(), kMountContext,
+                                             "Read the whole file as a standalone sealed keyfile?");
+    return MessageBoxW(owner_, WideFromUtf8(question).c_str(),
+                       Text(WindowText::MainCaption).c_str(),
+                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+void WindowMountSteps::Mounted(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) {
+    if (warnings_ != nullptr) *warnings_ = warnings;
+}
+
+}  // namespace tessaro::win32

@@ -1,0 +1,44 @@
+// How the Windows window shows the steps of a seal or a mount: boxes owned by the dialog that
+// runs it, a wait cursor while the files are worked on.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "keyfile_workflow.h"
+
+namespace tessaro::win32 {
+
+// Says what stops a seal or a mount before any file is touched; true when nothing does.
+bool CheckPassed(HWND owner, const CryptRequestCheck& check);
+
+class WindowSealSteps final : public SealSteps {
+public:
+    explicit WindowSealSteps(HWND owner) : owner_(owner) {}
+    void Busy(const std::function<void()>& work) override;
+    void Failed(const CryptResult& result, const std::filesystem::path& path) override;
+    void Warn(const std::vector<KeyfileWarning>& warnings) override;
+    void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
+                const std::optional<Fingerprint>& fingerprint) override;
+
+private:
+    HWND owner_;
+};
+
+class WindowMountSteps final : public MountSteps {
+public:
+    WindowMountSteps(HWND owner, std::vector<KeyfileWarning>* warnings)
+        : owner_(owner), warnings_(warnings) {}
+    void Busy(const std::function<void()>& work) override;
+    void Failed(const CryptResult& result, const std::filesystem::path& path) override;
+    // Asks before the whole file is read as a standalone sealed keyfile (default No).
+    bool AcceptStandalone(const std::filesystem::path& source) override;
+    void Mounted(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) override;
+
+private:
+    HWND owner_;
+    std::vector<KeyfileWarning>* warnings_;
+};
+
+}  // namespace tessaro::win32
