@@ -100,4 +100,21 @@ CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
     return mounted;
 }
 
+KeyfileResult LoadWithWarnings(LoadSteps& steps, const std::filesystem::path& keyfile, Pool& pool) {
+    const KeyfileResult loaded = WithKeyfileConsent(
+        [&](KeyfileConsent consent) {
+            KeyfileResult result;
+            steps.Busy([&] { result = LoadKeyfile(keyfile, pool, consent); });
+            return result;
+        },
+        [&](const TableStrength& measured) { return steps.UseDegenerateKeyfile(measured); });
+    if (loaded != KeyfileStatus::Loaded) {
+        steps.LoadFailed(loaded, keyfile);
+        return loaded;
+    }
+    const PoolOrigin origin{PoolLoad::Keyfile, keyfile};
+    steps.Loaded(origin, KeyfileWarnings(pool, origin));
+    return loaded;
+}
+
 }  // namespace tessaro

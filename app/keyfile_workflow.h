@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fingerprint.h"
+#include "keyfile.h"
 #include "keyfile_warnings.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
@@ -57,6 +58,20 @@ public:
     virtual void Mounted(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) = 0;
 };
 
+// What a front end does when a plain keyfile is loaded into the pool.
+class LoadSteps {
+public:
+    virtual ~LoadSteps() = default;
+    // As FileWorkSteps::Busy.
+    virtual void Busy(const std::function<void()>& work) { work(); }
+    // As FileWorkSteps::UseDegenerateKeyfile.
+    virtual bool UseDegenerateKeyfile(const TableStrength&) { return false; }
+    // The keyfile at `path` was refused; the pool is as it was.
+    virtual void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) = 0;
+    // The pool was built from `origin`; `warnings` are KeyfileWarnings for it.
+    virtual void Loaded(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) = 0;
+};
+
 // What stops a seal or a mount before any file is touched: at most one problem, the first found.
 struct CryptRequestCheck {
     SealPasswordStatus password = SealPasswordStatus::Accepted;
@@ -87,6 +102,10 @@ bool MountFileAcceptable(MountSteps& steps, const std::filesystem::path& source)
 // it.
 CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
                            const std::filesystem::path& keyfile, const std::filesystem::path& host);
+
+// Loads the plain keyfile `keyfile` into `pool` (LoadKeyfile), then says what is weak about it. A
+// refused file leaves `pool` as it was and is said through `steps.LoadFailed`.
+KeyfileResult LoadWithWarnings(LoadSteps& steps, const std::filesystem::path& keyfile, Pool& pool);
 
 // Mounts `source` into `pool` (CryptKeyfile), then says what the pool came from and what is weak
 // about it. A refused file leaves `pool` as it was and is said through `steps.Failed`; a reading

@@ -61,4 +61,17 @@ inline bool OverLimit(std::size_t units, int limit) {
     return limit > 0 && units > static_cast<std::size_t>(limit);
 }
 
+// A push writes a field's text when it differs from what the field shows, and a text this long
+// (in UTF-16 units) always, as the exchange always did.
+inline constexpr std::size_t kAlwaysWrittenLength = 256;
+inline bool PushWrites(bool differs, std::size_t units) {
+    return differs || units >= kAlwaysWrittenLength;
+}
+
+// The typing limit a field gets: its `limit`, but never less than the `units` of the text it is
+// given from code, which must be shown whole.
+inline int TypingLimit(int limit, std::size_t units) {
+    return units > static_cast<std::size_t>(limit) ? static_cast<int>(units) : limit;
+}
+
 }  // namespace tessaro

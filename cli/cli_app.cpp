@@ -267,12 +267,6 @@ void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings,
     }
 }
 
-// What KeyfileWarnings says about the pool.
-void WarnAboutKeyfile(const Pool& pool, const PoolOrigin& origin, CliStreams& io,
-                      const WeakKeyfileConsent& consent) {
-    WarnEach(io, KeyfileWarnings(pool, origin), consent);
-}
-
 // The seal and mount workflows' outcomes, as lines on standard error. A failure's exit status is
 // kept for the command to return.
 template <class Steps>
@@ -296,6 +290,30 @@ protected:
     WeakKeyfileConsent consent_;
 
 private:
+    int failedStatus_ = kExitError;
+};
+
+class CliLoadSteps final : public LoadSteps {
+public:
+    CliLoadSteps(CliStreams& io, const ParsedOptions& options) : io_(io) {
+        consent_.accept = options.Has(kAcceptWeakKeyfileOption);
+    }
+
+    void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) override {
+        failedStatus_ = FailAbout(io_, result, Utf8FromPath(path),
+                                  WithSizeDetail(KeyfileStatusMessage(result.status), result));
+    }
+    bool UseDegenerateKeyfile(const TableStrength& measured) override {
+        return consent_.Agree(measured);
+    }
+    void Loaded(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
+        WarnEach(io_, warnings, consent_);
+    }
+    int FailedStatus() const { return failedStatus_; }
+
+private:
+    CliStreams& io_;
+    WeakKeyfileConsent consent_;
     int failedStatus_ = kExitError;
 };
 
@@ -366,14 +384,9 @@ int BuildPool(const ParsedOptions& options, Pool& pool, CliStreams& io) {
         if (!CryptSucceeded(MountWithWarnings(steps, password.view(), file, pool)))
             return steps.FailedStatus();
     } else {
-        WeakKeyfileConsent consent{options.Has(kAcceptWeakKeyfileOption), {}};
-        const KeyfileResult loaded = WithKeyfileConsent(
-            [&](KeyfileConsent given) { return LoadKeyfile(file, pool, given); },
-            [&](const TableStrength& measured) { return consent.Agree(measured); });
-        if (loaded != KeyfileStatus::Loaded)
-            return FailAbout(io, loaded, path,
-                             WithSizeDetail(KeyfileStatusMessage(loaded.status), loaded));
-        WarnAboutKeyfile(pool, {PoolLoad::Keyfile, file}, io, consent);
+        CliLoadSteps steps(io, options);
+        if (LoadWithWarnings(steps, file, pool) != KeyfileStatus::Loaded)
+            return steps.FailedStatus();
     }
     // A pinned keyfile: any other pool (another file, a wrong mount password) is an error before
     // anything is printed.

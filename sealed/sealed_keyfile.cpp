@@ -233,12 +233,21 @@ CryptResult OnOpenedSource(std::u16string_view password, const std::filesystem::
     return step(narrow.view(), file);
 }
 
+}  // namespace
+
+bool SealsOntoItself(const FileId& source, const FileId& destination) {
+    // FileId's equality is the one rule, shared with AppendToFile's check under the host's lock.
+    return source == destination;
+}
+
+namespace {
+
 // The destination as far as it can be judged before anything is read: Sealed when it is missing
 // (it will be created) or a regular file other than the open keyfile `source`.
 CryptResult CheckDestination(const ReadableFile& source, const std::filesystem::path& destination) {
     const std::optional<FileId> id = FileIdAt(destination);
     if (!id) return {CryptStatus::Sealed, FileRole::Host};
-    if (*id == source.Id()) return {CryptStatus::OntoItself, FileRole::Host};
+    if (SealsOntoItself(source.Id(), *id)) return {CryptStatus::OntoItself, FileRole::Host};
     std::error_code ec;
     if (!std::filesystem::is_regular_file(destination, ec))
         return {CryptStatus::DestinationNotRegular, FileRole::Host};

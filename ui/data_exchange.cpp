@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <algorithm>
 
 #include "engine_messages.h"
 #include "main_form.h"
@@ -11,15 +10,8 @@
 
 namespace tessaro {
 
-namespace {
-
-// A text this long is written even when the field already shows it, as the exchange always did.
-constexpr qsizetype kAlwaysWrittenLength = 256;
-
-}  // namespace
-
 void ShowWhole(QLineEdit* field, const QString& text, int limit) {
-    field->setMaxLength(std::max<int>(limit, static_cast<int>(text.size())));
+    field->setMaxLength(TypingLimit(limit, static_cast<std::size_t>(text.size())));
 }
 
 class DataExchange::RunningScope {
@@ -80,7 +72,8 @@ void DataExchange::Push() {
             continue;
         }
         if (row.limit > 0) ShowWhole(row.field, *row.text, row.limit);
-        if (row.field->text() != *row.text || row.text->size() >= kAlwaysWrittenLength) {
+        if (PushWrites(row.field->text() != *row.text,
+                       static_cast<std::size_t>(row.text->size()))) {
             row.field->setText(*row.text);
         }
     }

@@ -16,21 +16,23 @@ namespace tessaro {
 
 namespace {
 
+// The file work under the busy cursor. A file another program holds is waited for with the wait
+// box; a wait the user cancelled shows no message: nothing was changed, as they asked.
+void RunBusy(QWidget& owner, bool& cancelled, const std::function<void()>& work) {
+    const WaitCursor wait;
+    RunWaitingForFiles(owner, cancelled, [&] {
+        work();
+        return 0;
+    });
+}
+
 // Boxes are shown outside Busy, so no busy cursor is ever over a box that waits for the user.
 template <class Steps>
 class WindowSteps : public Steps {
 public:
     WindowSteps(Shell& shell, QWidget& owner) : shell_(shell), owner_(owner) {}
 
-    // A file another program holds is waited for with the wait box; a wait the user cancelled
-    // shows no message: nothing was changed, as they asked.
-    void Busy(const std::function<void()>& work) override {
-        const WaitCursor wait;
-        RunWaitingForFiles(owner_, cancelled_, [&] {
-            work();
-            return 0;
-        });
-    }
+    void Busy(const std::function<void()>& work) override { RunBusy(owner_, cancelled_, work); }
     // A degenerate keyfile: the question box, No the default.
     bool UseDegenerateKeyfile(const TableStrength& measured) override {
         return AskToUseDegenerateKeyfile(shell_, owner_, measured);
@@ -83,7 +85,38 @@ private:
     std::vector<KeyfileWarning>* warnings_;
 };
 
+class WindowLoadSteps final : public LoadSteps {
+public:
+    WindowLoadSteps(Shell& shell, QWidget& owner, std::vector<KeyfileWarning>& warnings)
+        : shell_(shell), owner_(owner), warnings_(warnings) {}
+
+    void Busy(const std::function<void()>& work) override { RunBusy(owner_, cancelled_, work); }
+    bool UseDegenerateKeyfile(const TableStrength& measured) override {
+        return AskToUseDegenerateKeyfile(shell_, owner_, measured);
+    }
+    void LoadFailed(const KeyfileResult& result, const std::filesystem::path&) override {
+        if (cancelled_ || result.degenerate) return;
+        ShowFileFailure(shell_, owner_, KeyfileStatusMessage(result.status), result.error,
+                        KeyfileSizeDetail(result));
+    }
+    void Loaded(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
+        warnings_ = warnings;
+    }
+
+private:
+    Shell& shell_;
+    QWidget& owner_;
+    std::vector<KeyfileWarning>& warnings_;
+    bool cancelled_ = false;
+};
+
 }  // namespace
+
+KeyfileResult RunLoad(Shell& shell, QWidget& owner, const QString& keyfile, Pool& pool,
+                      std::vector<KeyfileWarning>& warnings) {
+    WindowLoadSteps steps(shell, owner, warnings);
+    return LoadWithWarnings(steps, ToFsPath(keyfile), pool);
+}
 
 CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                     const QString& destination) {

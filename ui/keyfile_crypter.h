@@ -44,6 +44,12 @@ CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, cons
 // Yes and No, No the default; true for Yes. Owned by `owner`.
 bool AskToUseDegenerateKeyfile(Shell& shell, QWidget& owner, const TableStrength& measured);
 
+// The load of a plain keyfile: a refusal is shown with the caption "Error", owned by `owner`
+// (nothing when the user gave up waiting for a file another program held). After a load,
+// `warnings` receives what is weak about the pool, for the keyfile's mark.
+KeyfileResult RunLoad(Shell& shell, QWidget& owner, const QString& keyfile, Pool& pool,
+                      std::vector<KeyfileWarning>& warnings);
+
 // A failure on a file: the program's `message` exactly, caption "Error", the error icon, and the
 // system's reason for `error` (an errno value; none for 0) as the box's informative text, followed
 // by `more` (a keyfile's size and the minimum, for one that is too small).

@@ -178,10 +178,6 @@ void CQuillonDlg::ShowMarks() {
         FormField::Username, AnsiWarningMark(U16View(m_strUsername), AnsiTextKind::Shown))});
 }
 
-void CQuillonDlg::AssessPool(const PoolOrigin& origin) {
-    ShowPoolMarks(KeyfileWarnings(m_pool, origin));
-}
-
 void CQuillonDlg::ShowPoolMarks(const std::vector<KeyfileWarning>& warnings) {
     m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
     m_keyfileWarning = KeyfileWarningMark(warnings);
@@ -216,25 +212,10 @@ void CQuillonDlg::ChooseKeyfile(const QString& path) {
 
 // A refused file leaves the pool as it was: the earlier keyfile's tables, or none.
 void CQuillonDlg::LoadKeyfile() {
-    bool cancelled = false;
-    const KeyfileResult loaded = WithKeyfileConsent(
-        [&](KeyfileConsent consent) {
-            const WaitCursor wait;
-            return RunWaitingForFiles(*this, cancelled, [&] {
-                return tessaro::LoadKeyfile(ToFsPath(m_strKeyfilePath), m_pool, consent);
-            });
-        },
-        [&](const TableStrength& measured) {
-            return AskToUseDegenerateKeyfile(m_shell, *this, measured);
-        });
-    // A cancelled wait, or No to the question: nothing more to say, the pool is as it was.
-    if (cancelled || loaded.degenerate) return;
-    if (loaded != KeyfileStatus::Loaded) {
-        ShowFileFailure(m_shell, *this, KeyfileStatusMessage(loaded.status), loaded.error,
-                        KeyfileSizeDetail(loaded));
+    std::vector<KeyfileWarning> warnings;
+    if (RunLoad(m_shell, *this, m_strKeyfilePath, m_pool, warnings) != KeyfileStatus::Loaded)
         return;
-    }
-    AssessPool({PoolLoad::Keyfile, ToFsPath(m_strKeyfilePath)});
+    ShowPoolMarks(warnings);
     OnEnChangeSiteName();
 }
 

@@ -77,7 +77,6 @@ private:
 
     // The marks in the fields: the pool's are worked out when the pool changes, from the pool and
     // how it was loaded; the others from the fields' texts.
-    void AssessPool(const PoolOrigin& origin);
     void ShowPoolMarks(const std::vector<KeyfileWarning>& warnings);
     void ShowMarks();
 

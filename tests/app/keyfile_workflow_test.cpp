@@ -18,7 +18,7 @@ using test::TempDir;
 
 // Each step as one line: "busy", "failed <status> <file>", "warn <text>", "sealed <fingerprint>",
 // "mounted <load>", "mounted warn <text>".
-class Recorder final : public SealSteps, public MountSteps {
+class Recorder final : public SealSteps, public MountSteps, public LoadSteps {
 public:
     void Busy(const std::function<void()>& work) override {
         steps.push_back("busy");
@@ -50,6 +50,15 @@ public:
     bool UseDegenerateKeyfile(const TableStrength& measured) override {
         steps.push_back("asked " + std::to_string(measured.commonestShare));
         return agree;
+    }
+    void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) override {
+        steps.push_back("load failed " + std::to_string(static_cast<int>(result.status)) + " " +
+                        path.filename().string());
+    }
+    void Loaded(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings) override {
+        steps.push_back("loaded " + origin.path.filename().string());
+        for (const KeyfileWarning warning : warnings)
+            steps.push_back("loaded warn " + KeyfileWarningMessage(warning));
     }
 
     std::vector<std::string> steps;
@@ -227,6 +236,46 @@ TEST(KeyfileConsentWorkflow, AsksBeforeSealingOrMountingADegenerateKeyfile) {
     EXPECT_TRUE(pool.ready);
     EXPECT_EQ(mountYes.steps.back(),
               "mounted warn " + KeyfileWarningMessage(KeyfileWarning::Degenerate));
+
+    // A plain load asks the same way: No leaves the pool as it was, Yes loads it.
+    Pool loaded;
+    Recorder loadNo;
+    EXPECT_EQ(LoadWithWarnings(loadNo, zeros, loaded), KeyfileStatus::Degenerate);
+    EXPECT_FALSE(loaded.ready);
+    EXPECT_EQ(loadNo.steps,
+              (std::vector<std::string>{
+                  "busy", asked,
+                  "load failed " + std::to_string(static_cast<int>(KeyfileStatus::Degenerate)) +
+                      " zeros.bin"}));
+    Recorder loadYes;
+    loadYes.agree = true;
+    EXPECT_EQ(LoadWithWarnings(loadYes, zeros, loaded), KeyfileStatus::Loaded);
+    EXPECT_TRUE(loaded.ready);
+    EXPECT_EQ(loadYes.steps.back(),
+              "loaded warn " + KeyfileWarningMessage(KeyfileWarning::Degenerate));
+}
+
+TEST(LoadWorkflow, LoadsAndWarnsOrLeavesThePoolAlone) {
+    TempDir dir;
+    const auto weak = dir.Write("weak.bin", test::WeakBytes(60'000));
+    const auto small = dir.Write("small.bin", PatternBytes(51'199, 4));
+    Pool pool;
+    Recorder loaded;
+    EXPECT_EQ(LoadWithWarnings(loaded, weak, pool), KeyfileStatus::Loaded);
+    EXPECT_EQ(loaded.steps, (std::vector<std::string>{
+                                "busy", "loaded weak.bin",
+                                "loaded warn " + KeyfileWarningMessage(KeyfileWarning::Weak)}));
+    const Pool before = pool;
+    Recorder refused;
+    const KeyfileResult result = LoadWithWarnings(refused, small, pool);
+    EXPECT_EQ(result, KeyfileStatus::TooSmall);
+    EXPECT_EQ(result.tooSmallSize, 51'199u);  // for the size detail
+    EXPECT_EQ(
+        refused.steps,
+        (std::vector<std::string>{
+            "busy", "load failed " + std::to_string(static_cast<int>(KeyfileStatus::TooSmall)) +
+                        " small.bin"}));
+    EXPECT_EQ(pool.symbols, before.symbols);
 }
 
 }  // namespace

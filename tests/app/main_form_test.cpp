@@ -54,6 +54,11 @@ TEST(MainForm, FieldLimits) {
     EXPECT_FALSE(OverLimit(128, 128));
     EXPECT_TRUE(OverLimit(129, 128));
     EXPECT_FALSE(OverLimit(100'000, 0));  // no limit
+    EXPECT_EQ(TypingLimit(128, 0), 128);
+    EXPECT_EQ(TypingLimit(128, 300), 300);  // a longer text from code is shown whole
+    EXPECT_FALSE(PushWrites(false, 255));
+    EXPECT_TRUE(PushWrites(false, 256));
+    EXPECT_TRUE(PushWrites(true, 0));
     EXPECT_EQ(kStartSiteName, u"Facebook");
     EXPECT_EQ(kStartLengthIndex + kMinPasswordLength, 15);
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -252,15 +253,21 @@ TEST_F(CliTest, TabulaPrintsEveryRow) {
 class FakeTerminal : public SecretSource {
 public:
     static inline const std::string kTooLong = "(a line too long)";
+    static inline const std::string kFailed = "(a read that fails with EIO)";
+    static inline const std::string kNul = "(a line with a NUL)";
     explicit FakeTerminal(std::vector<std::string> answers) : answers_(std::move(answers)) {}
     bool IsTerminal() const override { return true; }
     SecretRead Read(std::string_view prompt, SecretString& secret) override {
         prompts.emplace_back(prompt);
         secret.Wipe();
         if (next_ == answers_.size()) return SecretRead::Ended;
-        if (answers_[next_] == kTooLong) {
+        for (const auto& [marker, result] : {std::pair{&kTooLong, SecretRead::TooLong},
+                                             {&kFailed, SecretRead::Failed},
+                                             {&kNul, SecretRead::ContainsNul}}) {
+            if (answers_[next_] != *marker) continue;
             ++next_;
-            return SecretRead::TooLong;
+            error_ = result == SecretRead::Failed ? EIO : 0;
+            return result;
         }
         secret.str() = answers_[next_++].c_str();
         return SecretRead::Read;
@@ -338,6 +345,13 @@ TEST_F(CliTest, SealOnATerminalAsksTwice) {
         {{"x", FakeTerminal::kTooLong, "anything"},
          1,
          "tessaro-cli: the retyped password line is longer than 4096 bytes\n"},
+        {{"abcdef", FakeTerminal::kFailed, "abcdef"},
+         1,
+         "tessaro-cli: the retyped password could not be read (" + std::string(strerror(EIO)) +
+             ")\n"},
+        {{"abcdef", FakeTerminal::kNul, "abcdef"},
+         1,
+         "tessaro-cli: the retyped password contains a NUL character\n"},
         // Success says what went where, and the fingerprint a mount shows: the plain keyfile's.
         {{"abcdef", "abcdef"},
          0,
@@ -801,6 +815,9 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
     std::string lower = code;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string other = code == "0000" ? "1111" : "0000";
+    // Differs from the real code only in its last character: all four are compared.
+    std::string lastDiffers = code;
+    lastDiffers[3] = code[3] == 'Z' ? 'Y' : 'Z';
     const std::string zeros = dir_.Write("zeros", std::vector<std::uint8_t>(60'000, 0)).string();
     const std::string fallback = std::string("tessaro-cli: warning: ") +
                                  KeyfileWarningMessage(KeyfileWarning::MountFallback) + "\n";
@@ -865,6 +882,12 @@ TEST_F(CliNeverSilentlyWrong, WarningsAndRefusals) {
          1,
          false,
          "its fingerprint code is " + code + ", not " + other},
+        {"--expect a code that differs in its last character",
+         {"tabula", "-k", key, "--expect", lastDiffers},
+         "",
+         1,
+         false,
+         "its fingerprint code is " + code + ", not " + lastDiffers},
         {"--expect, wrong mount password",
          {"fingerprint", "--sealed", host, "--standalone", "--expect", code},
          "abcdeg\n",

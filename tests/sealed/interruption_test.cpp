@@ -207,6 +207,33 @@ TEST(Interruption, SignalDuringTheReadBackReportsTheSeal) {
     }
 }
 
+// The fingerprint a seal reports is the one its host gives back, not the keyfile's: with the
+// host's last byte changed between the write and the read-back, no fingerprint can be shown.
+TEST(Interruption, TheReportedFingerprintIsReadBackFromTheHost) {
+    TempDir dir;
+    const auto keyfile = dir.Write("key", PatternBytes(70'000, 46));
+    const auto host = dir.Write("host", PatternBytes(5000, 47));
+    const Pause pause(dir, "read", host.string());
+    const test::StartedProgram seal = Start(
+        {"seal", "--keyfile", keyfile.string(), "--host", host.string()}, "secret-1\n", &pause);
+    ASSERT_TRUE(pause.Reached(seal.pid));
+    {
+        const int fd = ::open(host.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        const std::uint8_t zero = 0;
+        ASSERT_EQ(::pwrite(fd, &zero, 1, static_cast<off_t>(std::filesystem::file_size(host) - 1)),
+                  1);
+        ::close(fd);
+    }
+    pause.Release();
+    const test::ProgramResult r = test::WaitProgram(seal);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("(it could not be mounted back to show its fingerprint)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("fingerprint:"), std::string::npos) << r.err;
+}
+
 // A seal killed outright (SIGKILL, as a crash or a power cut would end it) leaves part of its
 // trailer on the host. The next mount with the right password finds the earlier seal behind it,
 // and says that a later seal did not open.

@@ -1,5 +1,6 @@
 // Ctrl+C and Ctrl+Break during a seal, sent as real console events to the real tessaro-cli.exe:
-// the host is cut back to its own bytes, and the program ends as the key would have ended it.
+// the host is cut back to its own bytes (a host it made is removed), and the program ends as the
+// key would have ended it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -122,32 +123,35 @@ std::uint64_t SizeOf(HANDLE file) {
 
 // The seal's appending thread is stopped as soon as the host grows, the key goes to the console
 // then, and the seal goes on: it must see the key before its next piece, cut the host back to
-// its own bytes and end with the key's status. A seal that finished before it could be stopped
-// is tried again.
-void ExpectKeyCutsTheHostBack(DWORD key) {
+// its own bytes (or remove the host it made) and end with the key's status. A seal that finished
+// before it could be stopped is tried again.
+void ExpectKeyCutsTheHostBack(DWORD key, bool hostExists) {
     test::TempDir dir;
     // The largest keyfile the seal takes whole, so that its trailer is written in many pieces.
     const auto keyfile = dir.Write("key.bin", test::PatternBytes(10 << 20, 11));
-    const auto host = dir.Write("host", test::PatternBytes(4096, 12));
-    const auto before = FileBytes(host);
+    const auto host = dir.path() / "host";
+    const auto hostBytes = test::PatternBytes(hostExists ? 4096 : 0, 12);
     int caughtMidway = 0;
     for (int attempt = 0; attempt < 8 && caughtMidway == 0; ++attempt) {
-        HANDLE watch = ::CreateFileW(host.c_str(), GENERIC_READ,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, 0, nullptr);
-        ASSERT_NE(watch, INVALID_HANDLE_VALUE);
+        std::filesystem::remove(host);
+        if (hostExists) dir.Write("host", hostBytes);
         SealProcess seal(keyfile, host);
         ASSERT_TRUE(seal.Started());
+        HANDLE watch = INVALID_HANDLE_VALUE;
         bool grew = false;
         const auto giveUp = std::chrono::steady_clock::now() + 60s;
         while (seal.Running() && std::chrono::steady_clock::now() < giveUp) {
-            if (SizeOf(watch) > before.size()) {
+            if (watch == INVALID_HANDLE_VALUE) {
+                watch = ::CreateFileW(host.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+            } else if (SizeOf(watch) > hostBytes.size()) {
                 seal.Freeze();
                 grew = true;
                 break;
             }
         }
-        ::CloseHandle(watch);
+        if (watch != INVALID_HANDLE_VALUE) ::CloseHandle(watch);
         if (grew) {
             EXPECT_TRUE(ConsoleKeys::Press(key)) << ::GetLastError();
             // The key's handler runs on a thread of its own, which is not the stopped one.
@@ -157,13 +161,16 @@ void ExpectKeyCutsTheHostBack(DWORD key) {
         const auto code = seal.Wait(60s);
         ASSERT_TRUE(code.has_value()) << "the seal did not end";
         if (*code == 0) {
-            // Finished before the key came: a whole trailer, then a fresh host.
-            EXPECT_GT(FileBytes(host).size(), before.size() + (10u << 20));
-            dir.Write("host", before);
+            // Finished before the key came: a whole trailer; tried again on a fresh host.
+            EXPECT_GT(FileBytes(host).size(), hostBytes.size() + (10u << 20));
             continue;
         }
         EXPECT_EQ(*code, static_cast<DWORD>(STATUS_CONTROL_C_EXIT));
-        EXPECT_EQ(FileBytes(host), before) << "the host was not cut back";
+        if (hostExists) {
+            EXPECT_EQ(FileBytes(host), hostBytes) << "the host was not cut back";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(host)) << "the host the seal made is still there";
+        }
         ++caughtMidway;
     }
     EXPECT_GT(caughtMidway, 0) << "no seal could be stopped part-way";
@@ -171,7 +178,10 @@ void ExpectKeyCutsTheHostBack(DWORD key) {
 
 TEST(SealInterruptedOnWindows, CtrlCCutsTheHostBack) {
     ConsoleKeys keys;
-    ExpectKeyCutsTheHostBack(CTRL_C_EVENT);
+    for (const bool hostExists : {true, false}) {
+        SCOPED_TRACE(hostExists ? "onto a file" : "onto a new file");
+        ExpectKeyCutsTheHostBack(CTRL_C_EVENT, hostExists);
+    }
 }
 
 TEST(SealInterruptedOnWindows, CtrlBreakCutsTheHostBack) {
@@ -179,7 +189,7 @@ TEST(SealInterruptedOnWindows, CtrlBreakCutsTheHostBack) {
     // Wine's console sends Ctrl+C but not Ctrl+Break; Windows sends both.
     if (!ConsoleKeys::Press(CTRL_BREAK_EVENT))
         GTEST_SKIP() << "this console cannot send Ctrl+Break";
-    ExpectKeyCutsTheHostBack(CTRL_BREAK_EVENT);
+    ExpectKeyCutsTheHostBack(CTRL_BREAK_EVENT, true);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "file_io.h"
 #include "seal_report.h"
 #include "sealed_format.h"
+#include "sealed_keyfile_detail.h"
 #include "sealed_test_util.h"
 #include "temp_dir.h"
 #include "test_platform.h"
@@ -130,6 +131,27 @@ TEST(SealKeyfile, OntoItselfIsRefusedByDeviceAndInode) {
 
 // A keyfile sealed onto itself by an earlier version (its own bytes, then its trailer) still
 // mounts to the keyfile's tables.
+// Decided from the two files' identities alone, so that the cases a test machine cannot mount
+// (the same file number on another volume) are covered too.
+TEST(SealKeyfile, OntoItselfOnlyForTheSameFileOnTheSameVolume) {
+    const FileId keyfile{7, {1234, 0}};
+    const struct {
+        const char* what;
+        FileId host;
+        bool ontoItself;
+    } cases[] = {
+        {"the same file", {7, {1234, 0}}, true},
+        {"the same file number on another volume", {8, {1234, 0}}, false},
+        {"another file on the same volume", {7, {1235, 0}}, false},
+        {"a 128-bit file ID differing in its high half", {7, {1234, 1}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SealsOntoItself(keyfile, c.host), c.ontoItself);
+        EXPECT_EQ(SealsOntoItself(c.host, keyfile), c.ontoItself);
+    }
+}
+
 TEST(SealKeyfile, KeyfileSealedOntoItselfBeforeStillMounts) {
     TempDir dir;
     const Bytes keyBytes = PatternBytes(60'000, 9);
