@@ -108,6 +108,18 @@ constexpr CatalogueEntry kTexts[] = {
          "(Windows-1252). They would be replaced by \"?\" or a similar plain character "
          "before the keyfile is sealed, so the password would be weaker than it looks. Use "
          "only letters, digits and signs from that code page.")},
+    {TextId::MasterPasswordNotInCodePage,
+     CATALOGUE_TEXT(
+         "Catalogue",
+         "This master password has characters that are not in the Western code page "
+         "(Windows-1252). Only the letters, digits and signs of that code page count: any other "
+         "character is hashed as \"?\" or as a similar plain letter, so the password would work "
+         "like a simpler one. Use only characters of that code page. A master password like this "
+         "used before gives its passwords again when each such character is typed as what it is "
+         "hashed as: \"?\", or the plain letter (\"A\" for \"Ā\").")},
+    {TextId::AsciiDomainForm,
+     CATALOGUE_TEXT("Catalogue",
+                    "Typed in its ASCII form, \"%1\", every character of the name counts.")},
     {TextId::DegenerateKeyfile,
      CATALOGUE_TEXT("Catalogue",
                     "Degenerate keyfile, used as you asked: its tables are nearly uniform, so its "
@@ -217,6 +229,7 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::AboutTitle, CATALOGUE_TEXT("tessaro::CAboutDlg", "About %1")},
     {TextId::EncryptTitle, CATALOGUE_TEXT("tessaro::CDlgEncrypt", "Create an encrypted keyfile")},
     {TextId::MountTitle, CATALOGUE_TEXT("tessaro::CDlgMount", "Mount the keyfile")},
+    {TextId::UserGuideLink, CATALOGUE_TEXT("tessaro::CQuillonDlg", "User guide")},
 };
 
 constexpr bool InOrder() {

@@ -42,6 +42,8 @@ enum class TextId : std::uint16_t {
     PasswordTooShort,  // %1: the fewest characters
     TooLong,           // %1: the most characters
     SealPasswordNotInCodePage,
+    MasterPasswordNotInCodePage,
+    AsciiDomainForm,  // after a code-page warning about a domain name; %1 its xn-- form
     // Warnings about the keyfile.
     DegenerateKeyfile,
     WeakKeyfile,
@@ -92,6 +94,7 @@ enum class TextId : std::uint16_t {
     AboutTitle,          // %1 the program's name
     EncryptTitle,
     MountTitle,
+    UserGuideLink,  // the Windows window's link to the user guide beside the program
 
     Count
 };

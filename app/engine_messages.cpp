@@ -110,6 +110,17 @@ std::string SealPasswordMessage(SealPasswordStatus status, Language language) {
     return std::string();
 }
 
+std::string MasterPasswordMessage(MasterPasswordStatus status, Language language) {
+    switch (status) {
+        case MasterPasswordStatus::Accepted:
+            return std::string();
+        case MasterPasswordStatus::NotInCodePage:
+            // Names no character: the message must not show a piece of the password.
+            return SayIn(language, TextId::MasterPasswordNotInCodePage);
+    }
+    return std::string();
+}
+
 std::string KeyfileWarningMessage(KeyfileWarning warning, Language language) {
     switch (warning) {
         case KeyfileWarning::MountFallback:

@@ -13,6 +13,7 @@
 #include "fingerprint.h"
 #include "keyfile.h"
 #include "keyfile_warnings.h"
+#include "master_password.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
 
@@ -24,6 +25,9 @@ std::string KeyfileStatusMessage(KeyfileStatus status, Language language = Curre
 std::string CryptStatusMessage(CryptStatus status, Language language = CurrentLanguage());
 // Why a seal password was refused; empty for Accepted.
 std::string SealPasswordMessage(SealPasswordStatus status, Language language = CurrentLanguage());
+// Why a master password was refused; empty for Accepted.
+std::string MasterPasswordMessage(MasterPasswordStatus status,
+                                  Language language = CurrentLanguage());
 // What is wrong with the keyfile and what to choose instead, for a tooltip or standard error.
 std::string KeyfileWarningMessage(KeyfileWarning warning, Language language = CurrentLanguage());
 

@@ -20,7 +20,9 @@
 #include "keyfile_consent.h"
 #include "keyfile_warnings.h"
 #include "keyfile_workflow.h"
+#include "master_password.h"
 #include "option_parser.h"
+#include "punycode.h"
 #include "seal_password.h"
 #include "seal_report.h"
 #include "sealed_keyfile.h"
@@ -414,9 +416,13 @@ int FinishOutput(CliStreams& io) {
 
 // A text the code page changes hashes like its changed form: said, never refused.
 void WarnAboutCodePage(CliStreams& io, std::string_view what, std::u16string_view text,
-                       AnsiTextKind kind) {
-    const std::string warning = AnsiConversionWarning(text, kind);
-    if (!warning.empty()) Warn(io, std::string(what) + ": " + warning);
+                       bool siteName) {
+    std::string warning = AnsiConversionWarning(text, AnsiTextKind::Shown);
+    if (warning.empty()) return;
+    // A site's domain name has a form that keeps every character: the one browsers show for it.
+    if (const std::optional<std::string> ascii = siteName ? AsciiDomainForm(text) : std::nullopt)
+        warning += " " + Say(TextId::AsciiDomainForm, {*ascii});
+    Warn(io, std::string(what) + ": " + warning);
 }
 
 // One line a script can read: "keyfile fingerprint: ★ ● ▲ 7K3Q (red star, orange circle, yellow
@@ -450,6 +456,9 @@ int ReadMasterPassword(const ParsedOptions& options, CliStreams& io, SecretU16St
     master = KeepSecret(Utf8ToUtf16(typed.view()));
     if (std::cmp_greater(master.size(), kMaxTextLength))
         return Fail(io, "master password: " + TooLongMessage(kMaxTextLength));
+    if (const MasterPasswordStatus checked = CheckMasterPassword(master.view());
+        checked != MasterPasswordStatus::Accepted)
+        return Fail(io, "master password: " + MasterPasswordMessage(checked));
     return kExitDone;
 }
 
@@ -503,9 +512,8 @@ int RunDerive(const Subcommand& command, const ParsedOptions& options, CliStream
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
     if (site.empty() && master.empty() && username.empty()) return nothingToHash();
-    WarnAboutCodePage(io, "site name", site, AnsiTextKind::Shown);
-    WarnAboutCodePage(io, "username", username, AnsiTextKind::Shown);
-    WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
+    WarnAboutCodePage(io, "site name", site, true);
+    WarnAboutCodePage(io, "username", username, false);
     // On a terminal the fingerprints catch a wrong keyfile, mount password or master password
     // before the password is used; in a pipe they would only be noise.
     if (io.errIsTerminal) {
@@ -543,10 +551,7 @@ int RunFingerprint(const Subcommand& command, const ParsedOptions& options, CliS
     SecretU16String master;
     if (int status = ReadMasterPassword(options, io, master); status != kExitDone) return status;
     WriteKeyfileFingerprint(io.out, *pool);
-    if (options.Has("--master")) {
-        WarnAboutCodePage(io, "master password", master.view(), AnsiTextKind::Secret);
-        WriteMasterFingerprint(io.out, *pool, master.view());
-    }
+    if (options.Has("--master")) WriteMasterFingerprint(io.out, *pool, master.view());
     return FinishOutput(io);
 }
 

@@ -128,4 +128,8 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
 // Which file `path` leads to (following symbolic links); nothing when it names none.
 std::optional<FileId> FileIdAt(const std::filesystem::path& path);
 
+// Whether `path` leads to a regular file (following symbolic links). Unlike
+// std::filesystem::is_regular_file, this takes paths of any length on Windows too.
+bool IsRegularFileAt(const std::filesystem::path& path);
+
 }  // namespace tessaro

@@ -241,6 +241,11 @@ std::optional<FileId> FileIdAt(const std::filesystem::path& path) {
     return IdOf(st);
 }
 
+bool IsRegularFileAt(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
                                       std::span<const std::uint8_t> bytes, const FileId* excluded) {
     const auto result = [](AppendResult status, int error) {

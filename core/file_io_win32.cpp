@@ -204,9 +204,11 @@ bool RemoveOnClose(HANDLE file) {
 
 }  // namespace
 
-// Asks for no access at all, so that neither
-// sharing nor permissions get in the way.
-std::optional<FileId> FileIdAt(const std::filesystem::path& path) {
+namespace {
+
+// What the system keeps about the file `path` leads to, asking for no access at all, so that
+// neither sharing nor permissions get in the way.
+std::optional<OpenFileInfo> InfoAt(const std::filesystem::path& path) {
     const HANDLE named = CreateFileW(SystemPath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (named == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -214,7 +216,20 @@ std::optional<FileId> FileIdAt(const std::filesystem::path& path) {
     const bool known = QueryInfo(named, info);
     CloseHandle(named);
     if (!known) return std::nullopt;
-    return info.id;
+    return info;
+}
+
+}  // namespace
+
+std::optional<FileId> FileIdAt(const std::filesystem::path& path) {
+    const std::optional<OpenFileInfo> info = InfoAt(path);
+    if (!info) return std::nullopt;
+    return info->id;
+}
+
+bool IsRegularFileAt(const std::filesystem::path& path) {
+    const std::optional<OpenFileInfo> info = InfoAt(path);
+    return info && info->regular;
 }
 
 ReadableFile::ReadableFile(const std::filesystem::path& path) {

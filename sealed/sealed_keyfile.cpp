@@ -248,9 +248,7 @@ CryptResult CheckDestination(const ReadableFile& source, const std::filesystem::
     const std::optional<FileId> id = FileIdAt(destination);
     if (!id) return {CryptStatus::Sealed, FileRole::Host};
     if (SealsOntoItself(source.Id(), *id)) return {CryptStatus::OntoItself, FileRole::Host};
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(destination, ec))
-        return {CryptStatus::DestinationNotRegular, FileRole::Host};
+    if (!IsRegularFileAt(destination)) return {CryptStatus::DestinationNotRegular, FileRole::Host};
     return {CryptStatus::Sealed, FileRole::Host};
 }
 

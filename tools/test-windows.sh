@@ -20,7 +20,7 @@ windows=${WINDOWS_BUILD_DIR:-build-windows}
 jobs=${JOBS:-$(nproc)}
 [ -x "$linux/cli/tessaro-cli" ] || { echo "no Linux build in $linux/ (tools/build.sh)" >&2; exit 1; }
 
-BUILD_DIR=$windows TESSARO_BUILD_TESTS=ON TARGETS="tessaro-cli tessaro crypto_tests core_tests sealed_tests cli_tests" \
+BUILD_DIR=$windows TESSARO_BUILD_TESTS=ON TARGETS="tessaro-cli tessaro win32_tests crypto_tests core_tests sealed_tests cli_tests" \
   bash tools/build-windows.sh -DTESSARO_WERROR=ON
 
 echo "-- Windows tests under Wine"

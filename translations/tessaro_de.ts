@@ -254,6 +254,14 @@
         <translation>Entartete Schlüsseldatei, wie gewünscht verwendet: Ihre Tabellen sind nahezu gleichförmig, daher sind ihre Passwörter weit leichter zu erraten als üblich. Ein eigenes Foto oder ein komprimiertes Archiv eigener Dateien ist eine starke Schlüsseldatei.</translation>
     </message>
     <message>
+        <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
+        <translation>Dieses Master-Passwort enthält Zeichen, die in der westlichen Codepage (Windows-1252) fehlen. Nur Buchstaben, Ziffern und Zeichen dieser Codepage zählen: Jedes andere Zeichen wird als „?“ oder als ähnlicher einfacher Buchstabe gehasht, sodass das Passwort wie ein einfacheres wirkt. Verwenden Sie nur Zeichen dieser Codepage. Ein solches, früher verwendetes Master-Passwort ergibt seine Passwörter wieder, wenn jedes dieser Zeichen so eingegeben wird, wie es gehasht wird: als „?“ oder als einfacher Buchstabe („A“ für „Ā“).</translation>
+    </message>
+    <message>
+        <source>Typed in its ASCII form, &quot;%1&quot;, every character of the name counts.</source>
+        <translation>In seiner ASCII-Form „%1“ eingegeben, zählt jedes Zeichen des Namens.</translation>
+    </message>
+    <message>
         <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>In dieser Datei wurde mit diesem Passwort keine verschlüsselte Schlüsseldatei gefunden, daher wurde die ganze Datei als eigenständige verschlüsselte Schlüsseldatei gelesen. Sofern sie keine ist, bedeutet das meist ein falsches Passwort, eine Verschlüsselung auf diese Datei, die vor ihrem Ende abgebrochen wurde und vor der keine vollständige liegt, oder eine nach dem Verschlüsseln geänderte Datei: Die Passwörter werden falsch sein.</translation>
     </message>
@@ -478,6 +486,10 @@ tessaro-cli erledigt dieselbe Arbeit im Terminal.
     <message>
         <source>Paste the username</source>
         <translation>Benutzernamen einfügen</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Benutzerhandbuch</translation>
     </message>
 </context>
 <context>

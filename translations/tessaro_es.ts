@@ -254,6 +254,14 @@
         <translation>Archivo de clave degenerado, usado como pidió: sus tablas son casi uniformes, por lo que sus contraseñas son mucho más fáciles de adivinar de lo habitual. Una foto suya o un archivo comprimido de sus propios archivos es un archivo de clave sólido.</translation>
     </message>
     <message>
+        <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
+        <translation>Esta contraseña maestra tiene caracteres que no están en la página de códigos occidental (Windows-1252). Solo cuentan las letras, cifras y signos de esa página de códigos: cualquier otro carácter se resume como «?» o como una letra simple parecida, de modo que la contraseña funcionaría como una más simple. Use solo caracteres de esa página de códigos. Una contraseña maestra así usada antes vuelve a dar sus contraseñas si cada uno de esos caracteres se escribe como se resume: «?», o la letra simple («A» por «Ā»).</translation>
+    </message>
+    <message>
+        <source>Typed in its ASCII form, &quot;%1&quot;, every character of the name counts.</source>
+        <translation>Escrito en su forma ASCII, «%1», cuenta cada carácter del nombre.</translation>
+    </message>
+    <message>
         <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>No se encontró ningún archivo clave sellado en este archivo con esta contraseña, así que el archivo entero se leyó como un archivo clave sellado independiente. Salvo que lo sea, esto suele indicar una contraseña incorrecta, un sellado sobre este archivo que se interrumpió antes de terminar sin ninguno completo antes, o un archivo modificado después de sellarlo: las contraseñas serán incorrectas.</translation>
     </message>
@@ -478,6 +486,10 @@ tessaro-cli hace el mismo trabajo desde una terminal.
     <message>
         <source>Paste the username</source>
         <translation>Pegar el nombre de usuario</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guía del usuario</translation>
     </message>
 </context>
 <context>

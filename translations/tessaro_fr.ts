@@ -254,6 +254,14 @@
         <translation>Fichier clé dégénéré, utilisé à votre demande : ses tables sont presque uniformes, ses mots de passe sont donc bien plus faciles à deviner que d’habitude. Une photo que vous avez prise ou une archive compressée de vos propres fichiers fait un fichier clé solide.</translation>
     </message>
     <message>
+        <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
+        <translation>Ce mot de passe maître contient des caractères absents de la page de code occidentale (Windows-1252). Seuls les lettres, chiffres et signes de cette page de code comptent&#xa0;: tout autre caractère est haché comme «&#xa0;?&#xa0;» ou comme une lettre simple semblable, et le mot de passe agirait comme un mot de passe plus simple. N&apos;utilisez que des caractères de cette page de code. Un tel mot de passe maître utilisé auparavant redonne ses mots de passe si chacun de ces caractères est tapé tel qu&apos;il est haché&#xa0;: «&#xa0;?&#xa0;», ou la lettre simple («&#xa0;A&#xa0;» pour «&#xa0;Ā&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>Typed in its ASCII form, &quot;%1&quot;, every character of the name counts.</source>
+        <translation>Tapé sous sa forme ASCII, «&#xa0;%1&#xa0;», chaque caractère du nom compte.</translation>
+    </message>
+    <message>
         <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>Aucun fichier clé scellé n&apos;a été trouvé dans ce fichier avec ce mot de passe&#xa0;; le fichier entier a donc été lu comme un fichier clé scellé autonome. S&apos;il n&apos;en est pas un, cela signifie en général un mauvais mot de passe, un scellement sur ce fichier interrompu avant la fin sans aucun scellement complet avant lui, ou un fichier modifié après le scellement&#xa0;: les mots de passe seront faux.</translation>
     </message>
@@ -478,6 +486,10 @@ tessaro-cli fait le même travail depuis un terminal.
     <message>
         <source>Paste the username</source>
         <translation>Coller le nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide de l’utilisateur</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,14 @@
         <translation>File chiave degenere, usato come richiesto: le sue tabelle sono quasi uniformi, quindi le sue password sono molto più facili da indovinare del solito. Una foto scattata da te o un archivio compresso dei tuoi file è un file chiave robusto.</translation>
     </message>
     <message>
+        <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
+        <translation>Questa password master contiene caratteri che non fanno parte della code page occidentale (Windows-1252). Contano solo lettere, cifre e segni di quella code page: ogni altro carattere viene sottoposto a hash come «?» o come una lettera semplice simile, quindi la password funzionerebbe come una più semplice. Usa solo caratteri di quella code page. Una password master di questo tipo usata prima ridà le sue password se ognuno di quei caratteri viene digitato come viene sottoposto a hash: «?», oppure la lettera semplice («A» per «Ā»).</translation>
+    </message>
+    <message>
+        <source>Typed in its ASCII form, &quot;%1&quot;, every character of the name counts.</source>
+        <translation>Digitato nella sua forma ASCII, «%1», conta ogni carattere del nome.</translation>
+    </message>
+    <message>
         <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>In questo file non è stato trovato alcun file chiave sigillato con questa password, quindi l&apos;intero file è stato letto come file chiave sigillato autonomo. A meno che non lo sia, di solito significa una password sbagliata, una sigillatura su questo file interrotta prima della fine senza alcuna sigillatura completa prima di essa, o un file modificato dopo la sigillatura: le password saranno sbagliate.</translation>
     </message>
@@ -478,6 +486,10 @@ tessaro-cli fa lo stesso lavoro da un terminale.
     <message>
         <source>Paste the username</source>
         <translation>Incolla il nome utente</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guida per l’utente</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,14 @@
         <translation>縮退したキーファイルを指示どおり使用しています: 表がほぼ一様なため、パスワードは通常よりはるかに推測しやすくなります。自分で撮った写真や自分のファイルの圧縮アーカイブが強いキーファイルになります。</translation>
     </message>
     <message>
+        <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
+        <translation>このマスターパスワードには西欧コードページ（Windows-1252）にない文字が含まれています。数えられるのはこのコードページの文字、数字、記号だけで、それ以外の文字は「?」や似た単純な文字としてハッシュされるため、パスワードはより単純なものと同じように働きます。このコードページの文字だけを使ってください。以前このようなマスターパスワードを使っていた場合は、該当する文字をハッシュされる形（「?」、または「Ā」なら「A」のような単純な文字）で入力すると、以前と同じパスワードになります。</translation>
+    </message>
+    <message>
+        <source>Typed in its ASCII form, &quot;%1&quot;, every character of the name counts.</source>
+        <translation>ASCII 形式「%1」で入力すれば、名前のすべての文字が数えられます。</translation>
+    </message>
+    <message>
         <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>このパスワードでは、このファイルに封印されたキーファイルが見つからなかったため、ファイル全体を単独の封印キーファイルとして読み込みました。実際にそうでない限り、これは通常、パスワードの誤り、このファイルへの封印が完了前に中断されそれ以前に完全な封印がないこと、または封印後にファイルが変更されたことを意味します。パスワードは正しくありません。</translation>
     </message>
@@ -475,6 +483,10 @@ tessaro-cli は同じ処理をターミナルから行います。
     <message>
         <source>Paste the username</source>
         <translation>ユーザー名を貼り付け</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>ユーザーガイド</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,14 @@
         <translation>Arquivo-chave degenerado, usado como você pediu: suas tabelas são quase uniformes, então suas senhas são muito mais fáceis de adivinhar do que o normal. Uma foto que você tirou ou um arquivo compactado dos seus próprios arquivos é um arquivo-chave forte.</translation>
     </message>
     <message>
+        <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
+        <translation>Esta senha mestra tem caracteres que não estão na página de código ocidental (Windows-1252). Só contam as letras, algarismos e sinais dessa página de código: qualquer outro caractere entra no hash como &quot;?&quot; ou como uma letra simples parecida, e a senha funcionaria como uma mais simples. Use apenas caracteres dessa página de código. Uma senha mestra assim usada antes volta a gerar as senhas dela quando cada um desses caracteres é digitado como entra no hash: &quot;?&quot;, ou a letra simples (&quot;A&quot; para &quot;Ā&quot;).</translation>
+    </message>
+    <message>
+        <source>Typed in its ASCII form, &quot;%1&quot;, every character of the name counts.</source>
+        <translation>Digitado na forma ASCII, &quot;%1&quot;, cada caractere do nome conta.</translation>
+    </message>
+    <message>
         <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>Nenhum arquivo-chave selado foi encontrado neste arquivo com esta senha, então o arquivo inteiro foi lido como um arquivo-chave selado independente. A menos que seja um, isso costuma indicar uma senha errada, uma selagem neste arquivo interrompida antes de terminar sem nenhuma completa antes dela, ou um arquivo alterado depois de selado: as senhas estarão erradas.</translation>
     </message>
@@ -478,6 +486,10 @@ tessaro-cli faz o mesmo trabalho a partir de um terminal.
     <message>
         <source>Paste the username</source>
         <translation>Colar o nome de usuário</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guia do usuário</translation>
     </message>
 </context>
 <context>

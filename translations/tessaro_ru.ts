@@ -257,6 +257,14 @@
         <translation>Вырожденный ключевой файл используется по вашему решению: его таблицы почти однородны, поэтому его пароли угадать намного проще обычного. Хорошим ключевым файлом будет ваша фотография или сжатый архив ваших файлов.</translation>
     </message>
     <message>
+        <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
+        <translation>В этом мастер-пароле есть символы, которых нет в западной кодовой странице (Windows-1252). Учитываются только буквы, цифры и знаки этой кодовой страницы: любой другой символ хешируется как «?» или как похожая простая буква, и пароль работает как более простой. Используйте только символы этой кодовой страницы. Такой мастер-пароль, использованный раньше, снова даёт свои пароли, если каждый такой символ ввести так, как он хешируется: «?» или простой буквой («A» вместо «Ā»).</translation>
+    </message>
+    <message>
+        <source>Typed in its ASCII form, &quot;%1&quot;, every character of the name counts.</source>
+        <translation>Если ввести имя в форме ASCII, «%1», учитывается каждый его символ.</translation>
+    </message>
+    <message>
         <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>В этом файле с этим паролем не найден запечатанный файл-ключ, поэтому весь файл прочитан как отдельный запечатанный файл-ключ. Если это не так, то обычно это означает неверный пароль, запечатывание в этот файл, прерванное до конца, без полного перед ним, или файл, изменённый после запечатывания: пароли будут неверными.</translation>
     </message>
@@ -481,6 +489,10 @@ tessaro-cli делает то же самое из терминала.
     <message>
         <source>Paste the username</source>
         <translation>Вставить имя пользователя</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Руководство пользователя</translation>
     </message>
 </context>
 <context>

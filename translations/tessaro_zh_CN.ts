@@ -251,6 +251,14 @@
         <translation>退化的密钥文件，已按你的要求使用：它的表几乎是均匀的，因此它的密码比通常容易猜得多。你自己拍的照片或你自己文件的压缩包是很强的密钥文件。</translation>
     </message>
     <message>
+        <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
+        <translation>此主密码包含西欧代码页（Windows-1252）以外的字符。只有该代码页中的字母、数字和符号才算数：其他字符在哈希时会变成“?”或相近的简单字母，因此密码的作用如同一个更简单的密码。请只使用该代码页中的字符。以前使用过这样的主密码时，把每个这样的字符按其哈希形式输入（“?”，或简单字母，如“Ā”输入“A”），即可得到原来的密码。</translation>
+    </message>
+    <message>
+        <source>Typed in its ASCII form, &quot;%1&quot;, every character of the name counts.</source>
+        <translation>以 ASCII 形式“%1”输入时，名称中的每个字符都算数。</translation>
+    </message>
+    <message>
         <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
         <translation>使用此密码未在此文件中找到封装的密钥文件，因此整个文件被当作独立的封装密钥文件读取。除非它确实是，否则这通常意味着密码错误、对此文件的封装在完成前被中断且之前没有完整的封装，或文件在封装后被修改过：生成的密码将是错误的。</translation>
     </message>
@@ -475,6 +483,10 @@ tessaro-cli 可在终端中完成同样的工作。
     <message>
         <source>Paste the username</source>
         <translation>粘贴用户名</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>用户指南</translation>
     </message>
 </context>
 <context>

@@ -74,18 +74,21 @@ CQuillonDlg::~CQuillonDlg() {
     if (m_brResult != nullptr) DeleteObject(m_brResult);
 }
 
-int CQuillonDlg::DoModal(HINSTANCE instance) {
+HWND CQuillonDlg::Create(HINSTANCE instance) {
     const DialogTemplate dialog(
         MainDialogLayout(), Text(WindowText::MainCaption),
         {WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
          WS_EX_APPWINDOW | WS_EX_ACCEPTFILES},
         [](const DialogControl& control) { return ControlText(kMainContext, control); });
     m_hIcon = LoadIconW(instance, MAKEINTRESOURCEW(128));
-    m_brResult = CreateSolidBrush(RGB(255, 255, 255));
-    if (CreateDialogIndirectParamW(instance, dialog.get(), nullptr, DialogProc,
-                                   reinterpret_cast<LPARAM>(this)) == nullptr) {
-        return 0;
-    }
+    if (m_brResult == nullptr) m_brResult = CreateSolidBrush(RGB(255, 255, 255));
+    CreateDialogIndirectParamW(instance, dialog.get(), nullptr, DialogProc,
+                               reinterpret_cast<LPARAM>(this));
+    return m_hWnd;
+}
+
+int CQuillonDlg::DoModal(HINSTANCE instance) {
+    if (Create(instance) == nullptr) return 0;
     MSG msg;
     while (m_hWnd != nullptr && GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (PreTranslateMessage(msg)) continue;

@@ -31,12 +31,14 @@ public:
 
     // Creates the window and runs it until it closes; the process ends after it.
     int DoModal(HINSTANCE instance);
+    // Creates the window without running it (the tests drive it); nullptr when it failed.
+    HWND Create(HINSTANCE instance);
+    // The key and mouse rules every message of the window passes first; true when one is dropped.
+    bool PreTranslateMessage(MSG& msg);
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    // The key and mouse rules every message of the window passes first; true when one is dropped.
-    bool PreTranslateMessage(MSG& msg);
 
     void OnInitDialog();
     void OnCommand(int id, int code);

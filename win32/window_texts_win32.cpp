@@ -34,11 +34,13 @@ void ChooseLanguage() {
 }
 
 std::wstring Text(WindowText text) {
+    // The product's name is the same in every language.
+    constexpr char kName[] = "Tessaro Generator";
     switch (text) {
         case WindowText::MainCaption:
-            return L"Tessaro Generator";
+            return WideFromUtf8(kName);
         case WindowText::AboutCaption:
-            return WideFromUtf8(Say(TextId::AboutTitle, {"Tessaro Generator"}));
+            return WideFromUtf8(Say(TextId::AboutTitle, {kName}));
         case WindowText::EncryptCaption:
             return WideFromUtf8(Say(TextId::EncryptTitle));
         case WindowText::MountCaption:
@@ -54,7 +56,7 @@ std::wstring Text(WindowText text) {
         case WindowText::ErrorCaption:
             return WideFromUtf8(Say(TextId::ErrorCaption));
         case WindowText::LinkCaption:
-            return WideFromUtf8(TranslateIn(CurrentLanguage(), kMainContext, "User guide"));
+            return WideFromUtf8(Say(TextId::UserGuideLink));
     }
     return {};
 }

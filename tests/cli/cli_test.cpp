@@ -12,10 +12,12 @@
 #include "cli_fixture.h"
 #include "derivation.h"
 #include "engine_messages.h"
+#include "file_result.h"
 #include "fingerprint.h"
 #include "keyfile.h"
 #include "keyfile_strength.h"
 #include "keyfile_warnings.h"
+#include "master_password.h"
 #include "option_parser.h"
 #include "seal_password.h"
 #include "sealed_keyfile.h"
@@ -347,8 +349,8 @@ TEST_F(CliTest, SealOnATerminalAsksTwice) {
          "tessaro-cli: the retyped password line is longer than 4096 bytes\n"},
         {{"abcdef", FakeTerminal::kFailed, "abcdef"},
          1,
-         "tessaro-cli: the retyped password could not be read (" + std::string(strerror(EIO)) +
-             ")\n"},
+         // The system's words for the error, on Windows too.
+         "tessaro-cli: the retyped password could not be read (" + SystemReason(EIO) + ")\n"},
         {{"abcdef", FakeTerminal::kNul, "abcdef"},
          1,
          "tessaro-cli: the retyped password contains a NUL character\n"},
@@ -567,24 +569,23 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
         {{"fingerprint", "-k", ls}, "", CliLine(*KeyfileFingerprint(lsPool)) + "\n", isPublic},
         // The same bytes in a folder of one's own: the path made it public, not the content.
         {{"derive", "-k", lsCopy, "-s", "x"}, "", site(lsPool, u"x"), ""},
-        // The site hashes like "??.jp", and says so.
+        // The site hashes like "??.jp", and says so, with the form that keeps every character.
         {{"derive", "-k", keyfile_, "-s", site2},
          "",
          Expected(u"??.jp", u"", u""),
          "tessaro-cli: warning: site name: " +
-             AnsiConversionWarning(u"\u4f8b\u3048.jp", AnsiTextKind::Shown) + "\n"},
+             AnsiConversionWarning(u"\u4f8b\u3048.jp", AnsiTextKind::Shown) +
+             " Typed in its ASCII form, \"xn--r8jz45g.jp\", every character of the name counts.\n"},
+        {{"derive", "-k", keyfile_, "-s", "\xc4\x80"},  // "Ā": best fit, no domain
+         "",
+         Expected(u"A", u"", u""),
+         "tessaro-cli: warning: site name: " +
+             AnsiConversionWarning(u"\u0100", AnsiTextKind::Shown) + "\n"},
         {{"derive", "-k", keyfile_, "-s", "x", "-u", site2},
          "",
          Expected(u"x", u"", u"??.jp"),
          "tessaro-cli: warning: username: " +
              AnsiConversionWarning(u"\u4f8b\u3048.jp", AnsiTextKind::Shown) + "\n"},
-        // A password's warning counts its characters and names none.
-        {{"derive", "-k", keyfile_, "-s", "x", "-m"},
-         "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c\n",
-         Expected(u"x", u"??????", u""),
-         "tessaro-cli: warning: master password: " +
-             AnsiConversionWarning(u"\u043f\u0430\u0440\u043e\u043b\u044c", AnsiTextKind::Secret) +
-             "\n"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunTool(c.args, c.stdinText);
@@ -592,6 +593,36 @@ TEST_F(CliTest, WarningsLeaveTheOutputAlone) {
         EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[2];
         EXPECT_EQ(r.err, c.err) << c.args[0] << " " << c.args[2];
     }
+}
+
+// A master password the code page changes is refused, for derive and fingerprint, with the rule
+// and the way back to passwords made with it: its "?" marks typed. The refusal names none of its
+// characters.
+TEST_F(CliTest, MasterPasswordOutsideTheCodePageIsRefused) {
+    const std::string refusal = "tessaro-cli: master password: " +
+                                MasterPasswordMessage(MasterPasswordStatus::NotInCodePage) + "\n";
+    // "мойсекрет" and "абвгдежзи": nine characters each, both hashed as "?????????".
+    for (const std::string master :
+         {"\xd0\xbc\xd0\xbe\xd0\xb9\xd1\x81\xd0\xb5\xd0\xba\xd1\x80\xd0\xb5\xd1\x82",
+          "\xd0\xb0\xd0\xb1\xd0\xb2\xd0\xb3\xd0\xb4\xd0\xb5\xd0\xb6\xd0\xb7\xd0\xb8",
+          "caf\xc3\xa9 \xc4\x80"}) {
+        for (const char* command : {"derive", "fingerprint"}) {
+            std::vector<std::string> args = {command, "-k", keyfile_, "-m"};
+            if (std::string_view(command) == "derive") args.insert(args.end(), {"-s", "x"});
+            const CliResult r = RunTool(args, master + "\n");
+            EXPECT_EQ(r.status, 1) << command;
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, refusal);
+        }
+    }
+    EXPECT_NE(refusal.find("\"?\""), std::string::npos);
+    // Typed as it was hashed, the old master password gives its passwords again.
+    const CliResult typed = RunTool({"derive", "-k", keyfile_, "-s", "x", "-m"}, "?????????\n");
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_EQ(typed.out,
+              Expected(u"x", u"\u043c\u043e\u0439\u0441\u0435\u043a\u0440\u0435\u0442", u""));
+    // Characters of the code page are taken as they are.
+    EXPECT_EQ(RunTool({"derive", "-k", keyfile_, "-s", "x", "-m"}, "caf\xc3\xa9\n").status, 0);
 }
 
 // Secret lines: one a secret, a cap on their length, no NUL, and a line missing is an error; the

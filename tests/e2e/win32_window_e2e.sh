@@ -6,6 +6,8 @@
 # host through the host picker, and the Linux tessaro-cli mounts it to the keyfile's fingerprint.
 # Screenshots in English, German and Japanese go
 # into the artefacts.
+# First the driver tests (win32_tests.exe beside the program's build folder: the real dialogs by
+# control ID, and every text of every dialog measured against its control in every language).
 #   tests/e2e/win32_window_e2e.sh TESSARO_EXE LINUX_TESSARO_CLI [ARTEFACTS_DIR]
 # It makes a Wine prefix of its own once the display is up: a prefix booted without a display (as
 # tools/wine-session.sh boots its own) runs windows nowhere.
@@ -80,6 +82,13 @@ site_field() {
   xdotool mousemove $((X + 385)) $((Y + 86)) click 1
   sleep 0.3
 }
+
+driver="$(dirname "$exe")/../tests/win32/win32_tests.exe"
+if [ -x "$driver" ]; then
+  LANG=C.UTF-8 "$wine64" "$driver" --gtest_brief=1 </dev/null || fail "the driver tests failed"
+else
+  fail "no driver tests at $driver (build the target win32_tests)"
+fi
 
 expected=$("$cli" derive -k "$keyfile" -s "$site")
 

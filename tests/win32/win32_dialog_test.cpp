@@ -1,0 +1,178 @@
+// The window on Windows, driven as a user's keys and clicks drive it: texts set into the controls
+// by their IDs (which raises the same change notifications typing does), buttons pressed, the
+// result field and the clipboard read back, against the engine's own derivation.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "catalogue.h"
+#include "derivation.h"
+#include "dialog_layout.h"
+#include "keyfile.h"
+#include "quillon_dlg_win32.h"
+#include "temp_dir.h"
+#include "utf8_path.h"
+#include "windows_text.h"
+
+namespace tessaro::win32 {
+namespace {
+
+using namespace main_dialog;
+
+std::wstring TextOf(HWND dialog, int id) {
+    const HWND control = GetDlgItem(dialog, id);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void Press(HWND dialog, int id) {
+    SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+        if (const auto* at = static_cast<const wchar_t*>(GlobalLock(data)); at != nullptr) {
+            text = at;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void PutClipboardText(const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* at = static_cast<wchar_t*>(GlobalLock(block));
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, at);
+    GlobalUnlock(block);
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
+
+class Win32Dialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetCurrentLanguage(Language::English());
+        keyfile_ = dir_.Write("key file é.bin", test::PatternBytes(60000, 7));
+        ASSERT_EQ(LoadKeyfile(keyfile_, pool_).status, KeyfileStatus::Loaded);
+    }
+    void TearDown() override {
+        if (dialog_ != nullptr && window_ != nullptr) DestroyWindow(window_);
+    }
+
+    // The window, started with the keyfile on its command line (or none).
+    void Start(bool withKeyfile = true) {
+        dialog_ = std::make_unique<CQuillonDlg>(withKeyfile ? keyfile_.wstring() : L"");
+        window_ = dialog_->Create(GetModuleHandleW(nullptr));
+        ASSERT_NE(window_, nullptr);
+    }
+
+    std::wstring Expected(const std::u16string& site, int length = 15, bool symbols = true,
+                          const std::u16string& username = u"") {
+        const auto password = GeneratePassword(pool_, {site, u"", username, length, symbols});
+        return password ? WideFromUtf8(*password) : L"";
+    }
+
+    test::TempDir dir_;
+    std::filesystem::path keyfile_;
+    Pool pool_;
+    std::unique_ptr<CQuillonDlg> dialog_;
+    HWND window_ = nullptr;
+};
+
+TEST_F(Win32Dialog, DerivesOnEveryChangeAsTheEngineDoes) {
+    Start();
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
+    EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
+    struct Case {
+        const wchar_t* site;
+        const wchar_t* username;
+        int length;
+        bool symbols;
+    };
+    for (const Case& c :
+         {Case{L"example.org", L"", 15, true}, Case{L"example.org", L"anna", 15, true},
+          Case{L"Grüße ★", L"", 64, true}, Case{L"x", L"", 6, false}}) {
+        SetDlgItemTextW(window_, kIdSiteName, c.site);
+        SetDlgItemTextW(window_, kIdUsername, c.username);
+        SendDlgItemMessageW(window_, kIdLength, CB_SETCURSEL, c.length - 6, 0);
+        SendMessageW(window_, WM_COMMAND, MAKEWPARAM(kIdLength, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(GetDlgItem(window_, kIdLength)));
+        if ((IsDlgButtonChecked(window_, kIdSymbols) == BST_CHECKED) != c.symbols) {
+            Press(window_, kIdSymbols);
+        }
+        const std::u16string site(reinterpret_cast<const char16_t*>(c.site));
+        const std::u16string username(reinterpret_cast<const char16_t*>(c.username));
+        EXPECT_EQ(TextOf(window_, kIdResult), Expected(site, c.length, c.symbols, username))
+            << "site " << Utf8FromWide(c.site);
+    }
+}
+
+TEST_F(Win32Dialog, HideMasksTheKeyfileAndThePasswordButCopyTakesThePassword) {
+    Start();
+    SetDlgItemTextW(window_, kIdSiteName, L"example.org");
+    Press(window_, kIdHide);
+    EXPECT_EQ(TextOf(window_, kIdResult), L"********");
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), L"********");
+    Press(window_, kIdCopy);
+    EXPECT_EQ(ClipboardText(), Expected(u"example.org"));
+    Press(window_, kIdHide);
+    EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"example.org"));
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
+    Press(window_, kIdEmptyClipboard);
+    EXPECT_EQ(ClipboardText(), L"");
+}
+
+TEST_F(Win32Dialog, PasteTakesAtMostSixtyFourUnitsAndDerives) {
+    Start();
+    const std::wstring longText(100, L'q');
+    PutClipboardText(longText);
+    Press(window_, kIdPasteSite);
+    EXPECT_EQ(TextOf(window_, kIdSiteName), longText.substr(0, 64));
+    EXPECT_EQ(TextOf(window_, kIdResult), Expected(std::u16string(64, u'q')));
+    PutClipboardText(L"anna");
+    Press(window_, kIdPasteUsername);
+    EXPECT_EQ(TextOf(window_, kIdUsername), L"anna");
+    EXPECT_EQ(TextOf(window_, kIdResult), Expected(std::u16string(64, u'q'), 15, true, u"anna"));
+}
+
+TEST_F(Win32Dialog, WithoutAPoolTheResultFieldAsksForAKeyfile) {
+    Start(false);
+    EXPECT_EQ(TextOf(window_, kIdResult), WideFromUtf8(Say(TextId::ResultPlaceholder)));
+    SetDlgItemTextW(window_, kIdSiteName, L"example.org");
+    EXPECT_EQ(TextOf(window_, kIdResult), WideFromUtf8(Say(TextId::PoolNotReady)));
+}
+
+TEST_F(Win32Dialog, EnterAndEscapeDoNothingButCtrlShiftCCopies) {
+    Start();
+    SetDlgItemTextW(window_, kIdSiteName, L"example.org");
+    const HWND site = GetDlgItem(window_, kIdSiteName);
+    for (const WPARAM key : {WPARAM{VK_RETURN}, WPARAM{VK_ESCAPE}}) {
+        MSG msg{site, WM_KEYDOWN, key, 0, 0, {}};
+        EXPECT_TRUE(dialog_->PreTranslateMessage(msg));
+        MSG up{site, WM_KEYUP, key, 0, 0, {}};
+        dialog_->PreTranslateMessage(up);
+    }
+    EXPECT_TRUE(IsWindow(window_));
+    PutClipboardText(L"something else");
+    // GetKeyState reads the thread's key state, which SendInput-free tests set directly.
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    MSG copy{site, WM_KEYDOWN, 'C', 0, 0, {}};
+    EXPECT_TRUE(dialog_->PreTranslateMessage(copy));
+    keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(ClipboardText(), Expected(u"example.org"));
+}
+
+}  // namespace
+}  // namespace tessaro::win32
