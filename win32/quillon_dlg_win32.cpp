@@ -14,6 +14,7 @@
 #include "engine_messages.h"
 #include "file_pickers_win32.h"
 #include "file_result.h"
+#include "file_wait_box_win32.h"
 #include "input_limits.h"
 #include "keyfile.h"
 #include "keyfile_workflow.h"
@@ -372,9 +373,13 @@ void CQuillonDlg::ChooseKeyfile(const std::wstring& path) {
 
 void CQuillonDlg::LoadKeyfile() {
     const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    const KeyfileResult loaded =
-        tessaro::LoadKeyfile(PathFromUtf8(Utf8FromWide(m_strKeyfilePath)), m_pool);
+    bool cancelled = false;
+    const KeyfileResult loaded = RunWaitingForFiles(m_hWnd, cancelled, [&] {
+        return tessaro::LoadKeyfile(PathFromWide(m_strKeyfilePath), m_pool);
+    });
     SetCursor(previous);
+    // A wait the user gave up shows nothing: nothing was changed, as they asked.
+    if (cancelled) return;
     if (loaded != KeyfileStatus::Loaded) {
         ShowError(KeyfileStatusMessage(loaded.status), SystemReason(loaded.error) +
                                                            (loaded.error != 0 ? "\n" : "") +
