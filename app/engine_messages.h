@@ -19,7 +19,7 @@
 
 namespace tessaro {
 
-// Why a keyfile was refused ("The file does not exist."); empty for Loaded.
+// Why a keyfile was refused (missing, too small, ...); empty for Loaded.
 std::string KeyfileStatusMessage(KeyfileStatus status, Language language = CurrentLanguage());
 // Why a seal or mount failed (caption "Error"); empty for a success.
 std::string CryptStatusMessage(CryptStatus status, Language language = CurrentLanguage());
@@ -46,11 +46,10 @@ std::string KeyfileSizeDetail(const FileResult<Status>& result,
 // alike.
 std::string TooLongMessage(int limit, Language language = CurrentLanguage());
 
-// "red star, orange circle, yellow triangle": the fingerprint's symbols, to say aloud.
+// The names of the fingerprint's three symbols (colour and shape), to say aloud.
 std::string FingerprintSymbolNames(const Fingerprint& fingerprint,
                                    Language language = CurrentLanguage());
-// For a tooltip and accessible text: "Keyfile fingerprint: red star, orange circle, yellow
-// triangle; code 7K3Q".
+// For a tooltip and accessible text: the kind of fingerprint, its symbols' names and its code.
 std::string FingerprintDescription(const Fingerprint& fingerprint,
                                    Language language = CurrentLanguage());
 

@@ -380,8 +380,8 @@ void WarnAboutCodePage(CliStreams& io, std::string_view what, std::u16string_vie
     Warn(io, std::string(what) + ": " + warning);
 }
 
-// One line a script can read: "keyfile fingerprint: ★ ● ▲ 7K3Q (red star, orange circle, yellow
-// triangle)".
+// One line a script can read: "keyfile fingerprint: ★ ● ▲ 7K3Q (NAMES)", the symbols' names in
+// English.
 void WriteFingerprintLine(std::ostream& s, const Fingerprint& f) {
     s << (f.kind == FingerprintKind::Keyfile ? "keyfile" : "master password")
       << " fingerprint: " << f.Glyphs() << ' ' << f.code << " (" << FingerprintSymbolNames(f)

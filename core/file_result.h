@@ -42,7 +42,7 @@ struct FileResult {
 std::string SystemReason(int error);
 
 // `message` followed by the system's reason in brackets, or `message` alone for 0:
-// "The destination file could not be opened for writing. (Read-only file system)".
+// "MESSAGE (Read-only file system)".
 std::string WithSystemReason(std::string_view message, int error);
 
 }  // namespace tessaro

@@ -10,7 +10,7 @@ namespace tessaro {
 namespace {
 
 // The system's reason goes only with a file that could not be read: the other refusals say why
-// themselves ("The file does not exist.").
+// themselves (a missing file, one too small).
 KeyfileResult ResultOf(KeyfileStatus status, int error) {
     return {status, FileRole::Keyfile, status == KeyfileStatus::Unreadable ? error : 0};
 }

@@ -1,13 +1,16 @@
-; The Windows installer: tessaro-cli.exe for one user, without administrator rights, into
+; The Windows installer: tessaro.exe (the window, with a Start-menu shortcut) and tessaro-cli.exe
+; for one user, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Tessaro Generator, that folder on the user's PATH, and an uninstaller
 ; with its entry in the list of installed programs. Built by tools/package.sh --windows:
-;   makensis -DVERSION=... -DCLI_EXE=... -DLICENSE_FILE=... -DREADME_FILE=... -DOUTFILE=... THIS
+;   makensis -DVERSION=... -DGUI_EXE=... -DCLI_EXE=... -DLICENSE_FILE=... -DREADME_FILE=... -DOUTFILE=... THIS
 ; "/S" installs and uninstalls silently.
 Unicode true
 ; 64-bit only: the program is, and a 64-bit-only Windows (or Wine prefix) starts no 32-bit stub.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+Icon "${ICON_FILE}"
+UninstallIcon "${ICON_FILE}"
 ManifestDPIAware true
 
 !include "MUI2.nsh"
@@ -47,15 +50,19 @@ VIAddVersionKey "LegalCopyright" "The Tessaro Generator developers"
 
 Section "Install"
   SetOutPath "$INSTDIR"
+  File "/oname=tessaro.exe" "${GUI_EXE}"
   File "/oname=tessaro-cli.exe" "${CLI_EXE}"
   File "/oname=LICENSE.txt" "${LICENSE_FILE}"
   File "/oname=README.txt" "${README_FILE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; The user's own Start menu, as the install is the user's own.
+  CreateShortCut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\tessaro.exe" "" "$INSTDIR\tessaro.exe" 0
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The Tessaro Generator developers"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tessaro.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
@@ -78,6 +85,8 @@ Section "Install"
 SectionEnd
 
 Section "Uninstall"
+  Delete "$SMPROGRAMS\${NAME}.lnk"
+  Delete "$INSTDIR\tessaro.exe"
   Delete "$INSTDIR\tessaro-cli.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\README.txt"

@@ -5,7 +5,7 @@
 #   bash tools/package.sh --arm64      cross-builds tessaro-cli and tessaro-clip for arm64 into
 #                                      build-package-arm64/ (tools/build-arm64.sh's set-up), then
 #                                      their package
-#   bash tools/package.sh --windows    cross-builds tessaro-cli.exe into build-package-windows/
+#   bash tools/package.sh --windows    cross-builds tessaro.exe and tessaro-cli.exe into build-package-windows/
 #                                      (tools/build-windows.sh), then prints the paths of a
 #                                      portable zip and of a per-user installer (NSIS)
 # Needs the full set of packages from tools/install-deps.sh (dpkg-shlibdeps computes Depends).
@@ -21,7 +21,7 @@ if [ "$build" = --windows ]; then
   stage=$out/tessaro-generator-$version-windows-x64
   rm -rf "$out"
   mkdir -p "$stage"
-  cp "$build/cli/tessaro-cli.exe" "$stage/"
+  cp "$build/win32/tessaro.exe" "$build/cli/tessaro-cli.exe" "$stage/"
   # Notepad and every other Windows editor read CR LF.
   sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
   sed 's/$/\r/' packaging/README-windows.txt >"$stage/README.txt"
@@ -29,7 +29,8 @@ if [ "$build" = --windows ]; then
   stamp=$(git log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/null || echo 202601010000)
   touch -t "$stamp" "$stage"/*
   (cd "$out" && zip -q -X -r "$(basename "$stage").zip" "$(basename "$stage")")
-  makensis -V2 -DVERSION="$version" -DCLI_EXE="$stage/tessaro-cli.exe" \
+  makensis -V2 -DVERSION="$version" -DGUI_EXE="$stage/tessaro.exe" -DCLI_EXE="$stage/tessaro-cli.exe" \
+    -DICON_FILE="$PWD/res/icons/tessaro.ico" \
     -DLICENSE_FILE="$stage/LICENSE.txt" -DREADME_FILE="$stage/README.txt" \
     -DOUTFILE="$out/tessaro-generator-$version-windows-x64-setup.exe" \
     packaging/windows-installer.nsi >/dev/null

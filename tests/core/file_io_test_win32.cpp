@@ -5,15 +5,14 @@
 
 #include <chrono>
 #include <cwctype>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "file_io.h"
 #include "keyfile_strength.h"
 #include "temp_dir.h"
+#include "test_bytes.h"
 
 namespace tessaro {
 namespace {
@@ -26,11 +25,6 @@ using test::TempDir;
 // than the watchdog is a hang.
 constexpr auto kStillWaiting = 400ms;
 constexpr auto kWatchdog = 20s;
-
-std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // A handle as another program would hold it.
 class OtherProgramsHandle {
@@ -96,7 +90,7 @@ TEST(WindowsFileSharing, AnotherProgramsShareModeDecides) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         const auto path = dir.Write("file", PatternBytes(70'000, 3));
-        const auto before = FileBytes(path);
+        const auto before = test::ReadAll(path);
         auto other = std::make_unique<OtherProgramsHandle>(path, c.access, c.share);
         ASSERT_TRUE(other->IsOpen());
 
@@ -119,7 +113,7 @@ TEST(WindowsFileSharing, AnotherProgramsShareModeDecides) {
         std::vector<std::uint8_t> expected = before;
         if (c.append == AppendResult::Appended)
             expected.insert(expected.end(), tail.begin(), tail.end());
-        EXPECT_EQ(FileBytes(path), expected);
+        EXPECT_EQ(test::ReadAll(path), expected);
     }
 }
 
@@ -181,7 +175,7 @@ TEST(WindowsFileLocks, SecondSealWaitsForTheFirst) {
     ASSERT_TRUE(first.UnlockAll());
     ASSERT_EQ(append.wait_for(kWatchdog), std::future_status::ready);
     EXPECT_EQ(append.get().status, AppendResult::Appended);
-    const auto bytes = FileBytes(path);
+    const auto bytes = test::ReadAll(path);
     ASSERT_EQ(bytes.size(), 2'200u);
     EXPECT_EQ(bytes[1'000], 0x55);
     EXPECT_EQ(bytes[1'699], 0x55);

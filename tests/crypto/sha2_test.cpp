@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rsp_file.h"
+#include "test_bytes.h"
 
 namespace tessaro {
 namespace {
@@ -43,11 +44,7 @@ std::vector<uint8_t> Digest(uint32_t size, const std::vector<uint8_t>& msg) {
     return out;
 }
 
-std::vector<uint8_t> RandomBytes(std::mt19937& rng, std::size_t n) {
-    std::vector<uint8_t> bytes(n);
-    for (auto& b : bytes) b = uint8_t(rng());
-    return bytes;
-}
+using test::RandomBytes;
 
 constexpr int kBits[] = {256, 384, 512};
 

@@ -29,10 +29,10 @@ reg_value() {  # reg_value KEY NAME: the value's type and data, or nothing
 python3 -c 'import random, sys; sys.stdout.buffer.write(random.Random(7).randbytes(70000))' >"$work/key.bin"
 expected=$("$linux" derive --keyfile "$work/key.bin" --site example.org --username "Zoë")
 
-# The zip: exactly these three files in one folder, and its program runs from there.
+# The zip: exactly these four files in one folder, and its program runs from there.
 listing=$(unzip -Z1 "$zip" | sort)
 top=$(basename "$zip" .zip)
-want=$(printf '%s/\n%s/LICENSE.txt\n%s/README.txt\n%s/tessaro-cli.exe\n' "$top" "$top" "$top" "$top")
+want=$(printf '%s/\n%s/LICENSE.txt\n%s/README.txt\n%s/tessaro-cli.exe\n%s/tessaro.exe\n' "$top" "$top" "$top" "$top" "$top")
 [ "$listing" = "$want" ] || fail "the zip holds $(echo $listing) instead of $(echo $want)"
 unzip -q "$zip" -d "$work/zip"
 got=$("$wine" "$work/zip/$top/tessaro-cli.exe" derive --keyfile "$work/key.bin" --site example.org --username "Zoë") || true
@@ -47,9 +47,12 @@ before=$(cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | s
 "$wine" "$installer" /S || fail "the silent install ended with status $?"
 local_appdata=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | grep -v /Public/ | head -1)
 dir="$local_appdata/Programs/Tessaro Generator"
-for f in tessaro-cli.exe LICENSE.txt README.txt uninstall.exe; do
+for f in tessaro.exe tessaro-cli.exe LICENSE.txt README.txt uninstall.exe; do
   [ -f "$dir/$f" ] || fail "the install left no $f in $dir"
 done
+# The window in the user's own Start menu.
+shortcut=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/Tessaro Generator.lnk' | head -1)
+[ -n "$shortcut" ] || fail "the install made no Start-menu shortcut"
 win_dir=$("$wine" winepath -w "$dir" 2>/dev/null | tr -d '\r')
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TessaroGenerator'
 [ "$(reg_value "$key" DisplayName)" = "REG_SZ Tessaro Generator" ] || fail "no entry in the list of programs"
@@ -78,6 +81,7 @@ for _ in $(seq 1 150); do
   sleep 0.2
 done
 [ -e "$dir" ] && fail "the uninstall left $(ls -A "$dir" | tr '\n' ' ') in $dir"
+[ -e "$shortcut" ] && fail "the uninstall left the Start-menu shortcut"
 "$wine" reg query "$key" >/dev/null 2>&1 && fail "the uninstall left its entry in the list of programs"
 path_after=$(reg_value 'HKCU\Environment' Path)
 [ "$path_after" = "REG_EXPAND_SZ $user_path" ] ||

@@ -6,24 +6,18 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "sealed_test_util.h"
 #include "temp_dir.h"
+#include "test_bytes.h"
 
 namespace tessaro {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // This test program takes the console's keys itself (so that only the child ends), and makes
 // sure it has a console to send them through: started without one (under ctest, from a pipe),
@@ -162,12 +156,12 @@ void ExpectKeyCutsTheHostBack(DWORD key, bool hostExists) {
         ASSERT_TRUE(code.has_value()) << "the seal did not end";
         if (*code == 0) {
             // Finished before the key came: a whole trailer; tried again on a fresh host.
-            EXPECT_GT(FileBytes(host).size(), hostBytes.size() + (10u << 20));
+            EXPECT_GT(test::ReadAll(host).size(), hostBytes.size() + (10u << 20));
             continue;
         }
         EXPECT_EQ(*code, static_cast<DWORD>(STATUS_CONTROL_C_EXIT));
         if (hostExists) {
-            EXPECT_EQ(FileBytes(host), hostBytes) << "the host was not cut back";
+            EXPECT_EQ(test::ReadAll(host), hostBytes) << "the host was not cut back";
         } else {
             EXPECT_FALSE(std::filesystem::exists(host)) << "the host the seal made is still there";
         }
