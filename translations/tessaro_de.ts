@@ -273,6 +273,10 @@
         <source>Colours can look alike: compare the shapes and the four-character code.</source>
         <translation>Farben können sich ähneln: Vergleichen Sie die Formen und den vierstelligen Code.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Die ganze Datei als eigenständige verschlüsselte Schlüsseldatei lesen?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -273,6 +273,10 @@
         <source>Colours can look alike: compare the shapes and the four-character code.</source>
         <translation>Los colores pueden parecerse: compare las formas y el código de cuatro caracteres.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>¿Leer el archivo entero como un archivo clave sellado independiente?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -273,6 +273,10 @@
         <source>Colours can look alike: compare the shapes and the four-character code.</source>
         <translation>Les couleurs peuvent se ressembler&#xa0;: comparez les formes et le code de quatre caractères.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Lire le fichier entier comme un fichier clé scellé autonome ?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -273,6 +273,10 @@
         <source>Colours can look alike: compare the shapes and the four-character code.</source>
         <translation>I colori possono sembrare uguali: confronta le forme e il codice di quattro caratteri.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Leggere l&apos;intero file come file chiave sigillato autonomo?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

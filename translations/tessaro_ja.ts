@@ -270,6 +270,10 @@
         <source>Colours can look alike: compare the shapes and the four-character code.</source>
         <translation>色は似て見えることがあります。形と 4 文字のコードを比べてください。</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>ファイル全体を単独の封印キーファイルとして読み込みますか？</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -273,6 +273,10 @@
         <source>Colours can look alike: compare the shapes and the four-character code.</source>
         <translation>As cores podem parecer iguais: compare as formas e o código de quatro caracteres.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Ler o arquivo inteiro como um arquivo-chave selado independente?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

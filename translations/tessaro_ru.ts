@@ -276,6 +276,10 @@
         <source>Colours can look alike: compare the shapes and the four-character code.</source>
         <translation>Цвета могут казаться одинаковыми: сравнивайте фигуры и код из четырёх символов.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Прочитать весь файл как отдельный запечатанный файл-ключ?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -270,6 +270,10 @@
         <source>Colours can look alike: compare the shapes and the four-character code.</source>
         <translation>颜色可能看起来相似：请比较形状和四个字符的代码。</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>将整个文件当作独立的封装密钥文件读取？</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
