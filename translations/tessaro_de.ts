@@ -337,6 +337,10 @@ tessaro-cli erledigt dieselbe Arbeit im Terminal.
         <source>No input file specified.</source>
         <translation>Keine Eingabedatei angegeben.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>
@@ -367,6 +371,10 @@ tessaro-cli erledigt dieselbe Arbeit im Terminal.
     <message>
         <source>Mount the keyfile</source>
         <translation>Schlüsseldatei einbinden</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Die ganze Datei als eigenständige verschlüsselte Schlüsseldatei lesen?</translation>
     </message>
 </context>
 <context>

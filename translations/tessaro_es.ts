@@ -337,6 +337,10 @@ tessaro-cli hace el mismo trabajo desde una terminal.
         <source>No input file specified.</source>
         <translation>No se ha indicado ningún archivo de entrada.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>
@@ -367,6 +371,10 @@ tessaro-cli hace el mismo trabajo desde una terminal.
     <message>
         <source>Mount the keyfile</source>
         <translation>Montar el archivo clave</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>¿Leer el archivo entero como archivo clave sellado independiente?</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,10 @@ tessaro-cli fait le même travail depuis un terminal.
         <source>No input file specified.</source>
         <translation>Aucun fichier d&apos;entrée indiqué.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>
@@ -367,6 +371,10 @@ tessaro-cli fait le même travail depuis un terminal.
     <message>
         <source>Mount the keyfile</source>
         <translation>Monter le fichier clé</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Lire le fichier entier comme un fichier clé scellé autonome ?</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,10 @@ tessaro-cli fa lo stesso lavoro da un terminale.
         <source>No input file specified.</source>
         <translation>Nessun file di input specificato.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>
@@ -367,6 +371,10 @@ tessaro-cli fa lo stesso lavoro da un terminale.
     <message>
         <source>Mount the keyfile</source>
         <translation>Monta il file chiave</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Leggere l&apos;intero file come file chiave sigillato autonomo?</translation>
     </message>
 </context>
 <context>

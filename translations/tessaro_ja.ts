@@ -334,6 +334,10 @@ tessaro-cli は同じ処理をターミナルから行います。
         <source>No input file specified.</source>
         <translation>入力ファイルが指定されていません。</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>
@@ -364,6 +368,10 @@ tessaro-cli は同じ処理をターミナルから行います。
     <message>
         <source>Mount the keyfile</source>
         <translation>キーファイルのマウント</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>ファイル全体を単独の封印済みキーファイルとして読み込みますか?</translation>
     </message>
 </context>
 <context>

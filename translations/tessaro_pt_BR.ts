@@ -337,6 +337,10 @@ tessaro-cli faz o mesmo trabalho a partir de um terminal.
         <source>No input file specified.</source>
         <translation>Nenhum arquivo de entrada especificado.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>
@@ -367,6 +371,10 @@ tessaro-cli faz o mesmo trabalho a partir de um terminal.
     <message>
         <source>Mount the keyfile</source>
         <translation>Montar o arquivo-chave</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Ler o arquivo inteiro como um arquivo-chave selado independente?</translation>
     </message>
 </context>
 <context>

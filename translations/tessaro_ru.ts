@@ -340,6 +340,10 @@ tessaro-cli делает то же самое из терминала.
         <source>No input file specified.</source>
         <translation>Не указан входной файл.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>
@@ -370,6 +374,10 @@ tessaro-cli делает то же самое из терминала.
     <message>
         <source>Mount the keyfile</source>
         <translation>Подключение файла-ключа</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Прочитать весь файл как отдельный запечатанный файл-ключ?</translation>
     </message>
 </context>
 <context>

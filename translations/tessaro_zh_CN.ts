@@ -334,6 +334,10 @@ tessaro-cli 可在终端中完成同样的工作。
         <source>No input file specified.</source>
         <translation>未指定输入文件。</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>
@@ -364,6 +368,10 @@ tessaro-cli 可在终端中完成同样的工作。
     <message>
         <source>Mount the keyfile</source>
         <translation>挂载密钥文件</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>将整个文件作为独立的封装密钥文件读取吗?</translation>
     </message>
 </context>
 <context>

@@ -56,4 +56,13 @@ void DesktopShell::OpenUrl(std::u16string_view url) {
     QDesktopServices::openUrl(QUrl(FromShellText(url)));
 }
 
+bool DesktopShell::AskYesNo(WindowRef owner, std::u16string_view caption,
+                            std::u16string_view text) {
+    QMessageBox box(QMessageBox::Warning, FromShellText(caption), FromShellText(text),
+                    QMessageBox::Yes | QMessageBox::No, WidgetOf(owner));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace tessaro

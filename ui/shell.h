@@ -45,6 +45,10 @@ public:
         return FromShellText(GetSaveFileName(RefTo(owner), ShellText(filter)));
     }
     void OpenUrl(const QString& url) { OpenUrl(ShellText(url)); }
+    using ShellPort::AskYesNo;
+    bool AskYesNo(QWidget* owner, const QString& caption, const QString& text) {
+        return AskYesNo(RefTo(owner), ShellText(caption), ShellText(text));
+    }
 };
 
 // The real thing: QMessageBox, QFileDialog and QDesktopServices.
@@ -54,6 +58,7 @@ public:
     // configuration (QtProject.conf): the program stores nothing.
     DesktopShell();
 
+    using Shell::AskYesNo;
     using Shell::GetOpenFileName;
     using Shell::GetSaveFileName;
     using Shell::OpenUrl;
@@ -64,6 +69,7 @@ public:
     std::u16string GetOpenFileName(WindowRef owner, std::u16string_view filter) override;
     std::u16string GetSaveFileName(WindowRef owner, std::u16string_view filter) override;
     void OpenUrl(std::u16string_view url) override;
+    bool AskYesNo(WindowRef owner, std::u16string_view caption, std::u16string_view text) override;
 };
 
 }  // namespace tessaro
