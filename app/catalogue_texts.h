@@ -18,6 +18,10 @@ enum class TextId : std::uint16_t {
     FileBusy,
     WaitingForFile,  // %1: the file another program holds
     KeyfileDegenerate,
+    DegenerateDetail,    // %1 bits per character, %2 the most frequent character, %3 its percent
+    DegenerateQuestion,  // the question after KeyfileDegenerate and DegenerateDetail
+    DegenerateOption,    // %1: the option of tessaro-cli that uses such a keyfile anyway
+    DegenerateAccepted,  // %1: DegenerateDetail
     // Seal and mount.
     DestinationUnopenable,
     DestinationNotRegular,
@@ -41,6 +45,7 @@ enum class TextId : std::uint16_t {
     MasterPasswordNotInCodePage,
     AsciiDomainForm,  // after a code-page warning about a domain name; %1 its xn-- form
     // Warnings about the keyfile.
+    DegenerateKeyfile,
     WeakKeyfile,
     FairKeyfile,
     PublicKeyfile,
@@ -66,6 +71,7 @@ enum class TextId : std::uint16_t {
     ListSeparator,
     KeyfileFingerprint,         // %1 symbol names, %2 code
     MasterPasswordFingerprint,  // %1 symbol names, %2 code
+    FingerprintCheckCode,       // what a screen reader adds: the code, not the colours, decides
     // What the conversion to the Western code page does to a text.
     SecretOneReplaced,
     SecretReplaced,  // %n
@@ -92,7 +98,9 @@ enum class TextId : std::uint16_t {
     AboutTitle,          // %1 the program's name
     EncryptTitle,
     MountTitle,
-    UserGuideLink,  // the Windows window's link to the user guide beside the program
+    UserGuideLink,  // the windows' link to the user guide
+    // Asked after a mount found no sealed keyfile at the end (after NoSealedKeyfileAtEnd).
+    StandaloneQuestion,
 
     Count
 };

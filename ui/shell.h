@@ -46,8 +46,8 @@ public:
     }
     void OpenUrl(const QString& url) { OpenUrl(ShellText(url)); }
     using ShellPort::AskYesNo;
-    bool AskYesNo(QWidget* owner, const QString& caption, const QString& text) {
-        return AskYesNo(RefTo(owner), ShellText(caption), ShellText(text));
+    bool AskYesNo(QWidget* owner, MessageIcon icon, const QString& caption, const QString& text) {
+        return AskYesNo(RefTo(owner), icon, ShellText(caption), ShellText(text));
     }
 };
 
@@ -58,7 +58,6 @@ public:
     // configuration (QtProject.conf): the program stores nothing.
     DesktopShell();
 
-    using Shell::AskYesNo;
     using Shell::GetOpenFileName;
     using Shell::GetSaveFileName;
     using Shell::OpenUrl;
@@ -69,7 +68,9 @@ public:
     std::u16string GetOpenFileName(WindowRef owner, std::u16string_view filter) override;
     std::u16string GetSaveFileName(WindowRef owner, std::u16string_view filter) override;
     void OpenUrl(std::u16string_view url) override;
-    bool AskYesNo(WindowRef owner, std::u16string_view caption, std::u16string_view text) override;
+    using Shell::AskYesNo;
+    bool AskYesNo(WindowRef owner, MessageIcon icon, std::u16string_view caption,
+                  std::u16string_view text) override;
 };
 
 }  // namespace tessaro

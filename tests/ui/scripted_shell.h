@@ -53,13 +53,11 @@ public:
         return answer.toStdU16String();
     }
     void OpenUrl(std::u16string_view url) override { openedUrls.push_back(FromShellText(url)); }
-    bool AskYesNo(WindowRef owner, std::u16string_view caption, std::u16string_view text) override {
-        questions.push_back({WidgetOf(owner),
-                             MessageIcon::Warning,
-                             FromShellText(caption),
-                             FromShellText(text),
-                             {}});
-        if (yesNoAnswers.empty()) return false;  // the default button
+    bool AskYesNo(WindowRef owner, MessageIcon icon, std::u16string_view caption,
+                  std::u16string_view text) override {
+        questions.push_back(
+            {WidgetOf(owner), icon, FromShellText(caption), FromShellText(text), {}});
+        if (yesNoAnswers.empty()) return false;  // No, the default
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
         return answer;
