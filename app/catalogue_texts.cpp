@@ -228,8 +228,6 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::PasteUsername, CATALOGUE_TEXT("tessaro::CQuillonDlg", "Paste the username")},
     {TextId::CopyDescription,
      CATALOGUE_TEXT("tessaro::CQuillonDlg", "Copy the password to the clipboard (%1)")},
-    {TextId::StandaloneQuestion,
-     CATALOGUE_TEXT("tessaro::CDlgMount", "Read the whole file as a standalone sealed keyfile?")},
     {TextId::FileConcerned, CATALOGUE_TEXT("tessaro::CDlgKeyfile", "File: %1")},
     {TextId::SecondsLeft, CATALOGUE_TEXT3("tessaro::FieldMark", "%1 s", "seconds left")},
     {TextId::ClipboardCountdown,

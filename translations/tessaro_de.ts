@@ -400,10 +400,6 @@ tessaro-cli erledigt dieselbe Arbeit im Terminal.
         <source>Mount the keyfile</source>
         <translation>Schlüsseldatei einbinden</translation>
     </message>
-    <message>
-        <source>Read the whole file as a standalone sealed keyfile?</source>
-        <translation>Die ganze Datei als eigenständige verschlüsselte Schlüsseldatei lesen?</translation>
-    </message>
 </context>
 <context>
     <name>tessaro::CQuillonDlg</name>

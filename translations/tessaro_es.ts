@@ -400,10 +400,6 @@ tessaro-cli hace el mismo trabajo desde una terminal.
         <source>Mount the keyfile</source>
         <translation>Montar el archivo clave</translation>
     </message>
-    <message>
-        <source>Read the whole file as a standalone sealed keyfile?</source>
-        <translation>¿Leer el archivo entero como archivo clave sellado independiente?</translation>
-    </message>
 </context>
 <context>
     <name>tessaro::CQuillonDlg</name>

@@ -400,10 +400,6 @@ tessaro-cli fait le même travail depuis un terminal.
         <source>Mount the keyfile</source>
         <translation>Monter le fichier clé</translation>
     </message>
-    <message>
-        <source>Read the whole file as a standalone sealed keyfile?</source>
-        <translation>Lire le fichier entier comme un fichier clé scellé autonome ?</translation>
-    </message>
 </context>
 <context>
     <name>tessaro::CQuillonDlg</name>

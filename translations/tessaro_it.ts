@@ -400,10 +400,6 @@ tessaro-cli fa lo stesso lavoro da un terminale.
         <source>Mount the keyfile</source>
         <translation>Monta il file chiave</translation>
     </message>
-    <message>
-        <source>Read the whole file as a standalone sealed keyfile?</source>
-        <translation>Leggere l&apos;intero file come file chiave sigillato autonomo?</translation>
-    </message>
 </context>
 <context>
     <name>tessaro::CQuillonDlg</name>

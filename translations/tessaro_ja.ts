@@ -397,10 +397,6 @@ tessaro-cli は同じ処理をターミナルから行います。
         <source>Mount the keyfile</source>
         <translation>キーファイルのマウント</translation>
     </message>
-    <message>
-        <source>Read the whole file as a standalone sealed keyfile?</source>
-        <translation>ファイル全体を単独の封印済みキーファイルとして読み込みますか?</translation>
-    </message>
 </context>
 <context>
     <name>tessaro::CQuillonDlg</name>

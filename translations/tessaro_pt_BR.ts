@@ -400,10 +400,6 @@ tessaro-cli faz o mesmo trabalho a partir de um terminal.
         <source>Mount the keyfile</source>
         <translation>Montar o arquivo-chave</translation>
     </message>
-    <message>
-        <source>Read the whole file as a standalone sealed keyfile?</source>
-        <translation>Ler o arquivo inteiro como um arquivo-chave selado independente?</translation>
-    </message>
 </context>
 <context>
     <name>tessaro::CQuillonDlg</name>

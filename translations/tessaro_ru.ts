@@ -403,10 +403,6 @@ tessaro-cli делает то же самое из терминала.
         <source>Mount the keyfile</source>
         <translation>Подключение файла-ключа</translation>
     </message>
-    <message>
-        <source>Read the whole file as a standalone sealed keyfile?</source>
-        <translation>Прочитать весь файл как отдельный запечатанный файл-ключ?</translation>
-    </message>
 </context>
 <context>
     <name>tessaro::CQuillonDlg</name>

@@ -397,10 +397,6 @@ tessaro-cli 可在终端中完成同样的工作。
         <source>Mount the keyfile</source>
         <translation>挂载密钥文件</translation>
     </message>
-    <message>
-        <source>Read the whole file as a standalone sealed keyfile?</source>
-        <translation>将整个文件作为独立的封装密钥文件读取吗?</translation>
-    </message>
 </context>
 <context>
     <name>tessaro::CQuillonDlg</name>

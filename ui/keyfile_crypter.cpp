@@ -45,8 +45,7 @@ public:
         if (!file.empty()) {
             const std::string named =
                 Say(TextId::FileConcerned, {FromFsName(file.native()).toStdString()});
-            more = more.empty() ? named : named + "
-" + more;
+            more = more.empty() ? named : named + "\n" + more;
         }
         ShowFileFailure(shell_, owner_, CryptStatusMessage(result.status), result.error, more);
     }
