@@ -232,6 +232,8 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::EncryptTitle, CATALOGUE_TEXT("tessaro::CDlgEncrypt", "Create an encrypted keyfile")},
     {TextId::MountTitle, CATALOGUE_TEXT("tessaro::CDlgMount", "Mount the keyfile")},
     {TextId::UserGuideLink, CATALOGUE_TEXT("tessaro::CQuillonDlg", "User guide")},
+    {TextId::StandaloneQuestion,
+     CATALOGUE_TEXT("Catalogue", "Read the whole file as a standalone sealed keyfile?")},
 };
 
 constexpr bool InOrder() {

@@ -95,7 +95,9 @@ enum class TextId : std::uint16_t {
     AboutTitle,          // %1 the program's name
     EncryptTitle,
     MountTitle,
-    UserGuideLink,  // the Windows window's link to the user guide beside the program
+    UserGuideLink,  // the windows' link to the user guide
+    // Asked after a mount found no sealed keyfile at the end (after NoSealedKeyfileAtEnd).
+    StandaloneQuestion,
 
     Count
 };

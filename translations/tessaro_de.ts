@@ -269,6 +269,10 @@
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>Die verschlüsselte Schlüsseldatei am Ende dieser Datei lässt sich mit diesem Passwort nicht öffnen: Eine spätere Verschlüsselung wurde vor ihrem Ende abgebrochen (das Programm wurde beendet oder der Rechner fiel aus), oder sie wurde mit einem anderen Passwort erstellt. Geladen wurde die letzte vollständige verschlüsselte Schlüsseldatei davor, die sich mit diesem Passwort öffnen lässt: Prüfen Sie ihren Fingerabdruck und verschlüsseln Sie erneut, damit am Ende wieder eine vollständige steht.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Die ganze Datei als eigenständige verschlüsselte Schlüsseldatei lesen?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

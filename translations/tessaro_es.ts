@@ -269,6 +269,10 @@
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>El archivo clave sellado al final de este archivo no se abre con esta contraseña: un sellado posterior se interrumpió antes de terminar (se detuvo el programa o se apagó el equipo), o se hizo con otra contraseña. Se montó el último archivo clave sellado completo anterior que se abre con esta contraseña: compruebe su huella y vuelva a sellar para dejar uno completo al final.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>¿Leer el archivo entero como un archivo clave sellado independiente?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -269,6 +269,10 @@
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>Le fichier clé scellé à la fin de ce fichier ne s&apos;ouvre pas avec ce mot de passe&#xa0;: un scellement ultérieur a été interrompu avant la fin (le programme a été arrêté ou la machine s&apos;est éteinte), ou il a été fait avec un autre mot de passe. Le dernier fichier clé scellé complet qui le précède et s&apos;ouvre avec ce mot de passe a été monté&#xa0;: vérifiez son empreinte, et scellez à nouveau pour en remettre un complet à la fin.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Lire le fichier entier comme un fichier clé scellé autonome ?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

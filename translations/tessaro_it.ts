@@ -269,6 +269,10 @@
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>Il file chiave sigillato alla fine di questo file non si apre con questa password: una sigillatura successiva è stata interrotta prima della fine (il programma è stato fermato o il computer si è spento), oppure è stata fatta con un&apos;altra password. È stato montato l&apos;ultimo file chiave sigillato completo precedente che si apre con questa password: controllane l&apos;impronta e sigilla di nuovo per rimetterne uno completo alla fine.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Leggere l&apos;intero file come file chiave sigillato autonomo?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

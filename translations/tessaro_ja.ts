@@ -266,6 +266,10 @@
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>このファイルの末尾にある封印キーファイルは、このパスワードでは開けません。後の封印が完了前に中断されたか（プログラムが停止された、またはマシンが停止した）、別のパスワードで封印されています。それより前にある、このパスワードで開ける最後の完全な封印キーファイルをマウントしました。指紋を確認し、もう一度封印して末尾に完全なものを置いてください。</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>ファイル全体を単独の封印キーファイルとして読み込みますか？</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

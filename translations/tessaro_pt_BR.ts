@@ -269,6 +269,10 @@
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>O arquivo-chave selado no fim deste arquivo não abre com esta senha: uma selagem posterior foi interrompida antes de terminar (o programa foi parado ou a máquina desligou), ou foi feita com outra senha. Foi montado o último arquivo-chave selado completo antes dele que abre com esta senha: confira a impressão digital dele e sele de novo para deixar um completo no fim.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Ler o arquivo inteiro como um arquivo-chave selado independente?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

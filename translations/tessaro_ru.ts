@@ -272,6 +272,10 @@
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>Запечатанный файл-ключ в конце этого файла не открывается этим паролем: более позднее запечатывание было прервано до конца (программу остановили или компьютер выключился) либо сделано с другим паролем. Смонтирован последний полный запечатанный файл-ключ перед ним, который открывается этим паролем: проверьте его отпечаток и запечатайте снова, чтобы в конце снова был полный.</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Прочитать весь файл как отдельный запечатанный файл-ключ?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

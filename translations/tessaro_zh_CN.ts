@@ -266,6 +266,10 @@
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>此文件末尾的封装密钥文件无法用此密码打开：之后的一次封装在完成前被中断（程序被停止或机器断电），或是用另一个密码封装的。已挂载它之前最后一个可用此密码打开的完整封装密钥文件：请核对其指纹，并重新封装，使末尾重新有一个完整的。</translation>
     </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>将整个文件当作独立的封装密钥文件读取？</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
