@@ -62,6 +62,36 @@ TEST(SealKeyfile, SmallestKeyfileOntoANewHost) {
     EXPECT_TRUE(SamePool(mounted, test::LoadedPool(source)));
 }
 
+// Whether a file may hold a trailer is told from its end alone: a host a seal wrote may, a plain
+// file whose last byte is not the header's length may not, nor one too short for any trailer.
+TEST(SealKeyfile, MayHoldTrailerFromTheFileEnd) {
+    TempDir dir;
+    const auto source = dir.Write("key", PatternBytes(51'200, 1));
+    const auto host = dir.path() / "host";
+    ASSERT_EQ(SealKeyfile(kPassword, source, host), CryptStatus::Sealed);
+    Bytes plain = PatternBytes(60'000, 2);
+    plain.back() = 65;
+    Bytes endsLikeOne = plain;
+    endsLikeOne.back() = 66;
+    Bytes tooShort(51'200 + 66, 0);
+    tooShort.back() = 66;
+    const struct {
+        std::filesystem::path file;
+        bool may;
+    } cases[] = {
+        {host, true},
+        {dir.Write("plain", plain), false},
+        {dir.Write("ends-like-one", endsLikeOne), true},  // no password can tell more
+        {dir.Write("too-short", tooShort), false},
+        {dir.Write("empty", Bytes()), false},
+        {dir.path() / "missing", false},
+        {dir.path(), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MayHoldTrailer(c.file), c.may) << c.file;
+    }
+}
+
 TEST(SealKeyfile, LargeKeyfileSealsItsFirstTenMebibytesAfterTheHost) {
     TempDir dir;
     const Bytes keyfile = PatternBytes(20u << 20, 2);
@@ -338,6 +368,11 @@ TEST(MountSealedKeyfile, BehindTheRemainsOfACutOffSealTheEarlierOneMounts) {
             append(HandMadeTrailer(PatternBytes(55'000, 45), 55'016, "another password"));
         } else {
             append(Slice(*c.remains, 0, c.length));
+            // The remains end in a random byte (the IV's or the ciphertext's). One value in 256
+            // makes the end read as a trailer all the same, as the format allows: a header
+            // length that reaches back to a header whose first blocks open (the earlier one, or
+            // the later one short of its last byte). Below 16 it is no length byte at all.
+            file.back() = static_cast<std::uint8_t>(file.back() % 16);
         }
         Pool mounted;
         ASSERT_EQ(MountSealedKeyfile(kPassword, dir.Write("sealed", file), mounted), c.status);
