@@ -211,6 +211,8 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::PasteSiteName,
      CATALOGUE_TEXT("tessaro::CQuillonDlg", "Paste the application or website's name")},
     {TextId::PasteUsername, CATALOGUE_TEXT("tessaro::CQuillonDlg", "Paste the username")},
+    {TextId::CopyDescription,
+     CATALOGUE_TEXT("tessaro::CQuillonDlg", "Copy the password to the clipboard (%1)")},
     {TextId::SecondsLeft, CATALOGUE_TEXT3("tessaro::FieldMark", "%1 s", "seconds left")},
     {TextId::ClipboardCountdown,
      CATALOGUE_TEXT("tessaro::FieldMark", "Copied; the clipboard clears in %1 s")},

@@ -84,6 +84,7 @@ enum class TextId : std::uint16_t {
     AboutMenuItem,
     PasteSiteName,  // what each Paste button pastes into, for a screen reader
     PasteUsername,
+    CopyDescription,     // %1 the shortcut that copies from anywhere in the window
     SecondsLeft,         // %1 seconds
     ClipboardCountdown,  // %1 seconds
     AboutTitle,          // %1 the program's name

@@ -3,6 +3,7 @@
 namespace tessaro {
 
 bool DialogKeyRules::KeyDown(DialogKey key) {
+    enterBegan_ = key == DialogKey::Enter && !Holding();
     if (key == DialogKey::Enter) enterHeld_ = true;
     if (key == DialogKey::Escape) escapeHeld_ = true;
     return Holding();

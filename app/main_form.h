@@ -48,8 +48,9 @@ inline std::u16string_view ShownKeyfile(bool hide, std::u16string_view path) {
 // The fields of the form that carry marks and limits.
 enum class FormField { Keyfile, SiteName, Username, MasterPassword };
 
-// The keyfile's marks (fingerprint, warnings) and the master password's are hidden with the
-// fields; the site name and username show theirs regardless, as they show their text.
+// The fingerprints of the keyfile and of the master password are hidden with the fields. A
+// warning never is (a weak keyfile or a wrong mount matters as much to someone who hides the
+// fields, and it says nothing secret), and the site name and username have no fingerprint.
 bool MarksHiddenWithField(FormField field);
 
 // The most UTF-16 units a pull takes from `field`.

@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "byte_sum.h"
-#include "secure_wipe.h"
 #include "tabula_cells.h"
 
 namespace tessaro {
 
 TabulaBuilder::TabulaBuilder(std::uint64_t length)
     : block_(static_cast<std::size_t>(length / kTabulaCells)) {}
-
-TabulaBuilder::~TabulaBuilder() {
-    SecureWipe(sums_.data(), sizeof sums_);
-}
 
 // Whole blocks go to SumBlocks in one call; a block split between two pieces is summed in parts.
 // Bytes past the last whole block are never summed.

@@ -59,11 +59,11 @@ void BuildTabulaRecta(Pool& pool, std::span<const uint8_t> bytes);
 // The same build from bytes that arrive in pieces, so that a keyfile is summed as it is read and
 // never held whole. Construct with the total length, Add every byte in order, then Finish: the
 // pool is the one BuildTabulaRecta gives for all the bytes at once, and it is not touched before
-// Finish. The block sums (which fix the tables) are wiped when the builder goes.
+// Finish. The block sums fix the tables, so they are as secret as the keyfile: locked in memory
+// while the builder lives (on the caller's stack, mostly) and wiped when it goes.
 class TabulaBuilder {
 public:
     explicit TabulaBuilder(std::uint64_t length);
-    ~TabulaBuilder();
     TabulaBuilder(const TabulaBuilder&) = delete;
     TabulaBuilder& operator=(const TabulaBuilder&) = delete;
 
@@ -75,6 +75,7 @@ private:
     std::size_t cell_ = 0;     // the cell whose block comes next
     std::size_t inBlock_ = 0;  // bytes of that block already summed
     std::array<std::uint32_t, kTabulaCells> sums_{};
+    LockedSecret sumsLocked_{sums_.data(), sizeof sums_};
 };
 
 // The block size a buffer of `length` bytes gives.

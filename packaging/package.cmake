@@ -2,10 +2,13 @@
 #   cmake --build build --target package      (or: bash tools/package.sh)
 # Binaries are stripped, Depends comes from the libraries they link (dpkg-shlibdeps) plus the Qt
 # platform plugins the window loads at run time, which no linker sees.
-set(TESSARO_PACKAGE_NAME tessaro-generator)
-set(TESSARO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${TESSARO_PACKAGE_NAME})
+# Debian asks for an address; a packager who has one sets it, and the default names no one's.
+set(TESSARO_PACKAGE_CONTACT "The Tessaro Generator developers <tessaro-generator@invalid>"
+  CACHE STRING "Maintainer of the package, as \"Name <address>\"")
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${TESSARO_DOC_DIR})
+# The user guide the window's link opens.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/../README.md DESTINATION ${TESSARO_DOC_DIR})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
   @ONLY)
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
@@ -20,7 +23,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${TESSARO_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tessaro Generator developers")
-set(CPACK_PACKAGE_CONTACT "The Tessaro Generator developers <developers@tessaro.example>")
+set(CPACK_PACKAGE_CONTACT "${TESSARO_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "password generator that derives each site's password from a keyfile")
 # Lines of at most 80 characters; an empty line separates paragraphs.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -49,7 +52,9 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TESSARO_HOMEPAGE_URL})
+if(TESSARO_WEB_PAGE_URL)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TESSARO_WEB_PAGE_URL})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack asks dpkg for the architecture, which is the build machine's.

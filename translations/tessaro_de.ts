@@ -468,6 +468,10 @@ tessaro-cli erledigt dieselbe Arbeit im Terminal.
         <translation>Benutzernamen einfügen</translation>
     </message>
     <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Passwort in die Zwischenablage kopieren (%1)</translation>
+    </message>
+    <message>
         <source>User guide</source>
         <translation>Benutzerhandbuch</translation>
     </message>

@@ -468,6 +468,10 @@ tessaro-cli hace el mismo trabajo desde una terminal.
         <translation>Pegar el nombre de usuario</translation>
     </message>
     <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Copiar la contraseña al portapapeles (%1)</translation>
+    </message>
+    <message>
         <source>User guide</source>
         <translation>Guía del usuario</translation>
     </message>

@@ -457,7 +457,7 @@ tessaro-cli fait le même travail depuis un terminal.
     </message>
     <message>
         <source>Username( optional ):</source>
-        <translation>Nom d&apos;utilisateur (facultatif)&#xa0;:</translation>
+        <translation>Nom d&apos;utilisateur (option)&#xa0;:</translation>
     </message>
     <message>
         <source>Paste the application or website&apos;s name</source>
@@ -466,6 +466,10 @@ tessaro-cli fait le même travail depuis un terminal.
     <message>
         <source>Paste the username</source>
         <translation>Coller le nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Copier le mot de passe dans le presse-papiers (%1)</translation>
     </message>
     <message>
         <source>User guide</source>

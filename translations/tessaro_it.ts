@@ -468,6 +468,10 @@ tessaro-cli fa lo stesso lavoro da un terminale.
         <translation>Incolla il nome utente</translation>
     </message>
     <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Copia la password negli appunti (%1)</translation>
+    </message>
+    <message>
         <source>User guide</source>
         <translation>Guida per l’utente</translation>
     </message>

@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>No sealed keyfile was found in this file with this password, so the whole file was read as a standalone sealed keyfile. Unless it is one, this usually means a wrong password, or a seal onto this file that was cut off before it finished with no complete one before it, or a file that was changed after sealing: the passwords will be wrong.</source>
-        <translation>このパスワードでは、このファイルに封印されたキーファイルが見つからなかったため、ファイル全体を単独の封印キーファイルとして読み込みました。実際にそうでない限り、これは通常、パスワードの誤り、このファイルへの封印が完了前に中断されそれ以前に完全な封印がないこと、または封印後にファイルが変更されたことを意味します。パスワードは正しくありません。</translation>
+        <translation>このパスワードでは、このファイルに封印されたキーファイルが見つからなかったため、ファイル全体を単独の封印キーファイルとして読み込みました。実際にそうでない限り、これは通常、パスワードの誤り、このファイルへの封印が完了前に中断されそれ以前に完全な封印がないこと、または封印後にファイルが変更されたことを意味します。その場合、生成されるパスワードは正しくないものになります。</translation>
     </message>
     <message>
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
@@ -438,7 +438,7 @@ tessaro-cli は同じ処理をターミナルから行います。
     </message>
     <message>
         <source>Keyfile to build the tabula recta:</source>
-        <translation>方陣を作るキーファイル：</translation>
+        <translation>タブラ・レクタ用キーファイル：</translation>
     </message>
     <message>
         <source>Password length( 6 - 64 ):</source>
@@ -463,6 +463,10 @@ tessaro-cli は同じ処理をターミナルから行います。
     <message>
         <source>Paste the username</source>
         <translation>ユーザー名を貼り付け</translation>
+    </message>
+    <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>パスワードをクリップボードにコピー (%1)</translation>
     </message>
     <message>
         <source>User guide</source>

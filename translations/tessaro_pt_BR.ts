@@ -468,6 +468,10 @@ tessaro-cli faz o mesmo trabalho a partir de um terminal.
         <translation>Colar o nome de usuário</translation>
     </message>
     <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Copiar a senha para a área de transferência (%1)</translation>
+    </message>
+    <message>
         <source>User guide</source>
         <translation>Guia do usuário</translation>
     </message>

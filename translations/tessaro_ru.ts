@@ -471,6 +471,10 @@ tessaro-cli делает то же самое из терминала.
         <translation>Вставить имя пользователя</translation>
     </message>
     <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>Скопировать пароль в буфер обмена (%1)</translation>
+    </message>
+    <message>
         <source>User guide</source>
         <translation>Руководство пользователя</translation>
     </message>

@@ -465,6 +465,10 @@ tessaro-cli 可在终端中完成同样的工作。
         <translation>粘贴用户名</translation>
     </message>
     <message>
+        <source>Copy the password to the clipboard (%1)</source>
+        <translation>将密码复制到剪贴板 (%1)</translation>
+    </message>
+    <message>
         <source>User guide</source>
         <translation>用户指南</translation>
     </message>

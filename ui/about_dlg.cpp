@@ -18,8 +18,9 @@ CAboutDlg::CAboutDlg(Shell& shell, QWidget* owner)
     const DialogLayout layout = AboutDialogLayout();
     const BuiltControls built = BuildDialogControls(*this, layout.controls, shell);
     const ControlMap& controls = built.controls;
-    // Here the link shows the whole address: the box has room for it.
-    ControlAs<QAbstractButton>(controls, kIdLink)->setText(HomePageUrl());
+    // The guide's path is long and says little: the link names what it opens, as the main
+    // window's does.
+    ControlAs<QAbstractButton>(controls, kIdLink)->setText(UserGuideCaption());
     connect(ControlAs<QPushButton>(controls, kIdOk), &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(built.units.Size(layout.width, layout.height));
 }

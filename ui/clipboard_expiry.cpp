@@ -13,10 +13,10 @@ constexpr int kTickMilliseconds = 250;  // the shown seconds step within a quart
 
 }  // namespace
 
-bool SelectionHolds(const QClipboard& clipboard, const QString& text) {
-    if (!clipboard.supportsSelection() || text.isEmpty()) return false;
+bool SelectionHolds(const QClipboard& clipboard, std::u16string_view text) {
+    if (!clipboard.supportsSelection() || text.empty()) return false;
     QString selected = clipboard.text(QClipboard::Selection);
-    const bool holds = selected == text;
+    const bool holds = U16View(selected) == text;
     WipeString(selected);
     return holds;
 }
@@ -75,7 +75,7 @@ void ClipboardExpiry::OnClipboardChanged(QClipboard::Mode mode) {
 void ClipboardExpiry::Clear() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     QString copied = watched_->text();
-    const bool selectionHolds = SelectionHolds(*clipboard, copied);
+    const bool selectionHolds = SelectionHolds(*clipboard, U16View(copied));
     WipeString(copied);
     watched_ = nullptr;  // the clear below deletes it
     clipboard->clear(QClipboard::Clipboard);

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QObject>
 #include <QTimer>
+#include <string_view>
 
 #include "clipboard_policy.h"
 
@@ -16,7 +17,7 @@ namespace tessaro {
 
 // True when the X11/Wayland primary selection holds `text`, whoever put it there. The copy read to
 // compare is wiped.
-bool SelectionHolds(const QClipboard& clipboard, const QString& text);
+bool SelectionHolds(const QClipboard& clipboard, std::u16string_view text);
 
 class ClipboardExpiry : public QObject, private ClipboardPort {
     Q_OBJECT

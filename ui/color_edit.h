@@ -1,7 +1,9 @@
-// The result field: an ordinary editable line whose text is dark green on white, whatever it
-// holds (a password, the mask or the prompt). Unlike other fields, selecting in it never puts the
-// selected text on the primary selection, where any program could read it and a middle click
-// would paste it.
+// The result field: a line whose text is dark green on white, whatever it holds (a password, the
+// mask or the prompt). It can be selected but not typed into, since Copy takes the derived
+// password, never an edit of it; Ctrl+C in it asks for that Copy. Unlike other fields, selecting
+// in it never puts the selected text on the primary selection, where any program could read it
+// and a middle click would paste it. While it shows a password, each space carries a faint mark
+// under it (drawn, never part of the text), since a space at either end is otherwise invisible.
 #pragma once
 
 #include <QColor>
@@ -18,12 +20,24 @@ public:
 
     explicit CColorEdit(QWidget* parent = nullptr);
 
+    // Whether the text is a password, whose spaces are marked.
+    void SetSpacesMarked(bool marked);
+    bool SpacesMarked() const { return spacesMarked_; }
+
+Q_SIGNALS:
+    // Ctrl+C (or the platform's copy key) in the field.
+    void CopyRequested();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ApplyColors();
     void KeepOffSelection();
+
+    bool spacesMarked_ = false;
 };
 
 }  // namespace tessaro

@@ -6,12 +6,17 @@
 #include "engine_messages.h"
 #include "main_form.h"
 #include "program_info.h"
+#include "qt_text.h"
 #include "shell.h"
 
 namespace tessaro {
 
 void ShowWhole(QLineEdit* field, const QString& text, int limit) {
-    field->setMaxLength(TypingLimit(limit, static_cast<std::size_t>(text.size())));
+    ShowWhole(field, static_cast<std::size_t>(text.size()), limit);
+}
+
+void ShowWhole(QLineEdit* field, std::size_t length, int limit) {
+    field->setMaxLength(TypingLimit(limit, length));
 }
 
 class DataExchange::RunningScope {
@@ -29,11 +34,15 @@ private:
 };
 
 void DataExchange::BindText(QLineEdit* field, QString* member, int limit) {
-    bindings_.push_back({field, nullptr, member, nullptr, limit});
+    bindings_.push_back({field, nullptr, member, nullptr, nullptr, limit});
+}
+
+void DataExchange::BindSecret(QLineEdit* field, SecretU16String* member, int limit) {
+    bindings_.push_back({field, nullptr, nullptr, member, nullptr, limit});
 }
 
 void DataExchange::BindCheck(QAbstractButton* box, int* member) {
-    bindings_.push_back({nullptr, box, nullptr, member, 0});
+    bindings_.push_back({nullptr, box, nullptr, nullptr, member, 0});
 }
 
 bool DataExchange::Pull() {
@@ -47,8 +56,17 @@ bool DataExchange::Pull() {
                 *row.flag = row.box->isChecked() ? 1 : 0;
                 continue;
             }
-            *row.text = row.field->text();
-            if (OverLimit(static_cast<std::size_t>(row.text->size()), row.limit)) {
+            std::size_t size = 0;
+            if (row.secret) {
+                const QString typed = row.field->text();
+                row.secret->Wipe();
+                row.secret->str().assign(U16View(typed));
+                size = static_cast<std::size_t>(typed.size());
+            } else {
+                *row.text = row.field->text();
+                size = static_cast<std::size_t>(row.text->size());
+            }
+            if (OverLimit(size, row.limit)) {
                 tooLong = true;
                 failed = row.field;
                 failedLimit = row.limit;
@@ -69,6 +87,14 @@ void DataExchange::Push() {
     for (const Binding& row : bindings_) {
         if (row.box) {
             row.box->setChecked(*row.flag != 0);
+            continue;
+        }
+        if (row.secret) {
+            const std::u16string_view secret = row.secret->view();
+            if (row.limit > 0) ShowWhole(row.field, secret.size(), row.limit);
+            if (PushWrites(U16View(row.field->text()) != secret, secret.size())) {
+                row.field->setText(OwnCopy(secret));
+            }
             continue;
         }
         if (row.limit > 0) ShowWhole(row.field, *row.text, row.limit);

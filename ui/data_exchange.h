@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+#include "secure_wipe.h"
+
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
@@ -19,6 +21,7 @@ class Shell;
 // may be longer than what can be typed, and must be shown whole (a field cuts its text to its
 // maximum length).
 void ShowWhole(QLineEdit* field, const QString& text, int limit);
+void ShowWhole(QLineEdit* field, std::size_t length, int limit);
 
 class DataExchange {
 public:
@@ -27,6 +30,9 @@ public:
 
     // Rows are pulled and pushed in the order they are bound. `limit` 0 means no limit.
     void BindText(QLineEdit* field, QString* member, int limit);
+    // A text field whose member holds a secret: the member never shares the field's buffer, so
+    // what it held is wiped as it changes.
+    void BindSecret(QLineEdit* field, SecretU16String* member, int limit);
     void BindCheck(QAbstractButton* box, int* member);
 
     // Reads the rows in order. A text over its limit stops the pull: the warning "Enter no more
@@ -52,6 +58,7 @@ private:
         QLineEdit* field = nullptr;
         QAbstractButton* box = nullptr;
         QString* text = nullptr;
+        SecretU16String* secret = nullptr;
         int* flag = nullptr;
         int limit = 0;
     };

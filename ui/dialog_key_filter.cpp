@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace tessaro {
 
@@ -40,10 +41,12 @@ bool DialogKeyFilter::InWindow(QObject* object) const {
     return widget == &window_ || window_.isAncestorOf(widget);
 }
 
-void DialogKeyFilter::TrackHeldKeys(QEvent* event) {
+void DialogKeyFilter::TrackHeldKeys(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
-            rules_.KeyDown(KeyOf(*static_cast<QKeyEvent*>(event)));
+            // A press reaches the platform window first, then the widget with the focus: one
+            // press, counted at the widget.
+            if (watched->isWidgetType()) rules_.KeyDown(KeyOf(*static_cast<QKeyEvent*>(event)));
             break;
         case QEvent::KeyRelease: {
             const auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -61,7 +64,7 @@ void DialogKeyFilter::TrackHeldKeys(QEvent* event) {
 }
 
 bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    TrackHeldKeys(event);
+    TrackHeldKeys(watched, event);
     if (!InWindow(watched)) return false;
     switch (event->type()) {
         case QEvent::ShortcutOverride:
@@ -74,6 +77,11 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::KeyPress:
             // The key was noted above, by the filter that sees every window's keys.
+            if (auto* button = qobject_cast<QPushButton*>(watched);
+                button != nullptr && rules_.EnterPressesFocusedButton()) {
+                button->animateClick();  // as Space does; never the default button instead
+                return true;
+            }
             if (rules_.Holding()) return true;
             if (KeyOf(*static_cast<QKeyEvent*>(event)) == DialogKey::SelectAll)
                 SelectFocusedField(true);

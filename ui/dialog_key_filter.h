@@ -28,7 +28,7 @@ protected:
 
 private:
     bool InWindow(QObject* object) const;
-    void TrackHeldKeys(QEvent* event);
+    void TrackHeldKeys(QObject* watched, QEvent* event);
     static void SelectFocusedField(bool forced);
 
     QWidget& window_;

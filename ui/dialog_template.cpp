@@ -53,7 +53,7 @@ QWidget* MakeControl(const DialogControl& control, const QString& text, QWidget*
             return button;
         }
         case ControlKind::Link:
-            return new LinkButton(shell, HomePageUrl(), text.isEmpty() ? HomePageCaption() : text,
+            return new LinkButton(shell, UserGuideUrl(), text.isEmpty() ? UserGuideCaption() : text,
                                   parent);
         case ControlKind::Static: {
             auto* label = new QLabel(text, parent);

@@ -15,9 +15,7 @@ CDlgEncrypt::CDlgEncrypt(Shell& shell, QWidget* owner, const QString& path)
     setObjectName(QStringLiteral("encryptDialog"));
     setWindowTitle(Words(TextId::EncryptTitle));
     using namespace encrypt_dialog;
-    const DialogLayout layout = EncryptDialogLayout();
-    const ControlMap c = BuildControls(layout.controls, layout.width, layout.height);
-    LabelFields(*this, layout.labels);
+    const ControlMap c = BuildControls(EncryptDialogLayout());
     m_editSource = ControlAs<QLineEdit>(c, kIdSource);
     m_editSealPassword = ControlAs<QLineEdit>(c, kIdSealPassword);
     m_editSealRetype = ControlAs<QLineEdit>(c, kIdSealRetype);

@@ -22,11 +22,11 @@ CDlgKeyfile::CDlgKeyfile(Shell& shell, QWidget* owner)
     setAcceptDrops(true);
 }
 
-ControlMap CDlgKeyfile::BuildControls(std::span<const DialogControl> layout, int width,
-                                      int height) {
-    const BuiltControls built = BuildDialogControls(*this, layout, m_shell);
-    m_firstControl = built.controls.at(layout.front().id);
-    setFixedSize(built.units.Size(width, height));
+ControlMap CDlgKeyfile::BuildControls(const DialogLayout& layout) {
+    const BuiltControls built = BuildDialogControls(*this, layout.controls, m_shell);
+    LabelFields(*this, layout.labels);
+    m_firstControl = built.controls.at(layout.controls.front().id);
+    setFixedSize(built.units.Size(layout.width, layout.height));
     return built.controls;
 }
 

@@ -36,8 +36,9 @@ public:
 protected:
     CDlgKeyfile(Shell& shell, QWidget* owner);
 
-    // Makes the controls of `layout` in tab order and sizes the dialog; returns them by id.
-    ControlMap BuildControls(std::span<const DialogControl> layout, int width, int height);
+    // Makes the controls of `layout` in tab order, labels its fields and sizes the dialog; returns
+    // the controls by id.
+    ControlMap BuildControls(const DialogLayout& layout);
     // Wires the shared handlers to the path field, its member and the shared buttons.
     void ConnectShared(QLineEdit* pathField, QString* pathMember, QPushButton* ok,
                        QPushButton* browse, QPushButton* cancel);

@@ -14,9 +14,7 @@ CDlgMount::CDlgMount(KeyfileCrypter& crypter, Shell& shell, QWidget* owner)
     setObjectName(QStringLiteral("mountDialog"));
     setWindowTitle(Words(TextId::MountTitle));
     using namespace mount_dialog;
-    const DialogLayout layout = MountDialogLayout();
-    const ControlMap c = BuildControls(layout.controls, layout.width, layout.height);
-    LabelFields(*this, layout.labels);
+    const ControlMap c = BuildControls(MountDialogLayout());
     m_editFileName = ControlAs<QLineEdit>(c, kIdFileName);
     m_editSealPassword = ControlAs<QLineEdit>(c, kIdSealPassword);
     m_dx.BindText(m_editFileName, &m_strFileName, kMaxPathLength);

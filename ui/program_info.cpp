@@ -1,5 +1,7 @@
 #include "program_info.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QUrl>
 
 // Outside any namespace, as the resource's registration function is.
@@ -13,12 +15,22 @@ QString VersionText() {
     return QStringLiteral(TESSARO_VERSION_TEXT);
 }
 
-QString HomePageUrl() {
-    return QStringLiteral(TESSARO_HOMEPAGE_URL);
+QString UserGuideUrl() {
+    // Beside the program first (the package, an install into any prefix), then where this build
+    // installs it, then the source tree's for a program run from its build folder.
+    const QString candidates[] = {QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/../" TESSARO_DOC_DIR "/README.md"),
+                                  QStringLiteral(TESSARO_INSTALLED_GUIDE),
+                                  QStringLiteral(TESSARO_SOURCE_GUIDE)};
+    for (const QString& candidate : candidates) {
+        const QFileInfo guide(candidate);
+        if (guide.isFile()) return QUrl::fromLocalFile(guide.canonicalFilePath()).toString();
+    }
+    return QUrl::fromLocalFile(QStringLiteral(TESSARO_INSTALLED_GUIDE)).toString();
 }
 
-QString HomePageCaption() {
-    return QUrl(HomePageUrl()).host();
+QString UserGuideCaption() {
+    return QCoreApplication::translate("tessaro::CQuillonDlg", "User guide");
 }
 
 QIcon ProgramIcon() {

@@ -13,9 +13,10 @@ inline constexpr char kProgramName[] = "Tessaro Generator";
 // "1.0.0.1", printed by `tessaro --version`.
 QString VersionText();
 
-// The project page the two links open, and the short form the main window shows.
-QString HomePageUrl();
-QString HomePageCaption();
+// The user guide the two links open (the README installed with the program, as a file URL), and
+// the words the links show for it.
+QString UserGuideUrl();
+QString UserGuideCaption();
 
 // The window icon, in every size the resources hold.
 QIcon ProgramIcon();

@@ -73,9 +73,14 @@ QString FromFsName(std::string_view name) {
     return text;
 }
 
+QString OwnCopy(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
 void WipeString(QString& text) {
-    if (text.isDetached() && !text.isEmpty())
-        SecureWipe(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+    if (text.isDetached() && text.capacity() > 0)
+        SecureWipe(text.data(), static_cast<std::size_t>(text.capacity()) * sizeof(QChar));
     text.clear();
 }
 

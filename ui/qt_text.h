@@ -30,8 +30,12 @@ std::filesystem::path ToFsPath(const QString& path);
 // which takes names as bytes; Qt's own decoding would replace those bytes.
 QString FromFsName(std::string_view name);
 
-// Overwrites the characters before the string lets go of them. A buffer that other strings share
-// is left to its last owner, who wipes it in turn.
+// A string with a buffer of its own, which no other string shares, so that its holder can wipe it.
+QString OwnCopy(std::u16string_view text);
+
+// Overwrites the whole buffer before the string lets go of it. A buffer that other strings share
+// is left to its last owner: a secret must therefore never be handed out shared (see OwnCopy and
+// SecretField).
 void WipeString(QString& text);
 
 // Wipes the old text, then takes the new one.

@@ -26,6 +26,7 @@
 #include "main_form.h"
 #include "program_info.h"
 #include "qt_text.h"
+#include "secret_field.h"
 #include "secure_wipe.h"
 #include "shell.h"
 #include "wait_cursor.h"
@@ -46,13 +47,20 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       m_shell(shell),
       m_dx(*this, shell),
-      m_strResultText(Words(TextId::ResultPlaceholder)),
       m_strKeyfileText(Words(TextId::KeyfilePlaceholder)) {
     setObjectName(QStringLiteral("mainDialog"));
     setWindowTitle(QString::fromLatin1(kProgramName));
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
+    // Room for the longest text at once, so that none of them is kept inside this object or
+    // moved as it grows.
+    for (SecretU16String* secret : {&m_strResultText, &m_strPassword, &m_strMasterPassword}) {
+        secret->str().reserve(kMaxTextLength + 1);
+    }
+    m_strResultText.str().assign(U16View(Words(TextId::ResultPlaceholder)));
     BuildControls();
+    m_resultSecret = new SecretField(*m_editResult);
+    m_masterPasswordSecret = new SecretField(*m_editMasterPassword);
     BindFields();
     ConnectHandlers();
     new DialogKeyFilter(*this);  // owned by this window
@@ -66,20 +74,24 @@ QString CQuillonDlg::PoolPrompt() {
     return Words(TextId::PoolNotReady);
 }
 
+// The secret members wipe themselves; the fields' buffers go with their SecretFields.
 CQuillonDlg::~CQuillonDlg() {
     m_clipboardExpiry->ClearIfOurs();
     OnDestroy();
-    WipeString(m_strPassword);
-    WipeString(m_strResultText);
-    WipeString(m_strMasterPassword);
+    m_resultSecret->Clear();
+    m_masterPasswordSecret->Clear();
+}
+
+QString CQuillonDlg::Password() const {
+    return OwnCopy(m_strPassword.view());
 }
 
 // Pulled and pushed in this order.
 void CQuillonDlg::BindFields() {
     m_dx.BindText(m_editSiteName, &m_strSiteName, FieldLimit(FormField::SiteName));
     // The result field is written directly and never read, so it has no row.
-    m_dx.BindText(m_editMasterPassword, &m_strMasterPassword,
-                  FieldLimit(FormField::MasterPassword));
+    m_dx.BindSecret(m_editMasterPassword, &m_strMasterPassword,
+                    FieldLimit(FormField::MasterPassword));
     m_dx.BindText(m_editKeyfile, &m_strKeyfileText, FieldLimit(FormField::Keyfile));
     m_dx.BindCheck(m_checkSymbols, &m_bSymbols);
     // The length is read from the list itself when a password is derived.
@@ -92,10 +104,12 @@ void CQuillonDlg::ConnectHandlers() {
     m_dx.Notify(m_editUsername, &QLineEdit::textChanged, this, &CQuillonDlg::OnEnChangeUsername);
     m_dx.Notify(m_editMasterPassword, &QLineEdit::textChanged, this,
                 &CQuillonDlg::OnEnChangeMasterPassword);
-    m_dx.Notify(m_checkSymbols, &QCheckBox::clicked, this, &CQuillonDlg::OnBnClickedSymbols);
+    // The boxes act on their state, whoever changes it: a click, the keyboard, or a screen
+    // reader's toggle action, which never raises `clicked`.
+    m_dx.Notify(m_checkSymbols, &QCheckBox::toggled, this, &CQuillonDlg::OnBnClickedSymbols);
     m_dx.Notify(m_comboLength, &QComboBox::currentIndexChanged, this,
                 &CQuillonDlg::OnCbnSelchangeLength);
-    m_dx.Notify(m_checkHide, &QCheckBox::clicked, this, &CQuillonDlg::OnBnClickedHide);
+    m_dx.Notify(m_checkHide, &QCheckBox::toggled, this, &CQuillonDlg::OnBnClickedHide);
     connect(m_buttonBrowse, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedBrowse);
     connect(m_buttonCopy, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedCopy);
     connect(m_buttonPasteSite, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedPasteSite);
@@ -106,6 +120,7 @@ void CQuillonDlg::ConnectHandlers() {
     connect(m_buttonEncrypt, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedEncrypt);
     connect(m_buttonMount, &QPushButton::clicked, this, &CQuillonDlg::OnBnClickedMount);
     connect(m_buttonExit, &QPushButton::clicked, this, &CQuillonDlg::OnOK);
+    ConnectCopyKeys();
 }
 
 // Fills the fields with their start values. Nothing is derived: the push raises no change
@@ -119,26 +134,36 @@ void CQuillonDlg::OnInitDialog() {
         }
         m_comboLength->setCurrentIndex(kStartLengthIndex);
     }
-    m_editResult->setText(m_strResultText);
+    m_resultSecret->SetText(m_strResultText.view());
     m_editKeyfile->setFocus(Qt::OtherFocusReason);
 }
 
-void CQuillonDlg::ShowResult(const QString& text) {
-    m_strResultText = text;
-    m_editResult->setText(m_strResultText);
+void CQuillonDlg::ShowResult(std::u16string_view text, bool password) {
+    m_strResultText.Wipe();
+    m_strResultText.str().assign(text);
+    m_editResult->SetSpacesMarked(password);
+    m_resultSecret->SetText(m_strResultText.view());
+}
+
+void CQuillonDlg::ShowPassword() {
+    if (m_bHide) {
+        ShowResult(kHiddenMask);
+    } else {
+        ShowResult(m_strPassword.view(), true);
+    }
 }
 
 void CQuillonDlg::GeneratePassword() {
     const DerivationInput input{
-        U16View(m_strSiteName), U16View(m_strMasterPassword), U16View(m_strUsername),
+        U16View(m_strSiteName), m_strMasterPassword.view(), U16View(m_strUsername),
         m_comboLength->currentIndex() + kMinPasswordLength, m_bSymbols != 0};
     std::optional<std::string> password = tessaro::GeneratePassword(m_pool, input);
     if (!password) return;  // nothing typed at all: keep what is shown
     // Every character a pool holds is 7-bit ASCII, the same in any code page.
-    ReplaceSecret(m_strPassword,
-                  QString::fromLatin1(password->data(), static_cast<qsizetype>(password->size())));
+    m_strPassword.Wipe();
+    m_strPassword.str().assign(password->begin(), password->end());
     SecureWipe(*password);
-    ShowResult(Shown(ShownResult(m_bHide != 0, U16View(m_strPassword))));
+    ShowPassword();
 }
 
 // What a change of `input` leads to (ReactionTo). A pull stopped by an over-long field ends the
@@ -149,7 +174,7 @@ void CQuillonDlg::OnInputChanged(FormInput input) {
     if (reaction.action == FormAction::Derive) {
         GeneratePassword();
     } else {
-        ShowResult(PoolPrompt());
+        ShowResult(U16View(PoolPrompt()));
     }
     Push();
     if (reaction.marks) ShowMarks();
@@ -159,21 +184,19 @@ void CQuillonDlg::DeriveOrPrompt() {
     OnInputChanged(FormInput::SiteName);
 }
 
+// Only the fingerprints go with a hidden field (MarksHiddenWithField); warnings always show.
 void CQuillonDlg::ShowMarks() {
     const auto unlessHidden = [this](FormField field, FieldMark mark) {
         return UnlessHidden(std::move(mark), m_bHide != 0 && MarksHiddenWithField(field));
     };
-    m_marksKeyfile->Show({unlessHidden(FormField::Keyfile, m_keyfileWarning),
-                          unlessHidden(FormField::Keyfile, m_keyfileFingerprint)});
+    m_marksKeyfile->Show(
+        {m_keyfileWarning, unlessHidden(FormField::Keyfile, m_keyfileFingerprint)});
     m_marksMasterPassword->Show(
-        {unlessHidden(FormField::MasterPassword,
-                      AnsiWarningMark(U16View(m_strMasterPassword), AnsiTextKind::Secret)),
+        {AnsiWarningMark(m_strMasterPassword.view(), AnsiTextKind::Secret),
          unlessHidden(FormField::MasterPassword,
-                      MasterFingerprintMark(m_pool, U16View(m_strMasterPassword)))});
-    m_marksSiteName->Show({unlessHidden(
-        FormField::SiteName, AnsiWarningMark(U16View(m_strSiteName), AnsiTextKind::Shown))});
-    m_marksUsername->Show({unlessHidden(
-        FormField::Username, AnsiWarningMark(U16View(m_strUsername), AnsiTextKind::Shown))});
+                      MasterFingerprintMark(m_pool, m_strMasterPassword.view()))});
+    m_marksSiteName->Show({AnsiWarningMark(U16View(m_strSiteName), AnsiTextKind::Shown)});
+    m_marksUsername->Show({AnsiWarningMark(U16View(m_strUsername), AnsiTextKind::Shown)});
 }
 
 void CQuillonDlg::ShowPoolMarks(const std::vector<KeyfileWarning>& warnings) {
@@ -245,9 +268,8 @@ void CQuillonDlg::OpenKeyfile(const QString& path) {
 
 void CQuillonDlg::OnBnClickedHide() {
     if (!Pull()) return;
-    ReplaceSecret(m_strResultText, Shown(ShownResult(m_bHide != 0, U16View(m_strPassword))));
+    ShowPassword();
     m_strKeyfileText = Shown(ShownKeyfile(m_bHide != 0, U16View(m_strKeyfilePath)));
-    m_editResult->setText(m_strResultText);
     Push();
     ShowMarks();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QString>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class CColorEdit;
 class CDlgEncrypt;
 class CDlgMount;
 class FieldMarkView;
+class SecretField;
 class Shell;
 
 class CQuillonDlg : public QDialog, public KeyfileCrypter {
@@ -38,12 +40,15 @@ public:
     static inline const QString kMask = QString::fromUtf16(kHiddenMask.data(), kHiddenMask.size());
     // Shown in the result field while there is no pool to derive from.
     static QString PoolPrompt();
+    // Copies the password from anywhere in the window, besides Ctrl+C in the result field (the
+    // Copy button's mnemonic is shared with Empty Clipboard's).
+    static QKeySequence CopyShortcut();
 
     explicit CQuillonDlg(Shell& shell, QWidget* parent = nullptr);
     ~CQuillonDlg() override;
 
     // The last derived password, never masked (what Copy puts on the clipboard).
-    const QString& Password() const { return m_strPassword; }
+    QString Password() const;
     bool PoolReady() const { return m_pool.ready; }
 
     // Chooses `path` as the keyfile as a drop does, once the window's event loop runs: with the
@@ -64,6 +69,7 @@ private:
     void BuildControls();  // quillon_dlg_template.cpp
     void BindFields();
     void ConnectHandlers();
+    void ConnectCopyKeys();  // quillon_dlg_clipboard.cpp
     void OnInitDialog();
 
     bool Pull() { return m_dx.Pull(); }
@@ -73,7 +79,10 @@ private:
     void ChooseKeyfile(const QString& path);
     void LoadKeyfile();
     void GeneratePassword();
-    void ShowResult(const QString& text);
+    // `password` marks the spaces of what is shown.
+    void ShowResult(std::u16string_view text, bool password = false);
+    // The password, or the mask while hiding is on.
+    void ShowPassword();
 
     // The marks in the fields: the pool's are worked out when the pool changes, from the pool and
     // how it was loaded; the others from the fields' texts.
@@ -111,11 +120,13 @@ private:
 
     QString m_strSiteName = QString::fromUtf16(kStartSiteName.data(), kStartSiteName.size());
     QString m_strUsername;
-    QString m_strResultText;  // the start texts of these two are set by the constructor
-    QString m_strPassword;
+    // The secrets (and the shown text, which may be the password) live in locked memory that is
+    // wiped whenever they change; the fields that show them hold them through a SecretField.
+    SecretU16String m_strResultText;  // the start texts of this and the next are set by the
+    SecretU16String m_strPassword;    // constructor
     QString m_strKeyfileText;
     QString m_strKeyfilePath;  // the last chosen keyfile, what the loader reads
-    QString m_strMasterPassword;
+    SecretU16String m_strMasterPassword;
     int m_bSymbols = 1;
     int m_bHide = 0;
 
@@ -132,6 +143,8 @@ private:
     QLineEdit* m_editUsername = nullptr;
     QLineEdit* m_editMasterPassword = nullptr;
     CColorEdit* m_editResult = nullptr;
+    SecretField* m_resultSecret = nullptr;          // owned by the result field
+    SecretField* m_masterPasswordSecret = nullptr;  // owned by the master password field
     QComboBox* m_comboLength = nullptr;
     QCheckBox* m_checkSymbols = nullptr;
     QCheckBox* m_checkHide = nullptr;

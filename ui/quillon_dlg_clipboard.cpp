@@ -4,29 +4,39 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
 
 #include "clipboard_expiry.h"
+#include "color_edit.h"
 #include "paste_rule.h"
 #include "qt_text.h"
 #include "quillon_dlg.h"
+#include "secret_mime_data.h"
 
 namespace tessaro {
 
-namespace {
+QKeySequence CQuillonDlg::CopyShortcut() {
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+}
 
-// Clipboard managers (Klipper, CopyQ and others) leave data with this hint out of their history.
-constexpr char kPasswordManagerHint[] = "x-kde-passwordManagerHint";
-
-}  // namespace
+// The shortcuts and the copy key of the result field press Copy.
+void CQuillonDlg::ConnectCopyKeys() {
+    connect(new QShortcut(CopyShortcut(), this), &QShortcut::activated, this,
+            &CQuillonDlg::OnBnClickedCopy);
+    connect(m_editResult, &CColorEdit::CopyRequested, this, &CQuillonDlg::OnBnClickedCopy);
+    const QString described = Words(
+        TextId::CopyDescription, {CopyShortcut().toString(QKeySequence::NativeText).toStdString()});
+    m_buttonCopy->setToolTip(described);
+    m_buttonCopy->setAccessibleDescription(described);
+}
 
 // The real password, masked or not; empty before the first derivation. The pull is only to have
 // the members current: a failed one does not stop the copy. It stays on the clipboard for
 // ClipboardSeconds(), counted down at the result field's end.
 void CQuillonDlg::OnBnClickedCopy() {
     Pull();
-    auto* data = new QMimeData;
-    data->setText(m_strPassword);
-    data->setData(QString::fromLatin1(kPasswordManagerHint), QByteArrayLiteral("secret"));
+    auto* data = new SecretMimeData(m_strPassword.view());
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
     m_clipboardExpiry->Watch(data, ClipboardSeconds());
 }
@@ -57,7 +67,7 @@ void CQuillonDlg::OnBnClickedEmptyClipboard() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear(QClipboard::Clipboard);
     if (!clipboard->supportsSelection()) return;
-    if (clipboard->ownsSelection() || SelectionHolds(*clipboard, m_strPassword)) {
+    if (clipboard->ownsSelection() || SelectionHolds(*clipboard, m_strPassword.view())) {
         clipboard->clear(QClipboard::Selection);
     }
 }

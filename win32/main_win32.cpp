@@ -2,6 +2,7 @@
 // clang-format off
 #include <windows.h>  // first: the other Windows headers need its types
 #include <commctrl.h>
+#include <objbase.h>
 #include <shellapi.h>
 // clang-format on
 
@@ -13,6 +14,8 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     tessaro::HardenProcess();
+    // COM for the pickers and for what the marks tell screen readers.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     tessaro::win32::ChooseLanguage();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_LINK_CLASS};
     InitCommonControlsEx(&controls);

@@ -12,11 +12,14 @@
 #include "dialog_template_win32.h"
 #include "dlg_keyfile_win32.h"
 #include "engine_messages.h"
+#include "field_mark_view_win32.h"
 #include "file_pickers_win32.h"
 #include "file_result.h"
+#include "file_wait_box_win32.h"
 #include "input_limits.h"
 #include "keyfile.h"
 #include "keyfile_workflow.h"
+#include "main_form.h"
 #include "paste_rule.h"
 #include "utf8_path.h"
 #include "win32_steps.h"
@@ -32,7 +35,8 @@ using namespace main_dialog;
 constexpr UINT kIdmAboutBox = 0x0010;
 constexpr UINT_PTR kClipboardTimer = 1;
 constexpr UINT kClipboardTickMilliseconds = 250;
-const wchar_t kMask[] = L"********";
+
+const std::wstring kMask(reinterpret_cast<const wchar_t*>(kHiddenMask.data()), kHiddenMask.size());
 
 std::wstring_view Wide(std::u16string_view text) {
     return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
@@ -66,7 +70,7 @@ bool IsPushButton(HWND window) {
 
 CQuillonDlg::CQuillonDlg(std::wstring commandLineKeyfile)
     : m_commandLineKeyfile(std::move(commandLineKeyfile)),
-      m_strSiteName(std::u16string_view(u"Facebook")),
+      m_strSiteName(kStartSiteName),
       m_strResultText(Text(WindowText::ResultStart)),
       m_strKeyfileText(Text(WindowText::KeyfileStart)) {}
 
@@ -241,6 +245,14 @@ void CQuillonDlg::OnInitDialog() {
         SendDlgItemMessageW(m_hWnd, id, EM_SETLIMITTEXT, kMaxTextLength, 0);
     }
     SendDlgItemMessageW(m_hWnd, kIdKeyfile, EM_SETLIMITTEXT, kMaxPathLength, 0);
+    const auto view = [this](int id) {
+        return std::make_unique<FieldMarkView>(GetDlgItem(m_hWnd, id));
+    };
+    m_marksKeyfile = view(kIdKeyfile);
+    m_marksSiteName = view(kIdSiteName);
+    m_marksUsername = view(kIdUsername);
+    m_marksMasterPassword = view(kIdMasterPassword);
+    m_marksResult = view(kIdResult);
     m_clipboard = std::make_unique<WindowsClipboard>(m_hWnd);
     m_clipboardExpiry = std::make_unique<ClipboardExpiryPolicy>(*m_clipboard);
     Push();
@@ -252,15 +264,19 @@ void CQuillonDlg::OnCommand(int id, int code) {
     if (m_pushing) return;
     switch (id) {
         case kIdSiteName:
+            if (code == EN_CHANGE) OnInputChanged(FormInput::SiteName);
+            break;
         case kIdUsername:
+            if (code == EN_CHANGE) OnInputChanged(FormInput::Username);
+            break;
         case kIdMasterPassword:
-            if (code == EN_CHANGE) DeriveOrPrompt();
+            if (code == EN_CHANGE) OnInputChanged(FormInput::MasterPassword);
             break;
         case kIdLength:
-            if (code == CBN_SELCHANGE) DeriveOrPrompt();
+            if (code == CBN_SELCHANGE) OnInputChanged(FormInput::Length);
             break;
         case kIdSymbols:
-            if (code == BN_CLICKED) DeriveOrPrompt();
+            if (code == BN_CLICKED) OnInputChanged(FormInput::Symbols);
             break;
         case kIdHide:
             if (code == BN_CLICKED) OnBnClickedHide();
@@ -309,9 +325,15 @@ void CQuillonDlg::OnDropFiles(HDROP drop) {
 void CQuillonDlg::OnTimer() {
     m_clipboardExpiry->Tick(ClipboardExpiryPolicy::Clock::now());
     if (!m_clipboardExpiry->Watching()) KillTimer(m_hWnd, kClipboardTimer);
+    m_marksResult->Show({ClipboardMark(m_clipboardExpiry->SecondsLeft())});
 }
 
 void CQuillonDlg::OnDestroy() {
+    m_marksKeyfile.reset();
+    m_marksSiteName.reset();
+    m_marksUsername.reset();
+    m_marksMasterPassword.reset();
+    m_marksResult.reset();
     KillTimer(m_hWnd, kClipboardTimer);
     if (m_clipboardExpiry) m_clipboardExpiry->ClearIfOurs();
     m_hWnd = nullptr;
@@ -372,15 +394,20 @@ void CQuillonDlg::ChooseKeyfile(const std::wstring& path) {
 
 void CQuillonDlg::LoadKeyfile() {
     const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    const KeyfileResult loaded =
-        tessaro::LoadKeyfile(PathFromUtf8(Utf8FromWide(m_strKeyfilePath)), m_pool);
+    bool cancelled = false;
+    const KeyfileResult loaded = RunWaitingForFiles(m_hWnd, cancelled, [&] {
+        return tessaro::LoadKeyfile(PathFromWide(m_strKeyfilePath), m_pool);
+    });
     SetCursor(previous);
+    // A wait the user gave up shows nothing: nothing was changed, as they asked.
+    if (cancelled) return;
     if (loaded != KeyfileStatus::Loaded) {
         ShowError(KeyfileStatusMessage(loaded.status), SystemReason(loaded.error) +
                                                            (loaded.error != 0 ? "\n" : "") +
                                                            KeyfileSizeDetail(loaded));
         return;
     }
+    AssessPool({PoolLoad::Keyfile, PathFromWide(m_strKeyfilePath)}, {});
     DeriveOrPrompt();
 }
 
@@ -396,14 +423,50 @@ void CQuillonDlg::GeneratePassword() {
     ShowResult(m_bHide ? std::wstring(kMask) : std::wstring(Wide(m_strPassword.view())));
 }
 
-void CQuillonDlg::DeriveOrPrompt() {
-    if (!Pull()) return;
-    if (m_pool.ready) {
+// What a change of `input` leads to (ReactionTo).
+void CQuillonDlg::OnInputChanged(FormInput input) {
+    const FormReaction reaction = ReactionTo(input, m_pool.ready);
+    if (reaction.pull && !Pull()) return;
+    if (input == FormInput::Length) {
+        const LRESULT selected = SendDlgItemMessageW(m_hWnd, kIdLength, CB_GETCURSEL, 0, 0);
+        if (selected != CB_ERR) m_length = kMinPasswordLength + static_cast<int>(selected);
+    }
+    if (reaction.action == FormAction::Derive) {
         GeneratePassword();
     } else {
         ShowResult(Text(WindowText::PoolPrompt));
     }
     Push();
+    if (reaction.marks) ShowMarks();
+}
+
+void CQuillonDlg::DeriveOrPrompt() {
+    OnInputChanged(FormInput::SiteName);
+}
+
+void CQuillonDlg::ShowMarks() {
+    const auto unlessHidden = [this](FormField field, FieldMark mark) {
+        return UnlessHidden(std::move(mark), m_bHide != 0 && MarksHiddenWithField(field));
+    };
+    m_marksKeyfile->Show({unlessHidden(FormField::Keyfile, m_keyfileWarning),
+                          unlessHidden(FormField::Keyfile, m_keyfileFingerprint)});
+    m_marksMasterPassword->Show(
+        {unlessHidden(FormField::MasterPassword,
+                      AnsiWarningMark(m_strMasterPassword.view(), AnsiTextKind::Secret)),
+         unlessHidden(FormField::MasterPassword,
+                      MasterFingerprintMark(m_pool, m_strMasterPassword.view()))});
+    m_marksSiteName->Show({unlessHidden(
+        FormField::SiteName, AnsiWarningMark(m_strSiteName.view(), AnsiTextKind::Shown))});
+    m_marksUsername->Show({unlessHidden(
+        FormField::Username, AnsiWarningMark(m_strUsername.view(), AnsiTextKind::Shown))});
+}
+
+void CQuillonDlg::AssessPool(const PoolOrigin& origin,
+                             const std::vector<KeyfileWarning>& warnings) {
+    m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
+    m_keyfileWarning = KeyfileWarningMark(warnings.empty() && origin.load == PoolLoad::Keyfile
+                                              ? KeyfileWarnings(m_pool, origin)
+                                              : warnings);
 }
 
 void CQuillonDlg::ShowResult(const std::wstring& text) {
@@ -431,10 +494,13 @@ void CQuillonDlg::OnBnClickedMount() {
 }
 
 bool CQuillonDlg::Mount(HWND dialog, const SecretU16String& password, const std::wstring& file) {
-    WindowMountSteps steps(dialog, nullptr);
+    std::vector<KeyfileWarning> warnings;
+    WindowMountSteps steps(dialog, &warnings);
     const CryptResult mounted =
         MountWithWarnings(steps, password.view(), PathFromWide(file), m_pool);
     if (!CryptSucceeded(mounted)) return false;
+    m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
+    m_keyfileWarning = KeyfileWarningMark(warnings);
     DeriveOrPrompt();
     return true;
 }
@@ -450,6 +516,7 @@ void CQuillonDlg::OnBnClickedHide() {
         if (!m_strPassword.empty()) ShowResult(std::wstring(Wide(m_strPassword.view())));
     }
     Push();
+    ShowMarks();
 }
 
 void CQuillonDlg::OnBnClickedCopy() {
@@ -457,6 +524,7 @@ void CQuillonDlg::OnBnClickedCopy() {
     if (m_clipboard->PutSecret(m_strPassword.view())) {
         m_clipboardExpiry->Watch(ClipboardSeconds(), ClipboardExpiryPolicy::Clock::now());
         SetTimer(m_hWnd, kClipboardTimer, kClipboardTickMilliseconds, nullptr);
+        m_marksResult->Show({ClipboardMark(m_clipboardExpiry->SecondsLeft())});
     }
 }
 
@@ -471,6 +539,7 @@ void CQuillonDlg::PasteInto(SecretU16String& member) {
 void CQuillonDlg::OnBnClickedEmptyClipboard() {
     m_clipboard->Empty();
     m_clipboardExpiry->ClipboardChanged();
+    m_marksResult->Show({ClipboardMark(m_clipboardExpiry->SecondsLeft())});
 }
 
 void CQuillonDlg::ShowError(const std::string& message, const std::string& detail) {

@@ -10,15 +10,20 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "clipboard_policy.h"
 #include "dialog_key_rules.h"
+#include "field_mark.h"
+#include "keyfile_warnings.h"
+#include "main_form.h"
 #include "secure_wipe.h"
 #include "tabula_recta.h"
 
 namespace tessaro::win32 {
 
 class CDlgEncrypt;
+class FieldMarkView;
 class CDlgMount;
 class WindowsClipboard;
 
@@ -52,7 +57,11 @@ private:
     void ChooseKeyfile(const std::wstring& path);
     void LoadKeyfile();
     void GeneratePassword();
+    void OnInputChanged(FormInput input);
     void DeriveOrPrompt();
+    void ShowMarks();
+    // The pool's marks, worked out when the pool changes.
+    void AssessPool(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings);
     void ShowResult(const std::wstring& text);
 
     void OnBnClickedBrowse();
@@ -87,7 +96,15 @@ private:
     std::wstring m_strKeyfilePath;
     int m_bSymbols = 1;
     int m_bHide = 0;
-    int m_length = 15;
+    int m_length = kMinPasswordLength + kStartLengthIndex;
+    // The pool's fingerprint and warning, for as long as it stays.
+    FieldMark m_keyfileFingerprint;
+    FieldMark m_keyfileWarning;
+    std::unique_ptr<FieldMarkView> m_marksKeyfile;
+    std::unique_ptr<FieldMarkView> m_marksSiteName;
+    std::unique_ptr<FieldMarkView> m_marksUsername;
+    std::unique_ptr<FieldMarkView> m_marksMasterPassword;
+    std::unique_ptr<FieldMarkView> m_marksResult;
 
     DialogKeyRules m_keyRules;
     HWND m_rememberedEdit = nullptr;

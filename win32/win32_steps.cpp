@@ -6,6 +6,7 @@
 #include "engine_messages.h"
 #include "file_pickers_win32.h"
 #include "file_result.h"
+#include "file_wait_box_win32.h"
 #include "utf8_path.h"
 #include "window_texts_win32.h"
 #include "windows_text.h"
@@ -13,10 +14,17 @@
 namespace tessaro::win32 {
 namespace {
 
-void RunWithWaitCursor(const std::function<void()>& work) {
+// A wait cursor while the files are worked on, the wait box when another program holds one.
+// Returns whether the user gave up a wait.
+bool RunBusy(HWND owner, const std::function<void()>& work) {
     const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    work();
+    bool cancelled = false;
+    RunWaitingForFiles(owner, cancelled, [&] {
+        work();
+        return 0;
+    });
     SetCursor(previous);
+    return cancelled;
 }
 
 void ShowFailure(HWND owner, const CryptResult& result) {
@@ -42,11 +50,12 @@ bool CheckPassed(HWND owner, const CryptRequestCheck& check) {
 }
 
 void WindowSealSteps::Busy(const std::function<void()>& work) {
-    RunWithWaitCursor(work);
+    cancelled_ = RunBusy(owner_, work);
 }
 
 void WindowSealSteps::Failed(const CryptResult& result, const std::filesystem::path&) {
-    ShowFailure(owner_, result);
+    // A wait the user gave up shows nothing: nothing was changed, as they asked.
+    if (!cancelled_) ShowFailure(owner_, result);
 }
 
 void WindowSealSteps::Warn(const std::vector<KeyfileWarning>& warnings) {
@@ -68,11 +77,11 @@ void WindowSealSteps::Sealed(const std::filesystem::path& keyfile,
 }
 
 void WindowMountSteps::Busy(const std::function<void()>& work) {
-    RunWithWaitCursor(work);
+    cancelled_ = RunBusy(owner_, work);
 }
 
 void WindowMountSteps::Failed(const CryptResult& result, const std::filesystem::path&) {
-    ShowFailure(owner_, result);
+    if (!cancelled_) ShowFailure(owner_, result);
 }
 
 bool WindowMountSteps::AcceptStandalone(const std::filesystem::path& source) {

@@ -24,6 +24,7 @@ public:
 
 private:
     HWND owner_;
+    bool cancelled_ = false;
 };
 
 class WindowMountSteps final : public MountSteps {
@@ -39,6 +40,7 @@ public:
 private:
     HWND owner_;
     std::vector<KeyfileWarning>* warnings_;
+    bool cancelled_ = false;
 };
 
 }  // namespace tessaro::win32

@@ -55,6 +55,8 @@ std::wstring Text(WindowText text) {
             return WideFromUtf8(Say(TextId::AboutMenuItem));
         case WindowText::ErrorCaption:
             return WideFromUtf8(Say(TextId::ErrorCaption));
+        case WindowText::Cancel:
+            return WideFromUtf8(TranslateIn(CurrentLanguage(), kEncryptContext, "Cancel"));
         case WindowText::LinkCaption:
             return WideFromUtf8(Say(TextId::UserGuideLink));
     }

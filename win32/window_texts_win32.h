@@ -20,6 +20,7 @@ enum class WindowText {
     AboutMenuItem,
     ErrorCaption,
     LinkCaption,
+    Cancel,
 };
 
 std::wstring Text(WindowText text);

@@ -29,6 +29,28 @@ TEST(DialogKeyRules, EnterAndEscapeHoldBackEveryKey) {
     EXPECT_FALSE(rules.KeyDown(K::Other));
 }
 
+// Only the Enter that goes down with nothing held presses a focused button: not a repeat of it,
+// not one pressed while Escape (or another Enter) is down, and no other key.
+TEST(DialogKeyRules, OnlyAFreshEnterPressesTheFocusedButton) {
+    using K = DialogKey;
+    DialogKeyRules rules;
+    EXPECT_FALSE(rules.EnterPressesFocusedButton());
+    rules.KeyDown(K::Enter);
+    EXPECT_TRUE(rules.EnterPressesFocusedButton());
+    rules.KeyDown(K::Enter);  // auto-repeat
+    EXPECT_FALSE(rules.EnterPressesFocusedButton());
+    rules.KeyUp(K::Enter, false);
+    rules.KeyDown(K::Other);
+    EXPECT_FALSE(rules.EnterPressesFocusedButton());
+    rules.KeyDown(K::Escape);
+    rules.KeyDown(K::Enter);
+    EXPECT_FALSE(rules.EnterPressesFocusedButton());
+    rules.KeyUp(K::Escape, false);
+    rules.KeyUp(K::Enter, false);
+    rules.KeyDown(K::Enter);
+    EXPECT_TRUE(rules.EnterPressesFocusedButton());
+}
+
 TEST(DialogKeyRules, ClickSelectsAFieldOnceAndCtrlAEveryTime) {
     EXPECT_TRUE(DialogKeyRules::SelectsWholeText(false, false));
     EXPECT_FALSE(DialogKeyRules::SelectsWholeText(false, true));

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "locked_memory.h"
 #include "temp_dir.h"
 
 namespace tessaro {
@@ -76,6 +77,26 @@ TEST(TabulaBuilder, PiecesGiveTheSameTablesAsTheWholeBuffer) {
             EXPECT_EQ(pool.alnum, whole.alnum);
         }
     }
+}
+
+// The block sums fix the tables, so while a keyfile is read they stay out of swap like the tables
+// themselves: every page of a builder on the stack is locked while it lives, and no longer after.
+TEST(TabulaBuilder, KeepsItsBlockSumsLockedWhileItLives) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer turns mlock into a no-op";
+#endif
+    const std::vector<std::uint8_t> bytes = PatternBytes(kTabulaCells * 8);
+    std::uintptr_t middle = 0;  // an address, no longer a pointer once the builder is gone
+    {
+        TabulaBuilder builder(bytes.size());
+        const auto* first = reinterpret_cast<const char*>(&builder);
+        middle = reinterpret_cast<std::uintptr_t>(first + sizeof builder / 2);
+        builder.Add(bytes);
+        EXPECT_TRUE(test::IsLockedPage(first));
+        EXPECT_TRUE(test::IsLockedPage(first + sizeof builder / 2));
+        EXPECT_TRUE(test::IsLockedPage(first + sizeof builder - 1));
+    }
+    EXPECT_FALSE(test::IsLockedPage(reinterpret_cast<const void*>(middle)));
 }
 
 TEST(TabulaRecta, TooFewBytesWriteNoCellButMarkReady) {

@@ -125,14 +125,14 @@ from_cli=$(printf '%s\n' "$seal_password" | "$cli" derive --sealed "$host" --sit
   fail "tessaro-cli could not mount the host"
 [ "$from_cli" = "$first" ] || fail "tessaro-cli mounts the host to another password"
 
-# A wrong password is no error: the whole file is read as a standalone sealed keyfile, without a
-# message (mount_host waited for the main window alone), and gives another password, the same one
-# tessaro-cli gives.
+# A wrong password is no error in the window: the whole file is read as a standalone sealed
+# keyfile, without a message (mount_host waited for the main window alone), and gives another
+# password, the same one tessaro-cli gives when --standalone allows that reading.
 mount_host "$host" "$wrong_password" ""
 copy_password
 wrong=$copied
 [ "$wrong" != "$first" ] || fail "a wrong password gives the right password"
-wrong_cli=$(printf '%s\n' "$wrong_password" | "$cli" derive --sealed "$host" --site "$site") ||
+wrong_cli=$(printf '%s\n' "$wrong_password" | "$cli" derive --sealed "$host" --standalone --site "$site") ||
   fail "tessaro-cli refused the wrong password"
 [ "$wrong" = "$wrong_cli" ] || fail "a wrong password gives another password than in tessaro-cli"
 

@@ -45,6 +45,10 @@ browse_keyfile "$keyfile"
 type_site_name "$site"
 expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null)
 [ -n "$expected" ] || fail "tessaro-cli printed nothing"
+# The pool alone takes 28 kB of locked memory; the strings that hold the password shown and the
+# master password are locked on pages of their own.
+locked_kb=$(awk '/^VmLck:/ {print $2}' "/proc/$app_pid/status")
+[ "${locked_kb:-0}" -gt 28 ] || fail "VmLck of the window is ${locked_kb:-?} kB: only the pool is locked"
 
 # A click selects a field's text: an ordinary field offers it on the primary selection (which
 # shows the check below can see the selection), the result field never does.
@@ -117,6 +121,17 @@ type_site_name "$site"
 copy_password
 expected=$("$cli" derive --keyfile "$keyfile" --site "$site" </dev/null)
 [ "$copied" = "$expected" ] || fail "tessaro FILE: clipboard '$copied' differs from tessaro-cli's '$expected'"
+
+# Copy with one key: Ctrl+Shift+C from a field, Ctrl+C in the result field, Enter on Copy.
+tab_to editUsername
+copy_password xdotool key ctrl+shift+c
+[ "$copied" = "$expected" ] || fail "Ctrl+Shift+C put '$copied' on the clipboard, not '$expected'"
+tab_to editResult
+copy_password xdotool key ctrl+c
+[ "$copied" = "$expected" ] || fail "Ctrl+C in the result field put '$copied' on the clipboard"
+tab_to buttonCopy
+copy_password xdotool key Return
+[ "$copied" = "$expected" ] || fail "Enter on Copy put '$copied' on the clipboard"
 expect_exit_ends_program
 [ -z "$(clipboard)" ] || fail "Exit left the password on the clipboard"
-echo "PASS: the clipboard equals tessaro-cli derive, the password never reached the primary selection, a copy is cleared after its time or at Exit but another program's copy stays, tessaro FILE starts with FILE loaded; screenshot in $artefacts/tessaro-window.png"
+echo "PASS: the clipboard equals tessaro-cli derive (Copy, Ctrl+Shift+C, Ctrl+C in the result, Enter on Copy), the password never reached the primary selection, a copy is cleared after its time or at Exit but another program's copy stays, tessaro FILE starts with FILE loaded; screenshot in $artefacts/tessaro-window.png"

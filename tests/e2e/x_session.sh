@@ -137,9 +137,10 @@ wait_for_picker() {
   wait_for_focus "$picker"
   echo "$picker"
 }
-# Presses Copy and sets $copied to the desktop clipboard once the program has taken it over. A
-# marker is put on the clipboard first, so a clipboard read before the click is handled is never
-# mistaken for the new password. (Not in a subshell: it moves the focus.)
+# Presses Copy (or runs the command given, a key that copies) and sets $copied to the desktop
+# clipboard once the program has taken it over. A marker is put on the clipboard first, so a
+# clipboard read before the click is handled is never mistaken for the new password. (Not in a
+# subshell: it moves the focus.)
 copy_password() {
   local text=""
   printf '%s' "not copied yet" | xclip -selection clipboard -i >/dev/null 2>&1
@@ -149,7 +150,7 @@ copy_password() {
     sleep 0.1
   done
   [ "$text" = "not copied yet" ] || fail "could not put a marker on the clipboard"
-  press_button buttonCopy
+  if [ "$#" -gt 0 ]; then "$@"; else press_button buttonCopy; fi
   for _ in $(seq 50); do
     text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=""
     [ -n "$text" ] && [ "$text" != "not copied yet" ] && break

@@ -1,9 +1,12 @@
-// The About box from the window's context menu, the project links and the result field's colours.
+// The About box from the window's context menu, the user guide links and the result field's
+// colours.
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <QUrl>
 
 #include "about_dlg.h"
 #include "dialog_fixture.h"
@@ -41,19 +44,25 @@ TEST_F(DialogTest, ContextMenuOpensTheAboutBox) {
     EXPECT_EQ(menuText, "&About Tessaro Generator...");
     EXPECT_EQ(title, "About Tessaro Generator");
     EXPECT_EQ(version, "Tessaro Generator, Version 1.0");
-    EXPECT_EQ(linkText, HomePageUrl());
+    EXPECT_EQ(linkText, UserGuideCaption());
     ASSERT_EQ(shell_.openedUrls.size(), 1u);
-    EXPECT_EQ(shell_.openedUrls[0], HomePageUrl());
+    EXPECT_EQ(shell_.openedUrls[0], UserGuideUrl());
     EXPECT_TRUE(dialog_->isVisible());
     EXPECT_EQ(dialog_->findChild<CAboutDlg*>(), nullptr);  // gone once closed
 }
 
-TEST_F(DialogTest, MainWindowLinkOpensTheProjectPage) {
+// The link opens the user guide on this machine (in the build tree, the source tree's README),
+// never a web page.
+TEST_F(DialogTest, MainWindowLinkOpensTheUserGuide) {
     auto* link = Find<LinkButton>("linkHome");
-    EXPECT_TRUE(HomePageUrl().startsWith("https://"));
+    EXPECT_EQ(link->text(), "User guide");
+    const QUrl guide(UserGuideUrl());
+    EXPECT_TRUE(guide.isLocalFile());
+    EXPECT_TRUE(QFileInfo(guide.toLocalFile()).isFile()) << guide.toLocalFile().toStdString();
+    EXPECT_TRUE(guide.toLocalFile().endsWith("/README.md"));
     Click(link);
     ASSERT_EQ(shell_.openedUrls.size(), 1u);
-    EXPECT_EQ(shell_.openedUrls[0], HomePageUrl());
+    EXPECT_EQ(shell_.openedUrls[0], UserGuideUrl());
 }
 
 // Rendered, not just configured: dark green (0, 127, 0) characters on white, for the start text,

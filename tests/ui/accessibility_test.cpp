@@ -56,7 +56,7 @@ TEST_F(DialogTest, MainWindowControlsAreNamedForScreenReaders) {
                          {"buttonMount", Button, "Mount..."},
                          {"buttonEncrypt", Button, "Encrypt Keyfile..."},
                          {"buttonEmptyClipboard", Button, "Empty Clipboard"},
-                         {"linkHome", Button, HomePageCaption()},
+                         {"linkHome", Button, UserGuideCaption()},
                          {"buttonExit", Button, "Exit"},
                          {"buttonCopy", Button, "Copy"},
                          {"buttonBrowse", Button, "Browse..."},
@@ -101,6 +101,39 @@ TEST_F(DialogTest, EncryptAndMountControlsAreNamedForScreenReaders) {
                                 {"buttonOk", Button, "OK"},
                                 {"buttonCancel", Button, "Cancel"},
                                 {"buttonBrowse", Button, "Browse..."}});
+}
+
+}  // namespace
+}  // namespace tessaro::test
+
+namespace tessaro::test {
+namespace {
+
+// A screen reader's bridge (AT-SPI) toggles a check box through its action interface, which never
+// raises `clicked`: the window must follow the box's state all the same, as it follows a click.
+TEST_F(DialogTest, AScreenReadersToggleActsAsAClickDoes) {
+    LoadKeyfile();
+    const auto toggle = [&](const char* name) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Find<QWidget>(name));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->actionInterface(), nullptr);
+        ASSERT_TRUE(box->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::toggleAction()));
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    toggle("checkSymbols");
+    EXPECT_FALSE(Find<QCheckBox>("checkSymbols")->isChecked());
+    EXPECT_EQ(Text("editResult"), ExpectedQ("Facebook", {}, {}, 15, false));
+    toggle("checkSymbols");
+    EXPECT_EQ(Text("editResult"), ExpectedQ("Facebook"));
+
+    toggle("checkHide");
+    EXPECT_TRUE(Find<QCheckBox>("checkHide")->isChecked());
+    EXPECT_EQ(Text("editResult"), "********");
+    EXPECT_EQ(Text("editKeyfile"), "********");
+    toggle("checkHide");
+    EXPECT_EQ(Text("editResult"), ExpectedQ("Facebook"));
+    EXPECT_EQ(Text("editKeyfile"), QPath(keyfile_));
 }
 
 }  // namespace

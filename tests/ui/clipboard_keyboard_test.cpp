@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "clipboard_expiry.h"
+#include "color_edit.h"
 #include "dialog_fixture.h"
 
 namespace tessaro::test {
@@ -26,10 +27,88 @@ TEST_F(DialogTest, CopyPutsThePasswordOrAnEmptyText) {
     EXPECT_EQ(Clipboard()->text(), ExpectedQ("Facebook"));
     // Clipboard managers keep no history of it.
     EXPECT_EQ(Clipboard()->mimeData()->data("x-kde-passwordManagerHint"), "secret");
-    // Text typed into the result field is never what is copied.
+    // The result field takes no typing, so what it shows is always what is copied.
     Retype("editResult", "typed over");
+    EXPECT_EQ(Text("editResult"), ExpectedQ("Facebook"));
     Click("buttonCopy");
     EXPECT_EQ(Clipboard()->text(), ExpectedQ("Facebook"));
+}
+
+// Copy with one key from anywhere in the window: Ctrl+Shift+C in any control, Ctrl+C in the
+// result field (with any part of it selected: the whole password goes, with the hint that keeps
+// it out of clipboard managers), and Enter or Space on the focused Copy button. The button says
+// which key it has, to the eye and to a screen reader.
+TEST_F(DialogTest, CopyWithOneKeyFromAnywhere) {
+    LoadKeyfile();
+    const QString password = ExpectedQ("Facebook");
+    struct Case {
+        const char* focus;
+        QKeyCombination key;
+    };
+    const Case cases[] = {
+        {"editKeyfile", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {"editSiteName", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {"editMasterPassword", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {"comboLength", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {"checkHide", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {"buttonExit", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {"editResult", Qt::CTRL | Qt::Key_C},
+        {"editResult", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {"buttonCopy", QKeyCombination(Qt::Key_Return)},
+        {"buttonCopy", QKeyCombination(Qt::Key_Enter)},
+        {"buttonCopy", QKeyCombination(Qt::Key_Space)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        Clipboard()->setText("earlier");
+        QWidget* widget = Find<QWidget>(c.focus);
+        widget->setFocus();
+        if (auto* field = qobject_cast<QLineEdit*>(widget)) field->setSelection(0, 3);
+        QTest::keyClick(widget, c.key.key(), c.key.keyboardModifiers());
+        ASSERT_TRUE(WaitFor([&] { return Clipboard()->text() == password; }))
+            << Clipboard()->text().toStdString();
+        EXPECT_EQ(Clipboard()->mimeData()->data("x-kde-passwordManagerHint"), "secret");
+        EXPECT_TRUE(dialog_->isVisible());
+    }
+    const auto* copy = Find<QPushButton>("buttonCopy");
+    EXPECT_TRUE(copy->toolTip().contains("Ctrl+Shift+C")) << copy->toolTip().toStdString();
+    EXPECT_EQ(copy->accessibleDescription(), copy->toolTip());
+}
+
+// A password with spaces shows each one with a faint mark under it, drawn and never part of the
+// text: the field's text and the copy are exactly the password. The prompt's spaces carry none.
+TEST_F(DialogTest, SpacesInThePasswordAreMarkedButNeverCopied) {
+    LoadKeyfile();
+    QString site;
+    for (int i = 0; i < 1000 && site.isEmpty(); ++i) {
+        const QString candidate = QStringLiteral("site%1").arg(i);
+        if (ExpectedQ(candidate).startsWith(QLatin1Char(' '))) site = candidate;
+    }
+    ASSERT_FALSE(site.isEmpty()) << "no site name gives a password that starts with a space";
+    Retype("editSiteName", site);
+    auto* result = Find<CColorEdit>("editResult");
+    EXPECT_EQ(result->text(), ExpectedQ(site));
+    EXPECT_TRUE(result->SpacesMarked());
+    const QImage marked = result->grab().toImage();
+    result->SetSpacesMarked(false);
+    const QImage plain = result->grab().toImage();
+    result->SetSpacesMarked(true);
+    // The mark lies under the first character, the space, near the text's start.
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width() / 4; ++x)
+            changed += marked.pixel(x, y) != plain.pixel(x, y);
+    }
+    EXPECT_GT(changed, 2);
+    Click("buttonCopy");
+    EXPECT_EQ(Clipboard()->text(), ExpectedQ(site));
+
+    Click("checkHide");
+    EXPECT_FALSE(result->SpacesMarked());
+    Click("checkHide");
+    EXPECT_TRUE(result->SpacesMarked());
+    dialog_ = std::make_unique<CQuillonDlg>(shell_);
+    EXPECT_FALSE(Find<CColorEdit>("editResult")->SpacesMarked());  // the start text
 }
 
 // TESSARO_CLIP_SECONDS for one test: the seam that lets a copy expire in a second or two.
@@ -152,12 +231,12 @@ TEST_F(DialogTest, EmptyClipboardRemovesEveryFormat) {
 }
 
 // In every kind of control, Enter and Escape neither press Exit nor close the window, and keys
-// pressed while one of them is held are dropped.
+// pressed while one of them is held are dropped. Only Enter on a focused button presses that one.
 TEST_F(DialogTest, EnterAndEscapeCloseNothing) {
     LoadKeyfile();
     const QString result = Text("editResult");
     for (const char* name : {"editKeyfile", "editSiteName", "editMasterPassword", "editResult",
-                             "comboLength", "checkSymbols", "buttonExit", "buttonCopy"}) {
+                             "comboLength", "checkSymbols"}) {
         QWidget* widget = Find<QWidget>(name);
         widget->setFocus();
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
@@ -181,6 +260,15 @@ TEST_F(DialogTest, EnterAndEscapeCloseNothing) {
     }
     QTest::keyClick(site, Qt::Key_Z);
     EXPECT_EQ(site->text(), "Facebookz");
+
+    // Escape on a focused button does nothing; Enter on Exit presses Exit.
+    QPushButton* exit = Find<QPushButton>("buttonExit");
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog_->isVisible());
+    QTest::keyClick(exit, Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([&] { return !dialog_->isVisible(); }));
 }
 
 TEST_F(DialogTest, ClickSelectsAFieldOnceCtrlASelectsEveryTime) {

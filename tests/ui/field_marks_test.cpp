@@ -114,9 +114,10 @@ TEST_F(FieldMarksTest, MasterFingerprintFollowsTyping) {
     EXPECT_TRUE(master->accessibleDescription().isEmpty());
 }
 
-// Hiding the keyfile and the password hides their marks, warnings too, and brings them back as
-// they were; the site name and username show their text and keep their warnings.
-TEST_F(FieldMarksTest, HideHidesTheMarksOfTheHiddenFields) {
+// Hiding the keyfile and the password hides their fingerprints and brings them back as they were;
+// a warning stays in view and in the fields' descriptions (a weak keyfile or a wrong mount matters
+// as much to someone who hides the fields), and the site name and username keep theirs too.
+TEST_F(FieldMarksTest, HideHidesTheFingerprintsNeverAWarning) {
     const auto weakFile = dir_.Write("weak.bin", test::WeakBytes(60'000));
     Browse(QPath(weakFile));
     Retype("editMasterPassword", QString::fromUtf8("пароль"));
@@ -135,25 +136,28 @@ TEST_F(FieldMarksTest, HideHidesTheMarksOfTheHiddenFields) {
         EXPECT_FALSE(spoken.contains(QString::fromUtf8("пар")));
     }
     const QString tip = Tip("markKeyfileFingerprint");
+    const QString keyfileWarning = Tip("markKeyfileWarning");
+    const std::vector<std::string> warnings = {"markKeyfileWarning", "markSiteNameWarning",
+                                               "markMasterPasswordWarning"};
 
     Click("checkHide");
     EXPECT_EQ(Text("editKeyfile"), "********");
-    EXPECT_EQ(ShownMarks(), std::vector<std::string>{"markSiteNameWarning"});
-    EXPECT_TRUE(Edit("editKeyfile")->accessibleDescription().isEmpty());
-    EXPECT_TRUE(Edit("editMasterPassword")->accessibleDescription().isEmpty());
-    // A hidden mark draws no glyph and says nothing, to the eye or to a screen reader.
-    for (const char* name : kMarks) {
-        if (std::string_view(name) == "markSiteNameWarning") continue;
+    EXPECT_EQ(ShownMarks(), warnings);
+    EXPECT_EQ(Edit("editKeyfile")->accessibleDescription(), keyfileWarning);
+    EXPECT_EQ(Tip("markKeyfileWarning"), keyfileWarning);
+    EXPECT_FALSE(Edit("editKeyfile")->accessibleDescription().contains(tip));
+    // A hidden fingerprint draws no glyph and says nothing, to the eye or to a screen reader.
+    for (const char* name : {"markKeyfileFingerprint", "markMasterPasswordFingerprint"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Mark(name)->text().isEmpty());
         EXPECT_TRUE(Mark(name)->pixmap().isNull());
         EXPECT_TRUE(Tip(name).isEmpty());
         EXPECT_TRUE(Mark(name)->accessibleName().isEmpty());
     }
-    EXPECT_EQ(Edit("editKeyfile")->textMargins().right(), 0);
-    // Typing while hidden shows nothing either.
+    // Typing while hidden shows no fingerprint either.
     Retype("editMasterPassword", "other");
-    EXPECT_EQ(ShownMarks(), std::vector<std::string>{"markSiteNameWarning"});
+    EXPECT_EQ(ShownMarks(),
+              (std::vector<std::string>{"markKeyfileWarning", "markSiteNameWarning"}));
 
     Click("checkHide");
     EXPECT_EQ(Tip("markKeyfileFingerprint"), tip);
