@@ -36,13 +36,20 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::WaitingForFile,
      CATALOGUE_TEXT("Catalogue", "Waiting for another program that is using '%1'…")},
     {TextId::KeyfileDegenerate,
-     CATALOGUE_TEXT(
-         "Catalogue",
-         "This file cannot be used as a keyfile: it is almost all the same bytes (zeros, "
-         "an empty or sparse file, a short repeated pattern), so every password it makes "
-         "would be one character repeated or a short pattern. Choose a file of your own "
-         "with varied content instead, such as a photo you took or a compressed archive of "
-         "your own files.")},
+     CATALOGUE_TEXT("Catalogue", "This keyfile is degenerate: its tables are nearly uniform.")},
+    {TextId::DegenerateDetail,
+     CATALOGUE_TEXT("Catalogue",
+                    "They measure %1 bits per character (a photo or a compressed archive gives "
+                    "about 6.5), and the most frequent character, '%2', fills %3 percent of them, "
+                    "so its passwords are far easier to guess than usual.")},
+    {TextId::DegenerateQuestion,
+     CATALOGUE_TEXT("Catalogue",
+                    "Use it anyway? It gives the same passwords as before; for new passwords, a "
+                    "photo you took or a compressed archive of your own files makes a strong "
+                    "keyfile.")},
+    {TextId::DegenerateOption, CATALOGUE_TEXT("Catalogue", "Give %1 to use it anyway.")},
+    {TextId::DegenerateAccepted,
+     CATALOGUE_TEXT("Catalogue", "Degenerate keyfile, used as you asked: %1")},
     {TextId::DestinationUnopenable,
      CATALOGUE_TEXT("Catalogue", "The destination file could not be opened for writing.")},
     {TextId::DestinationNotRegular,
@@ -113,6 +120,11 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::AsciiDomainForm,
      CATALOGUE_TEXT("Catalogue",
                     "Typed in its ASCII form, \"%1\", every character of the name counts.")},
+    {TextId::DegenerateKeyfile,
+     CATALOGUE_TEXT("Catalogue",
+                    "Degenerate keyfile, used as you asked: its tables are nearly uniform, so its "
+                    "passwords are far easier to guess than usual. A photo you took or a "
+                    "compressed archive of your own files makes a strong keyfile.")},
     {TextId::WeakKeyfile,
      CATALOGUE_TEXT(
          "Catalogue",
@@ -220,6 +232,8 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::EncryptTitle, CATALOGUE_TEXT("tessaro::CDlgEncrypt", "Create an encrypted keyfile")},
     {TextId::MountTitle, CATALOGUE_TEXT("tessaro::CDlgMount", "Mount the keyfile")},
     {TextId::UserGuideLink, CATALOGUE_TEXT("tessaro::CQuillonDlg", "User guide")},
+    {TextId::StandaloneQuestion,
+     CATALOGUE_TEXT("Catalogue", "Read the whole file as a standalone sealed keyfile?")},
 };
 
 constexpr bool InOrder() {

@@ -18,6 +18,10 @@ enum class TextId : std::uint16_t {
     FileBusy,
     WaitingForFile,  // %1: the file another program holds
     KeyfileDegenerate,
+    DegenerateDetail,    // %1 bits per character, %2 the most frequent character, %3 its percent
+    DegenerateQuestion,  // the question after KeyfileDegenerate and DegenerateDetail
+    DegenerateOption,    // %1: the option of tessaro-cli that uses such a keyfile anyway
+    DegenerateAccepted,  // %1: DegenerateDetail
     // Seal and mount.
     DestinationUnopenable,
     DestinationNotRegular,
@@ -41,6 +45,7 @@ enum class TextId : std::uint16_t {
     MasterPasswordNotInCodePage,
     AsciiDomainForm,  // after a code-page warning about a domain name; %1 its xn-- form
     // Warnings about the keyfile.
+    DegenerateKeyfile,
     WeakKeyfile,
     FairKeyfile,
     PublicKeyfile,
@@ -90,7 +95,9 @@ enum class TextId : std::uint16_t {
     AboutTitle,          // %1 the program's name
     EncryptTitle,
     MountTitle,
-    UserGuideLink,  // the Windows window's link to the user guide beside the program
+    UserGuideLink,  // the windows' link to the user guide
+    // Asked after a mount found no sealed keyfile at the end (after NoSealedKeyfileAtEnd).
+    StandaloneQuestion,
 
     Count
 };

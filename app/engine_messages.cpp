@@ -125,6 +125,8 @@ std::string KeyfileWarningMessage(KeyfileWarning warning, Language language) {
     switch (warning) {
         case KeyfileWarning::MountFallback:
             return SayIn(language, TextId::MountFallback);
+        case KeyfileWarning::Degenerate:
+            return SayIn(language, TextId::DegenerateKeyfile);
         case KeyfileWarning::MountedEarlier:
             return SayIn(language, TextId::MountedEarlier);
         case KeyfileWarning::Weak:

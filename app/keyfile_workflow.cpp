@@ -1,5 +1,6 @@
 #include "keyfile_workflow.h"
 
+#include "keyfile_consent.h"
 #include "seal_report.h"
 
 namespace tessaro {
@@ -50,8 +51,15 @@ CryptResult SealWithReport(SealSteps& steps, std::u16string_view password,
                            const std::filesystem::path& keyfile,
                            const std::filesystem::path& host) {
     const SecretPool tables;  // the keyfile's, for its warnings; wiped when the seal is done
-    CryptResult sealed;
-    steps.Busy([&] { sealed = CryptKeyfile(CryptMode::Seal, password, keyfile, host, *tables); });
+    const CryptResult sealed = WithKeyfileConsent(
+        [&](KeyfileConsent consent) {
+            CryptResult result;
+            steps.Busy([&] {
+                result = CryptKeyfile(CryptMode::Seal, password, keyfile, host, *tables, consent);
+            });
+            return result;
+        },
+        [&](const TableStrength& measured) { return steps.UseDegenerateKeyfile(measured); });
     if (!CryptSucceeded(sealed)) {
         steps.Failed(sealed, AboutPath(sealed, keyfile, host));
         return sealed;
@@ -70,9 +78,16 @@ CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
                               const std::filesystem::path& source, Pool& pool) {
     // Mounted aside first: a standalone reading the user declines must leave the pool as it was.
     const SecretPool mountedPool;
-    CryptResult mounted;
-    steps.Busy(
-        [&] { mounted = CryptKeyfile(CryptMode::Mount, password, source, {}, *mountedPool); });
+    const CryptResult mounted = WithKeyfileConsent(
+        [&](KeyfileConsent consent) {
+            CryptResult result;
+            steps.Busy([&] {
+                result =
+                    CryptKeyfile(CryptMode::Mount, password, source, {}, *mountedPool, consent);
+            });
+            return result;
+        },
+        [&](const TableStrength& measured) { return steps.UseDegenerateKeyfile(measured); });
     if (!CryptSucceeded(mounted)) {
         steps.Failed(mounted, source);
         return mounted;
@@ -86,8 +101,13 @@ CryptResult MountWithWarnings(MountSteps& steps, std::u16string_view password,
 }
 
 KeyfileResult LoadWithWarnings(LoadSteps& steps, const std::filesystem::path& keyfile, Pool& pool) {
-    KeyfileResult loaded;
-    steps.Busy([&] { loaded = LoadKeyfile(keyfile, pool); });
+    const KeyfileResult loaded = WithKeyfileConsent(
+        [&](KeyfileConsent consent) {
+            KeyfileResult result;
+            steps.Busy([&] { result = LoadKeyfile(keyfile, pool, consent); });
+            return result;
+        },
+        [&](const TableStrength& measured) { return steps.UseDegenerateKeyfile(measured); });
     if (loaded != KeyfileStatus::Loaded) {
         steps.LoadFailed(loaded, keyfile);
         return loaded;

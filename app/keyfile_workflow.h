@@ -29,6 +29,9 @@ public:
     // The work was refused or failed: `result` says why, `path` is the file it is about (the
     // keyfile, the host or the sealed file, as `result.file` names it).
     virtual void Failed(const CryptResult& result, const std::filesystem::path& path) = 0;
+    // The keyfile is degenerate (`measured`): whether to use it anyway (see keyfile_consent.h).
+    // Outside Busy. When the answer is no, Failed follows with the Degenerate result.
+    virtual bool UseDegenerateKeyfile(const TableStrength&) { return false; }
 };
 
 class SealSteps : public FileWorkSteps {
@@ -61,6 +64,8 @@ public:
     virtual ~LoadSteps() = default;
     // As FileWorkSteps::Busy.
     virtual void Busy(const std::function<void()>& work) { work(); }
+    // As FileWorkSteps::UseDegenerateKeyfile.
+    virtual bool UseDegenerateKeyfile(const TableStrength&) { return false; }
     // The keyfile at `path` was refused; the pool is as it was.
     virtual void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) = 0;
     // The pool was built from `origin`; `warnings` are KeyfileWarnings for it.

@@ -32,6 +32,10 @@ public:
     virtual std::u16string GetSaveFileName(WindowRef owner, std::u16string_view filter) = 0;
     // Opens a web address with the desktop's browser.
     virtual void OpenUrl(std::u16string_view url) = 0;
+    // A modal question box owned by `owner` with Yes and No; No is the default (Enter, Escape and
+    // the close box answer No). True for Yes.
+    virtual bool AskYesNo(WindowRef owner, MessageIcon icon, std::u16string_view caption,
+                          std::u16string_view text) = 0;
 };
 
 }  // namespace tessaro

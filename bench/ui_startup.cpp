@@ -66,6 +66,10 @@ public:
     }
     std::u16string GetSaveFileName(tessaro::WindowRef, std::u16string_view) override { return {}; }
     void OpenUrl(std::u16string_view) override {}
+    bool AskYesNo(tessaro::WindowRef, tessaro::MessageIcon, std::u16string_view,
+                  std::u16string_view) override {
+        return false;
+    }
 
 private:
     QString file_;

@@ -17,6 +17,7 @@
 #include "input_limits.h"
 #include "interrupt_hold.h"
 #include "keyfile.h"
+#include "keyfile_consent.h"
 #include "keyfile_warnings.h"
 #include "keyfile_workflow.h"
 #include "master_password.h"
@@ -54,6 +55,10 @@ const OptionSpec kExpectOption{"--expect", ValueKind::Required,
                                "(the four characters \"fingerprint\" prints, any case)",
                                0, "CODE"};
 
+const OptionSpec kAcceptWeakOption{kAcceptWeakKeyfileOption, ValueKind::None,
+                                   "use a degenerate keyfile (its tables nearly uniform)\n"
+                                   "anyway, with a warning"};
+
 int RunDerive(const Subcommand&, const ParsedOptions&, CliStreams&);
 int RunSeal(const Subcommand&, const ParsedOptions&, CliStreams&);
 int RunTabula(const Subcommand&, const ParsedOptions&, CliStreams&);
@@ -70,7 +75,8 @@ const CommandSet& Commands() {
         {{"derive",
           "print the password for a site, or put it on the clipboard",
           "derive (--keyfile FILE | --sealed FILE [--standalone]) --site NAME [--username NAME]\n"
-          "[--master] [--length N] [--no-symbols] [--clip [SECONDS]] [--expect CODE]",
+          "[--master] [--length N] [--no-symbols] [--clip [SECONDS]] [--expect CODE]\n"
+          "[--accept-weak-keyfile]",
           {kKeyfileOption,
            kSealedOption,
            kStandaloneOption,
@@ -88,33 +94,39 @@ const CommandSet& Commands() {
             "cleared after SECONDS (" +
                 ClipSecondsRange() + ", default " + std::to_string(kDefaultClipSeconds) + ")",
             'c', "SECONDS"},
-           kExpectOption},
+           kExpectOption,
+           kAcceptWeakOption},
           RunDerive},
          {"seal",
           "seal a keyfile with a password onto the end of a host file",
-          "seal --keyfile FILE --host FILE",
+          "seal --keyfile FILE --host FILE [--accept-weak-keyfile]",
           {{"--keyfile", ValueKind::Required, "keyfile to seal (its first 10 MiB)", 'k', "FILE"},
            {"--host", ValueKind::Required,
-            "file the sealed keyfile is appended to (created if missing)", 0, "FILE"}},
+            "file the sealed keyfile is appended to (created if missing)", 0, "FILE"},
+           kAcceptWeakOption},
           RunSeal},
          {"tabula",
           "print the 105 rows of a table",
-          "tabula (--keyfile FILE | --sealed FILE [--standalone]) [--alnum] [--expect CODE]",
+          "tabula (--keyfile FILE | --sealed FILE [--standalone]) [--alnum] [--expect CODE]\n"
+          "[--accept-weak-keyfile]",
           {kKeyfileOption,
            kSealedOption,
            kStandaloneOption,
            {"--alnum", ValueKind::None, "the letters-and-digits table"},
-           kExpectOption},
+           kExpectOption,
+           kAcceptWeakOption},
           RunTabula},
          {"fingerprint",
           "print the fingerprints of a keyfile and a master password",
-          "fingerprint (--keyfile FILE | --sealed FILE [--standalone]) [--master] [--expect CODE]",
+          "fingerprint (--keyfile FILE | --sealed FILE [--standalone]) [--master] [--expect CODE]\n"
+          "[--accept-weak-keyfile]",
           {kKeyfileOption,
            kSealedOption,
            kStandaloneOption,
            {"--master", ValueKind::None, "ask for a master password and print its fingerprint too",
             'm'},
-           kExpectOption},
+           kExpectOption,
+           kAcceptWeakOption},
           RunFingerprint}}};
     return set;
 }
@@ -140,9 +152,11 @@ int FailAbout(CliStreams& io, const FileResult<Status>& result, const std::strin
     return kExitError;
 }
 
-// `message`, then for a keyfile too small to use its size and the minimum.
+// `message`, then for a keyfile too small to use its size and the minimum; for a degenerate
+// keyfile what it measured and the option that uses it anyway instead.
 template <class Status>
 std::string WithSizeDetail(std::string_view message, const FileResult<Status>& result) {
+    if (result.degenerate) return DegenerateKeyfileRefusal(*result.degenerate);
     const std::string detail = KeyfileSizeDetail(result);
     return detail.empty() ? std::string(message) : std::string(message) + " " + detail;
 }
@@ -233,9 +247,26 @@ void Warn(CliStreams& io, std::string_view message) {
     io.err << kProgram << ": warning: " << message << '\n';
 }
 
+// A degenerate keyfile: --accept-weak-keyfile answers the question a window would ask, and what
+// its tables measured, once known, goes into the warning.
+struct WeakKeyfileConsent {
+    bool accept = false;
+    std::optional<TableStrength> measured;
+
+    bool Agree(const TableStrength& table) {
+        measured = table;
+        return accept;
+    }
+};
+
 // Warnings are words only: the command goes on as asked.
-void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings) {
-    for (const KeyfileWarning warning : warnings) Warn(io, KeyfileWarningMessage(warning));
+void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings,
+              const WeakKeyfileConsent& consent) {
+    for (const KeyfileWarning warning : warnings) {
+        Warn(io, warning == KeyfileWarning::Degenerate && consent.measured
+                     ? DegenerateKeyfileAccepted(*consent.measured)
+                     : KeyfileWarningMessage(warning));
+    }
 }
 
 // The seal and mount workflows' outcomes, as lines on standard error. A failure's exit status is
@@ -243,16 +274,22 @@ void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings) {
 template <class Steps>
 class CliSteps : public Steps {
 public:
-    explicit CliSteps(CliStreams& io) : io_(io) {}
+    CliSteps(CliStreams& io, const ParsedOptions& options) : io_(io) {
+        consent_.accept = options.Has(kAcceptWeakKeyfileOption);
+    }
 
     void Failed(const CryptResult& result, const std::filesystem::path& path) override {
         failedStatus_ = FailAbout(io_, result, Utf8FromPath(path),
                                   WithSizeDetail(CryptStatusMessage(result.status), result));
     }
+    bool UseDegenerateKeyfile(const TableStrength& measured) override {
+        return consent_.Agree(measured);
+    }
     int FailedStatus() const { return failedStatus_; }
 
 protected:
     CliStreams& io_;
+    WeakKeyfileConsent consent_;
 
 private:
     int failedStatus_ = kExitError;
@@ -260,19 +297,25 @@ private:
 
 class CliLoadSteps final : public LoadSteps {
 public:
-    explicit CliLoadSteps(CliStreams& io) : io_(io) {}
+    CliLoadSteps(CliStreams& io, const ParsedOptions& options) : io_(io) {
+        consent_.accept = options.Has(kAcceptWeakKeyfileOption);
+    }
 
     void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) override {
         failedStatus_ = FailAbout(io_, result, Utf8FromPath(path),
                                   WithSizeDetail(KeyfileStatusMessage(result.status), result));
     }
+    bool UseDegenerateKeyfile(const TableStrength& measured) override {
+        return consent_.Agree(measured);
+    }
     void Loaded(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
-        WarnEach(io_, warnings);
+        WarnEach(io_, warnings, consent_);
     }
     int FailedStatus() const { return failedStatus_; }
 
 private:
     CliStreams& io_;
+    WeakKeyfileConsent consent_;
     int failedStatus_ = kExitError;
 };
 
@@ -280,7 +323,9 @@ class CliSealSteps final : public CliSteps<SealSteps> {
 public:
     using CliSteps::CliSteps;
 
-    void Warn(const std::vector<KeyfileWarning>& warnings) override { WarnEach(io_, warnings); }
+    void Warn(const std::vector<KeyfileWarning>& warnings) override {
+        WarnEach(io_, warnings, consent_);
+    }
     void Sealed(const std::filesystem::path& keyfile, const std::filesystem::path& host,
                 const std::optional<Fingerprint>& fingerprint) override {
         io_.err << kProgram << ": "
@@ -290,8 +335,8 @@ public:
 
 class CliMountSteps final : public CliSteps<MountSteps> {
 public:
-    CliMountSteps(CliStreams& io, bool standaloneAllowed)
-        : CliSteps(io), standaloneAllowed_(standaloneAllowed) {}
+    CliMountSteps(CliStreams& io, const ParsedOptions& options)
+        : CliSteps(io, options), standaloneAllowed_(options.Has("--standalone")) {}
 
     // Only --standalone allows it; otherwise it is an error that names the option.
     bool AcceptStandalone(const std::filesystem::path& source) override {
@@ -301,7 +346,7 @@ public:
         return false;
     }
     void Mounted(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
-        WarnEach(io_, warnings);
+        WarnEach(io_, warnings, consent_);
     }
 
 private:
@@ -333,7 +378,7 @@ int BuildPool(const ParsedOptions& options, Pool& pool, CliStreams& io) {
     const std::string& path = options.Value(sealed ? "--sealed" : "--keyfile");
     const std::filesystem::path file = PathFromUtf8(path);
     if (sealed) {
-        CliMountSteps steps(io, options.Has("--standalone"));
+        CliMountSteps steps(io, options);
         if (!MountFileAcceptable(steps, file)) return steps.FailedStatus();
         SecretU16String password;
         if (int status = ReadSealPassword(io, false, path, password); status != kExitDone)
@@ -341,7 +386,7 @@ int BuildPool(const ParsedOptions& options, Pool& pool, CliStreams& io) {
         if (!CryptSucceeded(MountWithWarnings(steps, password.view(), file, pool)))
             return steps.FailedStatus();
     } else {
-        CliLoadSteps steps(io);
+        CliLoadSteps steps(io, options);
         if (LoadWithWarnings(steps, file, pool) != KeyfileStatus::Loaded)
             return steps.FailedStatus();
     }
@@ -515,7 +560,7 @@ int RunSeal(const Subcommand& command, const ParsedOptions& options, CliStreams&
     if (!options.Has("--host")) return UsageError(io, &command, "--host FILE is required");
     const std::string& keyfile = options.Value("--keyfile");
     const std::string& host = options.Value("--host");
-    CliSealSteps steps(io);
+    CliSealSteps steps(io, options);
     // A missing keyfile or a host that is the keyfile itself is said before the password is typed.
     const std::filesystem::path keyfileFile = PathFromUtf8(keyfile), hostFile = PathFromUtf8(host);
     if (!SealFilesAcceptable(steps, keyfileFile, hostFile)) return steps.FailedStatus();

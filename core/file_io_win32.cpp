@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "file_io.h"
+#include "interrupt_hold.h"
 #include "lock_wait.h"
 
 namespace tessaro {
@@ -113,59 +114,6 @@ OVERLAPPED At(std::uint64_t offset) {
     at.OffsetHigh = static_cast<DWORD>(offset >> 32);
     return at;
 }
-
-// Ctrl+C, Ctrl+Break and closing the console end a console program unless it handles them.
-// While an append runs they are handled here, so that it stops and cuts the file back; then the
-// program ends as it would have.
-std::atomic<DWORD> g_interruptedBy{0};
-constexpr DWORD kNotInterrupted = 0;
-// Set once the append has finished or been cut back; closing the console waits for it, because
-// the system ends the program as soon as the handler returns.
-HANDLE g_appendDone = nullptr;
-
-BOOL WINAPI NoteInterrupt(DWORD event) {
-    g_interruptedBy.store(event + 1);
-    if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT) {
-        // The system gives a handler 5 seconds, then ends the program all the same.
-        if (g_appendDone != nullptr) WaitForSingleObject(g_appendDone, 4500);
-    }
-    return TRUE;
-}
-
-class InterruptCatch {
-public:
-    InterruptCatch() {
-        g_interruptedBy.store(kNotInterrupted);
-        g_appendDone = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        installed_ = SetConsoleCtrlHandler(NoteInterrupt, TRUE) != 0;
-    }
-    // Called once the file is as it will stay: a close of the console may end the program now.
-    void Finished() {
-        if (g_appendDone != nullptr) SetEvent(g_appendDone);
-    }
-    ~InterruptCatch() {
-        Finished();
-        if (installed_) SetConsoleCtrlHandler(NoteInterrupt, FALSE);
-        const DWORD by = g_interruptedBy.load();
-        // Ctrl+C and Ctrl+Break end the program as the system's own handler would have; a closed
-        // console ends it once its handler returns.
-        if (by == CTRL_C_EVENT + 1 || by == CTRL_BREAK_EVENT + 1)
-            ExitProcess(STATUS_CONTROL_C_EXIT);
-        // The handler of a closed console may still be waiting on the event: it stays.
-        if (by != kNotInterrupted) {
-            for (;;) Sleep(INFINITE);
-        }
-        if (g_appendDone != nullptr) CloseHandle(g_appendDone);
-        g_appendDone = nullptr;
-    }
-    InterruptCatch(const InterruptCatch&) = delete;
-    InterruptCatch& operator=(const InterruptCatch&) = delete;
-
-    static bool Interrupted() { return g_interruptedBy.load() != kNotInterrupted; }
-
-private:
-    bool installed_ = false;
-};
 
 // Appends are written this much at a time, so that an interrupt is seen soon.
 constexpr std::size_t kAppendChunk = 256 * 1024;
@@ -394,11 +342,11 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
 
     // Handling the console's interrupts from here on means a Ctrl+C or a closed console during
     // the write ends in the same cut-back as a failed write.
-    InterruptCatch interrupts;
+    const InterruptHold interrupts;
     std::size_t done = 0;
     bool failed = false;
     DWORD error = 0;
-    while (done < bytes.size() && !InterruptCatch::Interrupted()) {
+    while (done < bytes.size() && !InterruptHold::Interrupted()) {
         const std::size_t chunk = std::min(kAppendChunk, bytes.size() - done);
         if (!WriteAt(file, originalSize + done, bytes.data() + done, chunk, error)) {
             failed = true;
@@ -408,11 +356,11 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
     }
     // Success means the bytes are on the device, not only in the cache. After an interrupt they
     // are cut back below, so flushing them first would only make the user wait.
-    if (!failed && !InterruptCatch::Interrupted() && !FlushFileBuffers(file)) {
+    if (!failed && !InterruptHold::Interrupted() && !FlushFileBuffers(file)) {
         failed = true;
         error = GetLastError();
     }
-    if (InterruptCatch::Interrupted()) {
+    if (InterruptHold::Interrupted()) {
         failed = true;
         error = ERROR_OPERATION_ABORTED;
     }
@@ -437,7 +385,6 @@ FileResult<AppendResult> AppendToFile(const std::filesystem::path& path,
         }
     }
     CloseHandle(file);
-    interrupts.Finished();
     // The reason the write failed, not one from the cut-back.
     return result(outcome, error);
 }

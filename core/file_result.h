@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "keyfile_strength.h"
+
 namespace tessaro {
 
 // Which of an operation's files a result is about.
@@ -33,6 +35,9 @@ struct FileResult {
     // For a keyfile refused as too small, the size its open file had: what the message shows,
     // rather than what a second look by name might find.
     std::optional<std::uint64_t> tooSmallSize;
+    // For a keyfile found degenerate and not accepted, what its symbols table measured: what the
+    // question or the refusal states.
+    std::optional<TableStrength> degenerate;
 
     bool operator==(Status other) const { return status == other; }
 };

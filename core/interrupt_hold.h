@@ -1,7 +1,7 @@
 // Holding off the signals that end a program (Ctrl-C, a logout, a closed terminal, Ctrl-\) while
 // a file is written and what happened to it is said: one that comes meanwhile is noted, and takes
-// effect as it would have, only once the hold ends (interrupt_hold_posix.cpp; on Windows, which
-// has no such signals for these programs, a hold notes nothing).
+// effect as it would have, only once the hold ends (interrupt_hold_posix.cpp; on Windows the
+// console's Ctrl+C, Ctrl+Break and close, interrupt_hold_win32.cpp).
 #pragma once
 
 namespace tessaro {

@@ -34,16 +34,20 @@ KeyfileStatus KeyfileStatusFor(const ReadableFile& file) {
 }
 
 KeyfileStatus FinishKeyfileTables(const TabulaBuilder& builder, const SteadyReads& reads,
-                                  Pool* pool) {
+                                  Pool* pool, KeyfileConsent consent,
+                                  std::optional<TableStrength>* degenerate) {
     if (!reads.Confirm()) return KeyfileStatus::Changed;
     const SecretPool built;
     builder.Finish(*built);
-    if (IsDegenerateKeyfile(*built)) return KeyfileStatus::Degenerate;
+    if (consent != KeyfileConsent::AcceptDegenerate && IsDegenerateKeyfile(*built)) {
+        if (degenerate != nullptr) *degenerate = MeasureKeyfileStrength(*built).symbols;
+        return KeyfileStatus::Degenerate;
+    }
     if (pool != nullptr) *pool = *built;
     return KeyfileStatus::Loaded;
 }
 
-KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
+KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool, KeyfileConsent consent) {
     const ReadableFile file(path);
     if (const KeyfileStatus status = KeyfileStatusFor(file); status != KeyfileStatus::Loaded) {
         KeyfileResult refused = ResultOf(status, file.Error());
@@ -68,7 +72,10 @@ KeyfileResult LoadKeyfile(const std::filesystem::path& path, Pool& pool) {
                     return ResultOf(KeyfileStatus::Unreadable, file.Error());
                 builder.Add(bytes);
             }
-            return ResultOf(FinishKeyfileTables(builder, reads, &pool), 0);
+            KeyfileResult finished = ResultOf(KeyfileStatus::Loaded, 0);
+            finished.status =
+                FinishKeyfileTables(builder, reads, &pool, consent, &finished.degenerate);
+            return finished;
         },
         [](const KeyfileResult& r) { return r.status == KeyfileStatus::Changed; });
     return loaded;

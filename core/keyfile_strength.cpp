@@ -16,12 +16,19 @@ TableStrength MeasureTable(std::span<const char, kTabulaCells> table) {
     std::array<std::uint32_t, 256> counts{};
     for (char cell : table) ++counts[static_cast<unsigned char>(cell)];
     TableStrength strength;
-    for (std::uint32_t count : counts) {
+    std::uint32_t most = 0;
+    for (std::size_t c = 0; c < counts.size(); ++c) {
+        const std::uint32_t count = counts[c];
         if (count == 0) continue;
         ++strength.distinct;
+        if (count > most) {
+            most = count;
+            strength.commonest = static_cast<char>(c);
+        }
         const double p = static_cast<double>(count) / kTabulaCells;
         strength.bitsPerCell -= p * std::log2(p);
     }
+    strength.commonestShare = static_cast<double>(most) / kTabulaCells;
     // The counts say how often each character stands in the secret tables.
     SecureWipe(counts.data(), sizeof counts);
     return strength;

@@ -10,24 +10,27 @@ namespace tessaro {
 
 // Ordinary files of our own (photos, compressed archives, large programs, most text) measure 6.3 to
 // 6.52 bits per cell of the symbols table; 6.52 is the most its alphabet gives (its ten digits are
-// there twice). Degenerate files (zeros, a sparse file, one repeated byte or short pattern, one
-// line of text over and over) measure below 4; files with large stretches of one byte (mostly
-// empty disk images, small programs padded with zeros, a file half random and half zeros) between.
+// there twice). Below 4 bits a keyfile is weak: zeros, a sparse file, one repeated byte or short
+// pattern, one line of text over and over, but also files people do choose (a clean scanned page
+// as an uncompressed TIFF, a recording ending in digital silence, a screenshot saved as BMP, a
+// disk image). Files with large stretches of one byte (mostly empty disk images, small programs
+// padded with zeros, a file half random and half zeros) lie between 4 and 6.
 inline constexpr double kWeakKeyfileBelowBits = 4.0;
 // Below 2.5 bits a cell carries about as much as a choice among five or six characters, and the
-// passwords come out as one character over and over or a short pattern ("MMMMMMMMMMMMMMM" from
-// zeros, "Y~:~YY~_YYYY~~_" from a 4-byte pattern at 2.00 bits, "    X   Y      " from a file of
-// 5 % random bytes and zeros at 2.20). Such a keyfile is refused, not warned about. Every
-// degenerate file measured lies below 1.6 bits, the least varied other one (text of only "0" and
-// "1") at 3.13.
+// passwords lean hard on a few characters ("MMMMMMMMMMMMMMM" from zeros, "Y~:~YY~_YYYY~~_" from a
+// 4-byte pattern at 2.00 bits). Such a keyfile is degenerate: it is used only with the user's
+// consent (the window asks, tessaro-cli needs --accept-weak-keyfile), never refused outright,
+// because any file of the minimum size is a keyfile and people have used such files.
 inline constexpr double kDegenerateKeyfileBelowBits = 2.5;
 inline constexpr double kFairKeyfileBelowBits = 6.0;
 
 enum class KeyfileStrengthLevel { Weak, Fair, Good };
 
 struct TableStrength {
-    double bitsPerCell = 0;  // Shannon entropy of the characters in the table's 11,025 cells
-    int distinct = 0;        // different characters in the table
+    double bitsPerCell = 0;     // Shannon entropy of the characters in the table's 11,025 cells
+    int distinct = 0;           // different characters in the table
+    char commonest = 0;         // the character in most cells (the first of them in byte order)
+    double commonestShare = 0;  // the share of the cells it is in, 0 to 1
 };
 
 struct KeyfileStrength {
@@ -40,8 +43,7 @@ struct KeyfileStrength {
 // and measures Weak.
 KeyfileStrength MeasureKeyfileStrength(const Pool& pool);
 
-// Whether the pool's symbols table is so uniform that its passwords would be a repeated character
-// or a short pattern: such a keyfile is refused for deriving and sealing.
+// Whether the pool's symbols table measures below kDegenerateKeyfileBelowBits.
 bool IsDegenerateKeyfile(const Pool& pool);
 
 // Whether the keyfile's real path (symlinks followed) lies under the operating system's own

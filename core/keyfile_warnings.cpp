@@ -7,8 +7,13 @@ namespace tessaro {
 std::vector<KeyfileWarning> KeyfileWarnings(const Pool& pool, const PoolOrigin& origin) {
     std::vector<KeyfileWarning> warnings;
     if (!pool.ready) return warnings;
-    const KeyfileStrengthLevel level = MeasureKeyfileStrength(pool).level;
-    if (level == KeyfileStrengthLevel::Weak) warnings.push_back(KeyfileWarning::Weak);
+    const KeyfileStrength strength = MeasureKeyfileStrength(pool);
+    const KeyfileStrengthLevel level = strength.level;
+    if (strength.symbols.bitsPerCell < kDegenerateKeyfileBelowBits) {
+        warnings.push_back(KeyfileWarning::Degenerate);
+    } else if (level == KeyfileStrengthLevel::Weak) {
+        warnings.push_back(KeyfileWarning::Weak);
+    }
     if (level == KeyfileStrengthLevel::Fair) warnings.push_back(KeyfileWarning::Fair);
     switch (origin.load) {
         case PoolLoad::Keyfile:

@@ -30,7 +30,8 @@ struct PoolOrigin {
 enum class KeyfileWarning {
     MountFallback,   // no sealed keyfile at the end for this password: the whole file was read
     MountedEarlier,  // the end held no sealed keyfile for this password, an earlier one was used
-    Weak,            // KeyfileStrengthLevel::Weak
+    Degenerate,      // below kDegenerateKeyfileBelowBits: in the pool only because the user said so
+    Weak,            // KeyfileStrengthLevel::Weak, not degenerate
     Fair,            // KeyfileStrengthLevel::Fair
     Public,          // the keyfile came with the system (IsPublicKeyfile)
 };

@@ -45,7 +45,8 @@ CryptStatus StatusFor(KeyfileStatus refused) {
 // comes, so the keyfile is never in memory whole. The pool is written only after the last piece.
 // Returns `mounted` on success.
 CryptStatus OpenIntoPool(SteadyReads& reads, SealedSpan sealed, std::string_view password,
-                         Pool& pool, CryptStatus mounted) {
+                         Pool& pool, CryptStatus mounted, KeyfileConsent consent,
+                         std::optional<TableStrength>& degenerate) {
     TabulaBuilder builder(sealed.length - kSealOverhead);
     SecretBytes work(kIvSize + kKeyfilePieceSize);
     const int opened = DecryptWithPasswordInPieces(
@@ -55,7 +56,7 @@ CryptStatus OpenIntoPool(SteadyReads& reads, SealedSpan sealed, std::string_view
         },
         [&](std::span<const std::uint8_t> plain) { builder.Add(plain); });
     if (opened != 0) return CryptStatus::SourceUnreadable;
-    const KeyfileStatus finished = FinishKeyfileTables(builder, reads, &pool);
+    const KeyfileStatus finished = FinishKeyfileTables(builder, reads, &pool, consent, &degenerate);
     return finished == KeyfileStatus::Loaded ? mounted : StatusFor(finished);
 }
 
@@ -108,9 +109,12 @@ bool CryptSucceeded(CryptStatus status) {
 
 CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& source,
                               std::uint64_t sourceSize, const std::filesystem::path& destination,
-                              Pool* tables) {
+                              Pool* tables, KeyfileConsent consent) {
+    std::optional<TableStrength> degenerate;
     const auto aboutKeyfile = [&](CryptStatus status) {
-        return ResultOf(status, FileRole::Keyfile, source.Error());
+        CryptResult result = ResultOf(status, FileRole::Keyfile, source.Error());
+        result.degenerate = degenerate;
+        return result;
     };
     if (sourceSize < kMinKeyfileSize) return aboutKeyfile(CryptStatus::TooSmall);
     const auto k = static_cast<std::size_t>(std::min(sourceSize, kMaxKeyfileBytes));
@@ -144,7 +148,8 @@ CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& sou
                 default:  // cannot be refused with these sizes; either way nothing was written yet
                     return CryptStatus::CipherRefused;
             }
-            const KeyfileStatus finished = FinishKeyfileTables(builder, reads, tables);
+            const KeyfileStatus finished =
+                FinishKeyfileTables(builder, reads, tables, consent, &degenerate);
             return finished == KeyfileStatus::Loaded ? CryptStatus::Sealed : StatusFor(finished);
         },
         [](CryptStatus status) { return status == CryptStatus::SourceChanged; });
@@ -167,9 +172,12 @@ CryptResult SealKeyfileOfSize(std::string_view narrowPassword, ReadableFile& sou
 }
 
 CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFile& file,
-                               std::uint64_t sourceSize, Pool& pool) {
+                               std::uint64_t sourceSize, Pool& pool, KeyfileConsent consent) {
+    std::optional<TableStrength> degenerate;
     const auto result = [&](CryptStatus status) {
-        return ResultOf(status, FileRole::SealedFile, file.Error());
+        CryptResult made = ResultOf(status, FileRole::SealedFile, file.Error());
+        made.degenerate = degenerate;
+        return made;
     };
     if (sourceSize < kMinKeyfileSize) return result(CryptStatus::TooSmall);
 
@@ -182,7 +190,7 @@ CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFi
             switch (ReadTrailer(reads, sourceSize, narrowPassword, sealed)) {
                 case TrailerRead::Found:
                     return OpenIntoPool(reads, sealed, narrowPassword, pool,
-                                        CryptStatus::MountedAppended);
+                                        CryptStatus::MountedAppended, consent, degenerate);
                 case TrailerRead::ReadFailed:
                     return CryptStatus::SourceUnreadable;
                 case TrailerRead::Absent:
@@ -191,7 +199,7 @@ CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFi
             switch (FindEarlierTrailer(reads, sourceSize, narrowPassword, sealed)) {
                 case TrailerRead::Found:
                     return OpenIntoPool(reads, sealed, narrowPassword, pool,
-                                        CryptStatus::MountedEarlier);
+                                        CryptStatus::MountedEarlier, consent, degenerate);
                 case TrailerRead::ReadFailed:
                     return CryptStatus::SourceUnreadable;
                 case TrailerRead::Absent:
@@ -200,8 +208,8 @@ CryptResult MountKeyfileOfSize(std::string_view narrowPassword, const ReadableFi
             // Standalone: the whole file (at most its first 10 MiB) is one sealed keyfile. It may
             // just as well be a keyfile that never was sealed, so its bytes are handled as secret.
             sealed = {0, std::min(sourceSize, kMaxKeyfileBytes)};
-            return OpenIntoPool(reads, sealed, narrowPassword, pool,
-                                CryptStatus::MountedStandalone);
+            return OpenIntoPool(reads, sealed, narrowPassword, pool, CryptStatus::MountedStandalone,
+                                consent, degenerate);
         },
         [](CryptStatus status) { return status == CryptStatus::SourceChanged; }));
 }
@@ -247,13 +255,14 @@ CryptResult CheckDestination(const ReadableFile& source, const std::filesystem::
 }  // namespace
 
 CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
-                        const std::filesystem::path& destination, Pool* tables) {
+                        const std::filesystem::path& destination, Pool* tables,
+                        KeyfileConsent consent) {
     return OnOpenedSource(
         password, source, FileRole::Keyfile, [&](std::string_view narrow, ReadableFile& file) {
             if (const CryptResult checked = CheckDestination(file, destination);
                 checked != CryptStatus::Sealed)
                 return checked;
-            return SealKeyfileOfSize(narrow, file, file.Size(), destination, tables);
+            return SealKeyfileOfSize(narrow, file, file.Size(), destination, tables, consent);
         });
 }
 
@@ -276,10 +285,10 @@ std::optional<CryptResult> CheckMountFile(const std::filesystem::path& source) {
 }
 
 CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
-                               Pool& pool) {
+                               Pool& pool, KeyfileConsent consent) {
     return OnOpenedSource(password, source, FileRole::SealedFile,
                           [&](std::string_view narrow, ReadableFile& file) {
-                              return MountKeyfileOfSize(narrow, file, file.Size(), pool);
+                              return MountKeyfileOfSize(narrow, file, file.Size(), pool, consent);
                           });
 }
 
@@ -296,9 +305,10 @@ PoolLoad MountedPoolLoad(CryptStatus mounted) {
 
 CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
                          const std::filesystem::path& source,
-                         const std::filesystem::path& destination, Pool& pool) {
-    if (mode == CryptMode::Seal) return SealKeyfile(password, source, destination, &pool);
-    return MountSealedKeyfile(password, source, pool);
+                         const std::filesystem::path& destination, Pool& pool,
+                         KeyfileConsent consent) {
+    if (mode == CryptMode::Seal) return SealKeyfile(password, source, destination, &pool, consent);
+    return MountSealedKeyfile(password, source, pool, consent);
 }
 
 }  // namespace tessaro

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "file_result.h"
+#include "keyfile.h"
 #include "keyfile_warnings.h"
 #include "tabula_recta.h"
 
@@ -30,7 +31,9 @@ enum class CryptStatus {
     SourceUnreadable,    // the source cannot be reached or opened, or is shorter than its size said
     SourceNotRegular,    // the source is a folder, device, pipe or socket
     SourceChanged,       // something wrote to the source while it was read
-    Degenerate,          // the keyfile's tables are degenerate (IsDegenerateKeyfile): refused
+    Degenerate,          // the keyfile's tables are degenerate (IsDegenerateKeyfile) and it was not
+                         // accepted: nothing was written, the pool is unchanged (the result's
+                         // `degenerate` holds the measure)
     DestinationUnopenable,
     DestinationNotRegular,  // the destination is a folder, device, pipe or socket
     OntoItself,             // the destination is the keyfile itself, by whatever name, link or
@@ -55,7 +58,8 @@ inline bool CryptSucceeded(const CryptResult& result) {
 // Appends the sealed first min(size, 10 MiB) bytes of `source`, the sealed header and the length
 // byte to `destination`, which is created when missing. Nothing is appended unless all of it is,
 // and Sealed means the trailer is on the device (see AppendToFile for the locking, the cut-back
-// and signals). A degenerate keyfile is refused, and so is a destination that is the keyfile
+// and signals). A degenerate keyfile is sealed only when `consent` accepts it; refused is a
+// destination that is the keyfile
 // itself (OntoItself): that would change every password the keyfile gives when loaded and
 // protect nothing, its plain bytes staying in front. A failure names the file it is about: the
 // keyfile (`source`) or the host (`destination`).
@@ -63,7 +67,8 @@ inline bool CryptSucceeded(const CryptResult& result) {
 // The UTF-16 password is narrowed to the code page first, as typed text is everywhere else.
 // `tables` (when given) receives the keyfile's tables, for its warnings.
 CryptResult SealKeyfile(std::u16string_view password, const std::filesystem::path& source,
-                        const std::filesystem::path& destination, Pool* tables = nullptr);
+                        const std::filesystem::path& destination, Pool* tables = nullptr,
+                        KeyfileConsent consent = KeyfileConsent::AskFirst);
 
 // What SealKeyfile checks before it reads the keyfile, without a password: the keyfile is a
 // regular file of at least the minimum size, and the destination (when it exists) is a regular
@@ -82,13 +87,13 @@ std::optional<CryptResult> CheckMountFile(const std::filesystem::path& source);
 // sealed buffer; and rebuilds `pool` from the unsealed keyfile. A wrong password is not an error:
 // no header opens, so the whole file is read as a standalone sealed keyfile (MountedStandalone),
 // which gives a pool built from other bytes and is worth a warning. The pool is changed only when
-// everything the mount needs was read, unchanged, and its tables are not degenerate. A failure is
-// about the sealed file.
+// everything the mount needs was read, unchanged, and its tables are not degenerate or `consent`
+// accepts them. A failure is about the sealed file.
 //
 // Both open the source once and check and read it through that descriptor; a mount waits for a
 // seal that is appending to the file (ReadableFile).
 CryptResult MountSealedKeyfile(std::u16string_view password, const std::filesystem::path& source,
-                               Pool& pool);
+                               Pool& pool, KeyfileConsent consent = KeyfileConsent::AskFirst);
 
 // How a successful mount (MountedAppended, MountedEarlier or MountedStandalone) loaded the pool,
 // for KeyfileWarnings.
@@ -99,6 +104,7 @@ PoolLoad MountedPoolLoad(CryptStatus mounted);
 // warnings), a mount rebuilds it.
 CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
                          const std::filesystem::path& source,
-                         const std::filesystem::path& destination, Pool& pool);
+                         const std::filesystem::path& destination, Pool& pool,
+                         KeyfileConsent consent = KeyfileConsent::AskFirst);
 
 }  // namespace tessaro

@@ -203,10 +203,6 @@
         <translation>Ein anderes Programm verwendet die Datei. Es wurde nichts geändert; versuchen Sie es erneut, wenn es fertig ist.</translation>
     </message>
     <message>
-        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
-        <translation>Diese Datei kann nicht als Schlüsseldatei dienen: Sie besteht fast nur aus denselben Bytes (Nullen, eine leere oder dünn besetzte Datei, ein kurzes wiederholtes Muster), sodass jedes Passwort aus ihr ein wiederholtes Zeichen oder ein kurzes Muster wäre. Wählen Sie stattdessen eine eigene Datei mit abwechslungsreichem Inhalt, etwa ein selbst aufgenommenes Foto oder ein komprimiertes Archiv Ihrer eigenen Dateien.</translation>
-    </message>
-    <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>Die Zieldatei ist die Schlüsseldatei selbst. An sich selbst angehängt, ergäbe die Schlüsseldatei von da an andere Passwörter und schützte nichts, denn ihre unverschlüsselten Bytes blieben davor stehen. Es wurde nichts geschrieben; wählen Sie eine andere Datei.</translation>
     </message>
@@ -234,6 +230,30 @@
         <translation>Warten auf ein anderes Programm, das &apos;%1&apos; verwendet …</translation>
     </message>
     <message>
+        <source>This keyfile is degenerate: its tables are nearly uniform.</source>
+        <translation>Diese Schlüsseldatei ist entartet: Ihre Tabellen sind nahezu gleichförmig.</translation>
+    </message>
+    <message>
+        <source>They measure %1 bits per character (a photo or a compressed archive gives about 6.5), and the most frequent character, &apos;%2&apos;, fills %3 percent of them, so its passwords are far easier to guess than usual.</source>
+        <translation>Sie messen %1 Bit pro Zeichen (ein Foto oder ein komprimiertes Archiv ergibt etwa 6,5), und das häufigste Zeichen, &apos;%2&apos;, füllt %3 Prozent davon, daher sind ihre Passwörter weit leichter zu erraten als üblich.</translation>
+    </message>
+    <message>
+        <source>Use it anyway? It gives the same passwords as before; for new passwords, a photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>Trotzdem verwenden? Sie ergibt dieselben Passwörter wie bisher; für neue Passwörter ist ein eigenes Foto oder ein komprimiertes Archiv eigener Dateien eine starke Schlüsseldatei.</translation>
+    </message>
+    <message>
+        <source>Give %1 to use it anyway.</source>
+        <translation>Geben Sie %1 an, um sie trotzdem zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: %1</source>
+        <translation>Entartete Schlüsseldatei, wie gewünscht verwendet: %1</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>Entartete Schlüsseldatei, wie gewünscht verwendet: Ihre Tabellen sind nahezu gleichförmig, daher sind ihre Passwörter weit leichter zu erraten als üblich. Ein eigenes Foto oder ein komprimiertes Archiv eigener Dateien ist eine starke Schlüsseldatei.</translation>
+    </message>
+    <message>
         <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
         <translation>Dieses Master-Passwort enthält Zeichen, die in der westlichen Codepage (Windows-1252) fehlen. Nur Buchstaben, Ziffern und Zeichen dieser Codepage zählen: Jedes andere Zeichen wird als „?“ oder als ähnlicher einfacher Buchstabe gehasht, sodass das Passwort wie ein einfacheres wirkt. Verwenden Sie nur Zeichen dieser Codepage. Ein solches, früher verwendetes Master-Passwort ergibt seine Passwörter wieder, wenn jedes dieser Zeichen so eingegeben wird, wie es gehasht wird: als „?“ oder als einfacher Buchstabe („A“ für „Ā“).</translation>
     </message>
@@ -248,6 +268,10 @@
     <message>
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>Die verschlüsselte Schlüsseldatei am Ende dieser Datei lässt sich mit diesem Passwort nicht öffnen: Eine spätere Verschlüsselung wurde vor ihrem Ende abgebrochen (das Programm wurde beendet oder der Rechner fiel aus), oder sie wurde mit einem anderen Passwort erstellt. Geladen wurde die letzte vollständige verschlüsselte Schlüsseldatei davor, die sich mit diesem Passwort öffnen lässt: Prüfen Sie ihren Fingerabdruck und verschlüsseln Sie erneut, damit am Ende wieder eine vollständige steht.</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Die ganze Datei als eigenständige verschlüsselte Schlüsseldatei lesen?</translation>
     </message>
 </context>
 <context>

@@ -203,10 +203,6 @@
         <translation>Otro programa está usando el archivo. No se ha cambiado nada; inténtelo de nuevo cuando haya terminado.</translation>
     </message>
     <message>
-        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
-        <translation>Este archivo no se puede usar como archivo clave: casi todo son los mismos bytes (ceros, un archivo vacío o disperso, un patrón corto repetido), así que cada contraseña que genere sería un carácter repetido o un patrón corto. Elija en su lugar un archivo propio de contenido variado, como una foto que haya tomado o un archivo comprimido de sus propios archivos.</translation>
-    </message>
-    <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>El archivo de destino es el propio archivo clave. Sellado sobre sí mismo, el archivo clave daría otras contraseñas a partir de entonces y no protegería nada, porque sus bytes sin cifrar quedan delante. No se ha escrito nada; elija otro archivo.</translation>
     </message>
@@ -234,6 +230,30 @@
         <translation>Esperando a otro programa que está usando &apos;%1&apos;…</translation>
     </message>
     <message>
+        <source>This keyfile is degenerate: its tables are nearly uniform.</source>
+        <translation>Este archivo de clave es degenerado: sus tablas son casi uniformes.</translation>
+    </message>
+    <message>
+        <source>They measure %1 bits per character (a photo or a compressed archive gives about 6.5), and the most frequent character, &apos;%2&apos;, fills %3 percent of them, so its passwords are far easier to guess than usual.</source>
+        <translation>Miden %1 bits por carácter (una foto o un archivo comprimido da unos 6,5), y el carácter más frecuente, &apos;%2&apos;, ocupa el %3 por ciento de ellas, por lo que sus contraseñas son mucho más fáciles de adivinar de lo habitual.</translation>
+    </message>
+    <message>
+        <source>Use it anyway? It gives the same passwords as before; for new passwords, a photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>¿Usarlo de todos modos? Da las mismas contraseñas que antes; para contraseñas nuevas, una foto suya o un archivo comprimido de sus propios archivos es un archivo de clave sólido.</translation>
+    </message>
+    <message>
+        <source>Give %1 to use it anyway.</source>
+        <translation>Indique %1 para usarlo de todos modos.</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: %1</source>
+        <translation>Archivo de clave degenerado, usado como pidió: %1</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>Archivo de clave degenerado, usado como pidió: sus tablas son casi uniformes, por lo que sus contraseñas son mucho más fáciles de adivinar de lo habitual. Una foto suya o un archivo comprimido de sus propios archivos es un archivo de clave sólido.</translation>
+    </message>
+    <message>
         <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
         <translation>Esta contraseña maestra tiene caracteres que no están en la página de códigos occidental (Windows-1252). Solo cuentan las letras, cifras y signos de esa página de códigos: cualquier otro carácter se resume como «?» o como una letra simple parecida, de modo que la contraseña funcionaría como una más simple. Use solo caracteres de esa página de códigos. Una contraseña maestra así usada antes vuelve a dar sus contraseñas si cada uno de esos caracteres se escribe como se resume: «?», o la letra simple («A» por «Ā»).</translation>
     </message>
@@ -248,6 +268,10 @@
     <message>
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>El archivo clave sellado al final de este archivo no se abre con esta contraseña: un sellado posterior se interrumpió antes de terminar (se detuvo el programa o se apagó el equipo), o se hizo con otra contraseña. Se montó el último archivo clave sellado completo anterior que se abre con esta contraseña: compruebe su huella y vuelva a sellar para dejar uno completo al final.</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>¿Leer el archivo entero como un archivo clave sellado independiente?</translation>
     </message>
 </context>
 <context>

@@ -203,10 +203,6 @@
         <translation>Un autre programme utilise le fichier. Rien n’a été modifié ; réessayez lorsqu’il aura terminé.</translation>
     </message>
     <message>
-        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
-        <translation>Ce fichier ne peut pas servir de fichier clé&#xa0;: il ne contient presque que les mêmes octets (des zéros, un fichier vide ou creux, un court motif répété), si bien que chaque mot de passe qu&apos;il produirait serait un caractère répété ou un court motif. Choisissez plutôt un fichier à vous au contenu varié, comme une photo que vous avez prise ou une archive compressée de vos propres fichiers.</translation>
-    </message>
-    <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>Le fichier de destination est le fichier clé lui-même. Scellé sur lui-même, le fichier clé donnerait ensuite d&apos;autres mots de passe et ne protégerait rien, car ses octets en clair restent devant. Rien n&apos;a été écrit&#xa0;; choisissez un autre fichier.</translation>
     </message>
@@ -234,6 +230,30 @@
         <translation>En attente d’un autre programme qui utilise « %1 »…</translation>
     </message>
     <message>
+        <source>This keyfile is degenerate: its tables are nearly uniform.</source>
+        <translation>Ce fichier clé est dégénéré : ses tables sont presque uniformes.</translation>
+    </message>
+    <message>
+        <source>They measure %1 bits per character (a photo or a compressed archive gives about 6.5), and the most frequent character, &apos;%2&apos;, fills %3 percent of them, so its passwords are far easier to guess than usual.</source>
+        <translation>Elles mesurent %1 bits par caractère (une photo ou une archive compressée donne environ 6,5), et le caractère le plus fréquent, « %2 », en occupe %3 pour cent ; ses mots de passe sont donc bien plus faciles à deviner que d’habitude.</translation>
+    </message>
+    <message>
+        <source>Use it anyway? It gives the same passwords as before; for new passwords, a photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>L’utiliser quand même ? Il donne les mêmes mots de passe qu’avant ; pour de nouveaux mots de passe, une photo que vous avez prise ou une archive compressée de vos propres fichiers fait un fichier clé solide.</translation>
+    </message>
+    <message>
+        <source>Give %1 to use it anyway.</source>
+        <translation>Indiquez %1 pour l’utiliser quand même.</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: %1</source>
+        <translation>Fichier clé dégénéré, utilisé à votre demande : %1</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>Fichier clé dégénéré, utilisé à votre demande : ses tables sont presque uniformes, ses mots de passe sont donc bien plus faciles à deviner que d’habitude. Une photo que vous avez prise ou une archive compressée de vos propres fichiers fait un fichier clé solide.</translation>
+    </message>
+    <message>
         <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
         <translation>Ce mot de passe maître contient des caractères absents de la page de code occidentale (Windows-1252). Seuls les lettres, chiffres et signes de cette page de code comptent&#xa0;: tout autre caractère est haché comme «&#xa0;?&#xa0;» ou comme une lettre simple semblable, et le mot de passe agirait comme un mot de passe plus simple. N&apos;utilisez que des caractères de cette page de code. Un tel mot de passe maître utilisé auparavant redonne ses mots de passe si chacun de ces caractères est tapé tel qu&apos;il est haché&#xa0;: «&#xa0;?&#xa0;», ou la lettre simple («&#xa0;A&#xa0;» pour «&#xa0;Ā&#xa0;»).</translation>
     </message>
@@ -248,6 +268,10 @@
     <message>
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>Le fichier clé scellé à la fin de ce fichier ne s&apos;ouvre pas avec ce mot de passe&#xa0;: un scellement ultérieur a été interrompu avant la fin (le programme a été arrêté ou la machine s&apos;est éteinte), ou il a été fait avec un autre mot de passe. Le dernier fichier clé scellé complet qui le précède et s&apos;ouvre avec ce mot de passe a été monté&#xa0;: vérifiez son empreinte, et scellez à nouveau pour en remettre un complet à la fin.</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Lire le fichier entier comme un fichier clé scellé autonome ?</translation>
     </message>
 </context>
 <context>

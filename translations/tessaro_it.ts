@@ -203,10 +203,6 @@
         <translation>Un altro programma sta usando il file. Non è stato modificato nulla; riprovare quando avrà finito.</translation>
     </message>
     <message>
-        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
-        <translation>Questo file non può essere usato come file chiave: è formato quasi solo dagli stessi byte (zeri, un file vuoto o sparso, uno schema breve ripetuto), quindi ogni password generata sarebbe un carattere ripetuto o uno schema breve. Scegli invece un tuo file dal contenuto vario, come una foto che hai scattato o un archivio compresso dei tuoi file.</translation>
-    </message>
-    <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>Il file di destinazione è il file chiave stesso. Sigillato su se stesso, il file chiave darebbe da allora password diverse e non proteggerebbe nulla, perché i suoi byte in chiaro restano davanti. Non è stato scritto nulla; scegliere un altro file.</translation>
     </message>
@@ -234,6 +230,30 @@
         <translation>In attesa di un altro programma che sta usando &apos;%1&apos;…</translation>
     </message>
     <message>
+        <source>This keyfile is degenerate: its tables are nearly uniform.</source>
+        <translation>Questo file chiave è degenere: le sue tabelle sono quasi uniformi.</translation>
+    </message>
+    <message>
+        <source>They measure %1 bits per character (a photo or a compressed archive gives about 6.5), and the most frequent character, &apos;%2&apos;, fills %3 percent of them, so its passwords are far easier to guess than usual.</source>
+        <translation>Misurano %1 bit per carattere (una foto o un archivio compresso dà circa 6,5) e il carattere più frequente, &apos;%2&apos;, ne occupa il %3 per cento, quindi le sue password sono molto più facili da indovinare del solito.</translation>
+    </message>
+    <message>
+        <source>Use it anyway? It gives the same passwords as before; for new passwords, a photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>Usarlo comunque? Dà le stesse password di prima; per nuove password, una foto scattata da te o un archivio compresso dei tuoi file è un file chiave robusto.</translation>
+    </message>
+    <message>
+        <source>Give %1 to use it anyway.</source>
+        <translation>Indicare %1 per usarlo comunque.</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: %1</source>
+        <translation>File chiave degenere, usato come richiesto: %1</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>File chiave degenere, usato come richiesto: le sue tabelle sono quasi uniformi, quindi le sue password sono molto più facili da indovinare del solito. Una foto scattata da te o un archivio compresso dei tuoi file è un file chiave robusto.</translation>
+    </message>
+    <message>
         <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
         <translation>Questa password master contiene caratteri che non fanno parte della code page occidentale (Windows-1252). Contano solo lettere, cifre e segni di quella code page: ogni altro carattere viene sottoposto a hash come «?» o come una lettera semplice simile, quindi la password funzionerebbe come una più semplice. Usa solo caratteri di quella code page. Una password master di questo tipo usata prima ridà le sue password se ognuno di quei caratteri viene digitato come viene sottoposto a hash: «?», oppure la lettera semplice («A» per «Ā»).</translation>
     </message>
@@ -248,6 +268,10 @@
     <message>
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>Il file chiave sigillato alla fine di questo file non si apre con questa password: una sigillatura successiva è stata interrotta prima della fine (il programma è stato fermato o il computer si è spento), oppure è stata fatta con un&apos;altra password. È stato montato l&apos;ultimo file chiave sigillato completo precedente che si apre con questa password: controllane l&apos;impronta e sigilla di nuovo per rimetterne uno completo alla fine.</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Leggere l&apos;intero file come file chiave sigillato autonomo?</translation>
     </message>
 </context>
 <context>

@@ -201,10 +201,6 @@
         <translation>別のプログラムがこのファイルを使用しています。何も変更されていません。そのプログラムの処理が終わってから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
-        <translation>このファイルはキーファイルとして使えません: ほぼすべてが同じバイトです（ゼロ、空または疎なファイル、短い繰り返しパターン）。そのため、作られるパスワードはどれも同じ文字の繰り返しか短いパターンになります。代わりに、自分で撮った写真や自分のファイルの圧縮アーカイブなど、内容に変化のある自分のファイルを選んでください。</translation>
-    </message>
-    <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>保存先のファイルはキーファイルそのものです。キーファイルをそれ自身に封印すると、以後は別のパスワードになり、平文のバイトが先頭に残るため何も守れません。何も書き込んでいません。別のファイルを選んでください。</translation>
     </message>
@@ -231,6 +227,30 @@
         <translation>「%1」を使用している別のプログラムを待っています…</translation>
     </message>
     <message>
+        <source>This keyfile is degenerate: its tables are nearly uniform.</source>
+        <translation>このキーファイルは縮退しています: 表がほぼ一様です。</translation>
+    </message>
+    <message>
+        <source>They measure %1 bits per character (a photo or a compressed archive gives about 6.5), and the most frequent character, &apos;%2&apos;, fills %3 percent of them, so its passwords are far easier to guess than usual.</source>
+        <translation>表は 1 文字あたり %1 ビットです (写真や圧縮アーカイブでは約 6.5)。最も多い文字「%2」が %3 パーセントを占めるため、パスワードは通常よりはるかに推測しやすくなります。</translation>
+    </message>
+    <message>
+        <source>Use it anyway? It gives the same passwords as before; for new passwords, a photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>それでも使用しますか? これまでと同じパスワードになります。新しいパスワードには、自分で撮った写真や自分のファイルの圧縮アーカイブが強いキーファイルになります。</translation>
+    </message>
+    <message>
+        <source>Give %1 to use it anyway.</source>
+        <translation>それでも使用するには %1 を指定してください。</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: %1</source>
+        <translation>縮退したキーファイルを指示どおり使用しています: %1</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>縮退したキーファイルを指示どおり使用しています: 表がほぼ一様なため、パスワードは通常よりはるかに推測しやすくなります。自分で撮った写真や自分のファイルの圧縮アーカイブが強いキーファイルになります。</translation>
+    </message>
+    <message>
         <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
         <translation>このマスターパスワードには西欧コードページ（Windows-1252）にない文字が含まれています。数えられるのはこのコードページの文字、数字、記号だけで、それ以外の文字は「?」や似た単純な文字としてハッシュされるため、パスワードはより単純なものと同じように働きます。このコードページの文字だけを使ってください。以前このようなマスターパスワードを使っていた場合は、該当する文字をハッシュされる形（「?」、または「Ā」なら「A」のような単純な文字）で入力すると、以前と同じパスワードになります。</translation>
     </message>
@@ -245,6 +265,10 @@
     <message>
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>このファイルの末尾にある封印キーファイルは、このパスワードでは開けません。後の封印が完了前に中断されたか（プログラムが停止された、またはマシンが停止した）、別のパスワードで封印されています。それより前にある、このパスワードで開ける最後の完全な封印キーファイルをマウントしました。指紋を確認し、もう一度封印して末尾に完全なものを置いてください。</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>ファイル全体を単独の封印キーファイルとして読み込みますか？</translation>
     </message>
 </context>
 <context>

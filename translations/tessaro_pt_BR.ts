@@ -203,10 +203,6 @@
         <translation>Outro programa está usando o arquivo. Nada foi alterado; tente novamente quando ele terminar.</translation>
     </message>
     <message>
-        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
-        <translation>Este arquivo não pode ser usado como arquivo-chave: ele é quase todo formado pelos mesmos bytes (zeros, um arquivo vazio ou esparso, um padrão curto repetido), então cada senha gerada seria um caractere repetido ou um padrão curto. Escolha um arquivo seu com conteúdo variado, como uma foto que você tirou ou um arquivo compactado dos seus próprios arquivos.</translation>
-    </message>
-    <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>O arquivo de destino é o próprio arquivo-chave. Selado sobre si mesmo, o arquivo-chave passaria a gerar outras senhas e não protegeria nada, pois os bytes dele sem criptografia ficam na frente. Nada foi gravado; escolha outro arquivo.</translation>
     </message>
@@ -234,6 +230,30 @@
         <translation>Aguardando outro programa que está usando &apos;%1&apos;…</translation>
     </message>
     <message>
+        <source>This keyfile is degenerate: its tables are nearly uniform.</source>
+        <translation>Este arquivo-chave é degenerado: suas tabelas são quase uniformes.</translation>
+    </message>
+    <message>
+        <source>They measure %1 bits per character (a photo or a compressed archive gives about 6.5), and the most frequent character, &apos;%2&apos;, fills %3 percent of them, so its passwords are far easier to guess than usual.</source>
+        <translation>Elas medem %1 bits por caractere (uma foto ou um arquivo compactado dá cerca de 6,5), e o caractere mais frequente, &apos;%2&apos;, ocupa %3 por cento delas, então suas senhas são muito mais fáceis de adivinhar do que o normal.</translation>
+    </message>
+    <message>
+        <source>Use it anyway? It gives the same passwords as before; for new passwords, a photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>Usar mesmo assim? Ele dá as mesmas senhas de antes; para senhas novas, uma foto que você tirou ou um arquivo compactado dos seus próprios arquivos é um arquivo-chave forte.</translation>
+    </message>
+    <message>
+        <source>Give %1 to use it anyway.</source>
+        <translation>Informe %1 para usá-lo mesmo assim.</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: %1</source>
+        <translation>Arquivo-chave degenerado, usado como você pediu: %1</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>Arquivo-chave degenerado, usado como você pediu: suas tabelas são quase uniformes, então suas senhas são muito mais fáceis de adivinhar do que o normal. Uma foto que você tirou ou um arquivo compactado dos seus próprios arquivos é um arquivo-chave forte.</translation>
+    </message>
+    <message>
         <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
         <translation>Esta senha mestra tem caracteres que não estão na página de código ocidental (Windows-1252). Só contam as letras, algarismos e sinais dessa página de código: qualquer outro caractere entra no hash como &quot;?&quot; ou como uma letra simples parecida, e a senha funcionaria como uma mais simples. Use apenas caracteres dessa página de código. Uma senha mestra assim usada antes volta a gerar as senhas dela quando cada um desses caracteres é digitado como entra no hash: &quot;?&quot;, ou a letra simples (&quot;A&quot; para &quot;Ā&quot;).</translation>
     </message>
@@ -248,6 +268,10 @@
     <message>
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>O arquivo-chave selado no fim deste arquivo não abre com esta senha: uma selagem posterior foi interrompida antes de terminar (o programa foi parado ou a máquina desligou), ou foi feita com outra senha. Foi montado o último arquivo-chave selado completo antes dele que abre com esta senha: confira a impressão digital dele e sele de novo para deixar um completo no fim.</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Ler o arquivo inteiro como um arquivo-chave selado independente?</translation>
     </message>
 </context>
 <context>

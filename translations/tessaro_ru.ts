@@ -205,10 +205,6 @@
         <translation>Файл используется другой программой. Ничего не изменено; повторите попытку, когда она завершит работу.</translation>
     </message>
     <message>
-        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
-        <translation>Этот файл нельзя использовать как файл-ключ: он почти целиком состоит из одних и тех же байтов (нули, пустой или разреженный файл, короткий повторяющийся шаблон), поэтому каждый пароль из него был бы повторением одного символа или короткого шаблона. Выберите вместо него собственный файл с разнообразным содержимым, например снятую вами фотографию или сжатый архив ваших файлов.</translation>
-    </message>
-    <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>Файл назначения — это сам файл-ключ. Запечатанный в самого себя, файл-ключ стал бы давать другие пароли и ничего бы не защищал, так как его открытые байты остаются впереди. Ничего не записано; выберите другой файл.</translation>
     </message>
@@ -237,6 +233,30 @@
         <translation>Ожидание другой программы, которая использует «%1»…</translation>
     </message>
     <message>
+        <source>This keyfile is degenerate: its tables are nearly uniform.</source>
+        <translation>Этот ключевой файл вырожден: его таблицы почти однородны.</translation>
+    </message>
+    <message>
+        <source>They measure %1 bits per character (a photo or a compressed archive gives about 6.5), and the most frequent character, &apos;%2&apos;, fills %3 percent of them, so its passwords are far easier to guess than usual.</source>
+        <translation>Они дают %1 бита на символ (фотография или сжатый архив дают около 6,5), а самый частый символ, «%2», занимает %3 процентов их ячеек, поэтому его пароли угадать намного проще обычного.</translation>
+    </message>
+    <message>
+        <source>Use it anyway? It gives the same passwords as before; for new passwords, a photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>Всё равно использовать? Он даёт те же пароли, что и раньше; для новых паролей хорошим ключевым файлом будет ваша фотография или сжатый архив ваших файлов.</translation>
+    </message>
+    <message>
+        <source>Give %1 to use it anyway.</source>
+        <translation>Укажите %1, чтобы всё равно использовать его.</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: %1</source>
+        <translation>Вырожденный ключевой файл используется по вашему решению: %1</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>Вырожденный ключевой файл используется по вашему решению: его таблицы почти однородны, поэтому его пароли угадать намного проще обычного. Хорошим ключевым файлом будет ваша фотография или сжатый архив ваших файлов.</translation>
+    </message>
+    <message>
         <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
         <translation>В этом мастер-пароле есть символы, которых нет в западной кодовой странице (Windows-1252). Учитываются только буквы, цифры и знаки этой кодовой страницы: любой другой символ хешируется как «?» или как похожая простая буква, и пароль работает как более простой. Используйте только символы этой кодовой страницы. Такой мастер-пароль, использованный раньше, снова даёт свои пароли, если каждый такой символ ввести так, как он хешируется: «?» или простой буквой («A» вместо «Ā»).</translation>
     </message>
@@ -251,6 +271,10 @@
     <message>
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>Запечатанный файл-ключ в конце этого файла не открывается этим паролем: более позднее запечатывание было прервано до конца (программу остановили или компьютер выключился) либо сделано с другим паролем. Смонтирован последний полный запечатанный файл-ключ перед ним, который открывается этим паролем: проверьте его отпечаток и запечатайте снова, чтобы в конце снова был полный.</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>Прочитать весь файл как отдельный запечатанный файл-ключ?</translation>
     </message>
 </context>
 <context>

@@ -201,10 +201,6 @@
         <translation>另一个程序正在使用该文件。未做任何更改；请在它完成后重试。</translation>
     </message>
     <message>
-        <source>This file cannot be used as a keyfile: it is almost all the same bytes (zeros, an empty or sparse file, a short repeated pattern), so every password it makes would be one character repeated or a short pattern. Choose a file of your own with varied content instead, such as a photo you took or a compressed archive of your own files.</source>
-        <translation>此文件不能用作密钥文件：它几乎全是相同的字节（全零、空文件或稀疏文件、短小的重复模式），因此它生成的每个密码都会是重复的单个字符或短小的模式。请改用您自己的、内容多样的文件，例如您拍摄的照片或您自己文件的压缩包。</translation>
-    </message>
-    <message>
         <source>The destination file is the keyfile itself. Sealed onto itself, the keyfile would give other passwords from then on and protect nothing, as its plain bytes stay in front. Nothing was written; choose another file.</source>
         <translation>目标文件就是密钥文件本身。若封装到其自身之上，该密钥文件此后将生成不同的密码，且起不到任何保护作用，因为其明文字节仍留在前面。未写入任何内容；请选择其他文件。</translation>
     </message>
@@ -231,6 +227,30 @@
         <translation>正在等待另一个正在使用“%1”的程序…</translation>
     </message>
     <message>
+        <source>This keyfile is degenerate: its tables are nearly uniform.</source>
+        <translation>此密钥文件是退化的：它的表几乎是均匀的。</translation>
+    </message>
+    <message>
+        <source>They measure %1 bits per character (a photo or a compressed archive gives about 6.5), and the most frequent character, &apos;%2&apos;, fills %3 percent of them, so its passwords are far easier to guess than usual.</source>
+        <translation>它们每个字符只有 %1 比特（照片或压缩包约为 6.5），最常见的字符“%2”占了其中的 %3%，因此它的密码比通常容易猜得多。</translation>
+    </message>
+    <message>
+        <source>Use it anyway? It gives the same passwords as before; for new passwords, a photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>仍然使用吗？它给出的密码与以前相同；要生成新密码，你自己拍的照片或你自己文件的压缩包是很强的密钥文件。</translation>
+    </message>
+    <message>
+        <source>Give %1 to use it anyway.</source>
+        <translation>使用 %1 以仍然使用它。</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: %1</source>
+        <translation>退化的密钥文件，已按你的要求使用：%1</translation>
+    </message>
+    <message>
+        <source>Degenerate keyfile, used as you asked: its tables are nearly uniform, so its passwords are far easier to guess than usual. A photo you took or a compressed archive of your own files makes a strong keyfile.</source>
+        <translation>退化的密钥文件，已按你的要求使用：它的表几乎是均匀的，因此它的密码比通常容易猜得多。你自己拍的照片或你自己文件的压缩包是很强的密钥文件。</translation>
+    </message>
+    <message>
         <source>This master password has characters that are not in the Western code page (Windows-1252). Only the letters, digits and signs of that code page count: any other character is hashed as &quot;?&quot; or as a similar plain letter, so the password would work like a simpler one. Use only characters of that code page. A master password like this used before gives its passwords again when each such character is typed as what it is hashed as: &quot;?&quot;, or the plain letter (&quot;A&quot; for &quot;Ā&quot;).</source>
         <translation>此主密码包含西欧代码页（Windows-1252）以外的字符。只有该代码页中的字母、数字和符号才算数：其他字符在哈希时会变成“?”或相近的简单字母，因此密码的作用如同一个更简单的密码。请只使用该代码页中的字符。以前使用过这样的主密码时，把每个这样的字符按其哈希形式输入（“?”，或简单字母，如“Ā”输入“A”），即可得到原来的密码。</translation>
     </message>
@@ -245,6 +265,10 @@
     <message>
         <source>The sealed keyfile at the end of this file does not open with this password: a later seal was cut off before it finished (the program was stopped or the machine went down), or it was made with another password. The last complete sealed keyfile before it that opens with this password was mounted: check its fingerprint, and seal again to put a complete one at the end.</source>
         <translation>此文件末尾的封装密钥文件无法用此密码打开：之后的一次封装在完成前被中断（程序被停止或机器断电），或是用另一个密码封装的。已挂载它之前最后一个可用此密码打开的完整封装密钥文件：请核对其指纹，并重新封装，使末尾重新有一个完整的。</translation>
+    </message>
+    <message>
+        <source>Read the whole file as a standalone sealed keyfile?</source>
+        <translation>将整个文件当作独立的封装密钥文件读取？</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "engine_messages.h"
 #include "file_result.h"
 #include "file_wait_box.h"
+#include "keyfile_consent.h"
 #include "keyfile_workflow.h"
 #include "program_info.h"
 #include "qt_text.h"
@@ -32,8 +33,13 @@ public:
     WindowSteps(Shell& shell, QWidget& owner) : shell_(shell), owner_(owner) {}
 
     void Busy(const std::function<void()>& work) override { RunBusy(owner_, cancelled_, work); }
+    // A degenerate keyfile: the question box, No the default.
+    bool UseDegenerateKeyfile(const TableStrength& measured) override {
+        return AskToUseDegenerateKeyfile(shell_, owner_, measured);
+    }
+    // After No to that question nothing more is said: the user has decided.
     void Failed(const CryptResult& result, const std::filesystem::path&) override {
-        if (cancelled_) return;
+        if (cancelled_ || result.degenerate) return;
         ShowFileFailure(shell_, owner_, CryptStatusMessage(result.status), result.error,
                         KeyfileSizeDetail(result));
     }
@@ -85,8 +91,11 @@ public:
         : shell_(shell), owner_(owner), warnings_(warnings) {}
 
     void Busy(const std::function<void()>& work) override { RunBusy(owner_, cancelled_, work); }
+    bool UseDegenerateKeyfile(const TableStrength& measured) override {
+        return AskToUseDegenerateKeyfile(shell_, owner_, measured);
+    }
     void LoadFailed(const KeyfileResult& result, const std::filesystem::path&) override {
-        if (cancelled_) return;
+        if (cancelled_ || result.degenerate) return;
         ShowFileFailure(shell_, owner_, KeyfileStatusMessage(result.status), result.error,
                         KeyfileSizeDetail(result));
     }
@@ -119,6 +128,11 @@ CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, cons
                      Pool& pool, std::vector<KeyfileWarning>* warnings) {
     WindowMountSteps steps(shell, owner, warnings);
     return MountWithWarnings(steps, U16View(password), ToFsPath(source), pool);
+}
+
+bool AskToUseDegenerateKeyfile(Shell& shell, QWidget& owner, const TableStrength& measured) {
+    return shell.AskYesNo(&owner, MessageIcon::Warning, QString::fromLatin1(kProgramName),
+                          QString::fromStdString(DegenerateKeyfileQuestion(measured)));
 }
 
 void ShowFileFailure(Shell& shell, QWidget& owner, const std::string& message, int error,

@@ -40,6 +40,10 @@ CryptResult RunSeal(Shell& shell, QWidget& owner, const QString& password, const
 CryptResult RunMount(Shell& shell, QWidget& owner, const QString& password, const QString& source,
                      Pool& pool, std::vector<KeyfileWarning>* warnings = nullptr);
 
+// The question for a degenerate keyfile (what is wrong, what was measured, use it anyway?), with
+// Yes and No, No the default; true for Yes. Owned by `owner`.
+bool AskToUseDegenerateKeyfile(Shell& shell, QWidget& owner, const TableStrength& measured);
+
 // The load of a plain keyfile: a refusal is shown with the caption "Error", owned by `owner`
 // (nothing when the user gave up waiting for a file another program held). After a load,
 // `warnings` receives what is weak about the pool, for the keyfile's mark.

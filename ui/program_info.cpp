@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "qt_text.h"
+
 // Outside any namespace, as the resource's registration function is.
 static void RegisterIconResources() {
     Q_INIT_RESOURCE(tessaro);
@@ -30,7 +32,7 @@ QString UserGuideUrl() {
 }
 
 QString UserGuideCaption() {
-    return QCoreApplication::translate("tessaro::CQuillonDlg", "User guide");
+    return Words(TextId::UserGuideLink);
 }
 
 QIcon ProgramIcon() {

@@ -23,6 +23,8 @@
 #include "file_wait_box.h"
 #include "input_limits.h"
 #include "keyfile.h"
+#include "keyfile_consent.h"
+#include "keyfile_crypter.h"
 #include "main_form.h"
 #include "program_info.h"
 #include "qt_text.h"

@@ -39,6 +39,18 @@ void DesktopShell::ShowMessage(WindowRef owner, MessageIcon icon, std::u16string
     box.exec();
 }
 
+bool DesktopShell::AskYesNo(WindowRef owner, MessageIcon icon, std::u16string_view caption,
+                            std::u16string_view text) {
+    const QMessageBox::Icon shown = icon == MessageIcon::Critical  ? QMessageBox::Critical
+                                    : icon == MessageIcon::Warning ? QMessageBox::Warning
+                                                                   : QMessageBox::Question;
+    QMessageBox box(shown, FromShellText(caption), FromShellText(text),
+                    QMessageBox::Yes | QMessageBox::No, WidgetOf(owner));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::u16string DesktopShell::GetOpenFileName(WindowRef owner, std::u16string_view filter) {
     return QFileDialog::getOpenFileName(WidgetOf(owner), QString(), QString(),
                                         FromShellText(filter))

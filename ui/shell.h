@@ -45,6 +45,10 @@ public:
         return FromShellText(GetSaveFileName(RefTo(owner), ShellText(filter)));
     }
     void OpenUrl(const QString& url) { OpenUrl(ShellText(url)); }
+    using ShellPort::AskYesNo;
+    bool AskYesNo(QWidget* owner, MessageIcon icon, const QString& caption, const QString& text) {
+        return AskYesNo(RefTo(owner), icon, ShellText(caption), ShellText(text));
+    }
 };
 
 // The real thing: QMessageBox, QFileDialog and QDesktopServices.
@@ -64,6 +68,9 @@ public:
     std::u16string GetOpenFileName(WindowRef owner, std::u16string_view filter) override;
     std::u16string GetSaveFileName(WindowRef owner, std::u16string_view filter) override;
     void OpenUrl(std::u16string_view url) override;
+    using Shell::AskYesNo;
+    bool AskYesNo(WindowRef owner, MessageIcon icon, std::u16string_view caption,
+                  std::u16string_view text) override;
 };
 
 }  // namespace tessaro

@@ -86,8 +86,7 @@ void WindowMountSteps::Failed(const CryptResult& result, const std::filesystem::
 
 bool WindowMountSteps::AcceptStandalone(const std::filesystem::path& source) {
     const std::string question = Say(TextId::NoSealedKeyfileAtEnd, {FileName(source)}) + "\n\n" +
-                                 TranslateIn(CurrentLanguage(), kMountContext,
-                                             "Read the whole file as a standalone sealed keyfile?");
+                                 Say(TextId::StandaloneQuestion);
     return MessageBoxW(owner_, WideFromUtf8(question).c_str(),
                        Text(WindowText::MainCaption).c_str(),
                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;

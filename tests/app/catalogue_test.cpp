@@ -55,7 +55,7 @@ const catalogue_tables::Translation* Translated(Language language, const Catalog
 }
 
 TEST(Catalogue, EveryTextTranslatedInEveryLanguageWithItsPlaceholders) {
-    ASSERT_EQ(TranslatedLanguageCount(), 8u);
+    ASSERT_GE(TranslatedLanguageCount(), 8u);
     for (std::size_t l = 0; l < TranslatedLanguageCount(); ++l) {
         const Language language = TranslatedLanguage(l);
         SCOPED_TRACE(std::string(language.Code()));

@@ -47,6 +47,10 @@ public:
             steps.push_back("mounted warn " + KeyfileWarningMessage(warning));
     }
 
+    bool UseDegenerateKeyfile(const TableStrength& measured) override {
+        steps.push_back("asked " + std::to_string(measured.commonestShare));
+        return agree;
+    }
     void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) override {
         steps.push_back("load failed " + std::to_string(static_cast<int>(result.status)) + " " +
                         path.filename().string());
@@ -58,6 +62,7 @@ public:
     }
 
     std::vector<std::string> steps;
+    bool agree = false;  // the answer to a degenerate keyfile's question
     bool acceptStandalone = true;
 };
 
@@ -197,6 +202,57 @@ TEST(CryptRequestCheck, SealChecksThePasswordFirstAndMountThePathFirst) {
         EXPECT_EQ(c.check.noInputFile, c.noInputFile);
         EXPECT_EQ(c.check.Ready(), c.password == SealPasswordStatus::Accepted && !c.noInputFile);
     }
+}
+
+// A degenerate keyfile: the question comes between two busy reads, outside them; No ends the
+// work with the refusal and nothing written, Yes seals it and a mount of it asks again.
+TEST(KeyfileConsentWorkflow, AsksBeforeSealingOrMountingADegenerateKeyfile) {
+    TempDir dir;
+    const auto zeros = dir.Write("zeros.bin", std::vector<std::uint8_t>(60'000, 0));
+    const auto host = dir.Write("host.jpg", PatternBytes(1'000, 4));
+    const std::string asked = "asked " + std::to_string(1.0);
+
+    Recorder no;
+    EXPECT_EQ(SealWithReport(no, u"correct horse", zeros, host), CryptStatus::Degenerate);
+    EXPECT_EQ(no.steps, (std::vector<std::string>{"busy", asked,
+                                                  Failed(CryptStatus::Degenerate, "zeros.bin")}));
+    EXPECT_EQ(std::filesystem::file_size(host), 1'000u);
+
+    Recorder yes;
+    yes.agree = true;
+    ASSERT_EQ(SealWithReport(yes, u"correct horse", zeros, host), CryptStatus::Sealed);
+    ASSERT_GE(yes.steps.size(), 4u);
+    EXPECT_EQ(yes.steps[1], asked);
+    EXPECT_EQ(yes.steps[3], "warn " + KeyfileWarningMessage(KeyfileWarning::Degenerate));
+
+    Pool pool;
+    Recorder mountNo;
+    EXPECT_EQ(MountWithWarnings(mountNo, u"correct horse", host, pool), CryptStatus::Degenerate);
+    EXPECT_FALSE(pool.ready);
+    Recorder mountYes;
+    mountYes.agree = true;
+    EXPECT_EQ(MountWithWarnings(mountYes, u"correct horse", host, pool),
+              CryptStatus::MountedAppended);
+    EXPECT_TRUE(pool.ready);
+    EXPECT_EQ(mountYes.steps.back(),
+              "mounted warn " + KeyfileWarningMessage(KeyfileWarning::Degenerate));
+
+    // A plain load asks the same way: No leaves the pool as it was, Yes loads it.
+    Pool loaded;
+    Recorder loadNo;
+    EXPECT_EQ(LoadWithWarnings(loadNo, zeros, loaded), KeyfileStatus::Degenerate);
+    EXPECT_FALSE(loaded.ready);
+    EXPECT_EQ(loadNo.steps,
+              (std::vector<std::string>{
+                  "busy", asked,
+                  "load failed " + std::to_string(static_cast<int>(KeyfileStatus::Degenerate)) +
+                      " zeros.bin"}));
+    Recorder loadYes;
+    loadYes.agree = true;
+    EXPECT_EQ(LoadWithWarnings(loadYes, zeros, loaded), KeyfileStatus::Loaded);
+    EXPECT_TRUE(loaded.ready);
+    EXPECT_EQ(loadYes.steps.back(),
+              "loaded warn " + KeyfileWarningMessage(KeyfileWarning::Degenerate));
 }
 
 TEST(LoadWorkflow, LoadsAndWarnsOrLeavesThePoolAlone) {

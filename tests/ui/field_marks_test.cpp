@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <atomic>
 #include <thread>
 
@@ -16,9 +19,11 @@
 #include "field_mark.h"
 #include "fingerprint.h"
 #include "keyfile.h"
+#include "keyfile_consent.h"
 #include "keyfile_strength.h"
 #include "mark_style.h"
 #include "qt_text.h"
+#include "shell.h"
 #include "startup.h"
 
 namespace tessaro::test {
@@ -205,6 +210,55 @@ TEST_F(FieldMarksTest, KeyfileWarningNamesWeakAndPublicFiles) {
                       Mark("markKeyfileFingerprint")->geometry().left());
         }
     }
+}
+
+// A degenerate keyfile is asked about, never refused: No (the default) leaves the earlier pool and
+// says nothing more; Yes loads it, and the warning mark stays.
+TEST_F(FieldMarksTest, DegenerateKeyfileLoadsAfterYes) {
+    const auto zeros = dir_.Write("zeros.bin", std::vector<std::uint8_t>(60'000, 0));
+    Pool accepted;
+    const KeyfileResult refused = tessaro::LoadKeyfile(zeros, accepted);
+    ASSERT_TRUE(refused.degenerate.has_value());
+    ASSERT_EQ(tessaro::LoadKeyfile(zeros, accepted, KeyfileConsent::AcceptDegenerate),
+              KeyfileStatus::Loaded);
+    const QString question = QString::fromStdString(DegenerateKeyfileQuestion(*refused.degenerate));
+    EXPECT_TRUE(question.contains("0.00 bits per character")) << question.toStdString();
+
+    LoadKeyfile();
+    const QString before = Tip("markKeyfileFingerprint");
+    Browse(QPath(zeros));
+    ASSERT_EQ(shell_.questions.size(), 1u);
+    EXPECT_EQ(shell_.questions[0].text, question);
+    EXPECT_EQ(shell_.questions[0].owner, dialog_.get());
+    EXPECT_TRUE(shell_.messages.empty());
+    EXPECT_EQ(Tip("markKeyfileFingerprint"), before);
+
+    shell_.yesNoAnswers.push_back(true);
+    Browse(QPath(zeros));
+    EXPECT_EQ(shell_.questions.size(), 2u);
+    EXPECT_TRUE(shell_.messages.empty());
+    EXPECT_EQ(Tip("markKeyfileFingerprint"),
+              QString::fromStdString(FingerprintDescription(KeyfileFingerprint(accepted).value())));
+    EXPECT_TRUE(Shown("markKeyfileWarning"));
+    EXPECT_EQ(Tip("markKeyfileWarning"),
+              QString::fromStdString(KeyfileWarningMessage(KeyfileWarning::Degenerate)));
+}
+
+// The real question box answers No to Enter and Escape, and Yes only to its Yes button.
+TEST(DesktopShellTest, QuestionDefaultsToNo) {
+    DesktopShell shell;
+    const auto answer = [&](const std::function<void(QMessageBox&)>& press) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            press(*box);
+        });
+        return shell.AskYesNo(nullptr, MessageIcon::Warning, QStringLiteral("Tessaro Generator"),
+                              QStringLiteral("Use it anyway?"));
+    };
+    EXPECT_FALSE(answer([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }));
+    EXPECT_FALSE(answer([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }));
+    EXPECT_TRUE(answer([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }));
 }
 
 // The warning mark shows the engine's keyfile warnings one to a line, and nothing without any.

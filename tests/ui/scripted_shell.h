@@ -26,6 +26,7 @@ struct ShownMessage {
 
 class ScriptedShell final : public Shell {
 public:
+    using Shell::AskYesNo;
     using Shell::GetOpenFileName;
     using Shell::GetSaveFileName;
     using Shell::OpenUrl;
@@ -52,6 +53,15 @@ public:
         return answer.toStdU16String();
     }
     void OpenUrl(std::u16string_view url) override { openedUrls.push_back(FromShellText(url)); }
+    bool AskYesNo(WindowRef owner, MessageIcon icon, std::u16string_view caption,
+                  std::u16string_view text) override {
+        questions.push_back(
+            {WidgetOf(owner), icon, FromShellText(caption), FromShellText(text), {}});
+        if (yesNoAnswers.empty()) return false;  // No, the default
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return answer;
+    }
 
     std::vector<ShownMessage> messages;
     std::function<void()> whileMessageShown;
@@ -64,6 +74,8 @@ public:
     std::deque<QString> saveAnswers;  // one per save-type picker; an empty string cancels
     std::vector<SaveRequest> saveRequests;
     std::vector<QString> openedUrls;
+    std::vector<ShownMessage> questions;
+    std::deque<bool> yesNoAnswers;  // one per question; none left answers No
 };
 
 }  // namespace tessaro::test
