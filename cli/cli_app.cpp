@@ -408,7 +408,7 @@ int BuildPool(const ParsedOptions& options, Pool& pool, CliStreams& io) {
 // The end of every command that printed: output that could not be written is an error.
 int FinishOutput(CliStreams& io) {
     io.out.flush();
-    if (!io.out) return Fail(io, OutputFailureMessage(0));
+    if (!io.out) return Fail(io, OutputFailureMessage(io.outError ? io.outError() : 0));
     return kExitDone;
 }
 
