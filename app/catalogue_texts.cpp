@@ -182,6 +182,9 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::KeyfileFingerprint, CATALOGUE_TEXT("Catalogue", "Keyfile fingerprint: %1; code %2")},
     {TextId::MasterPasswordFingerprint,
      CATALOGUE_TEXT("Catalogue", "Master password fingerprint: %1; code %2")},
+    {TextId::FingerprintCheckCode,
+     CATALOGUE_TEXT("Catalogue",
+                    "Colours can look alike: compare the shapes and the four-character code.")},
     {TextId::SecretOneReplaced,
      CATALOGUE_TEXT("Catalogue",
                     "This password has 1 character that is not in the Western code page "

@@ -71,6 +71,7 @@ enum class TextId : std::uint16_t {
     ListSeparator,
     KeyfileFingerprint,         // %1 symbol names, %2 code
     MasterPasswordFingerprint,  // %1 symbol names, %2 code
+    FingerprintCheckCode,       // what a screen reader adds: the code, not the colours, decides
     // What the conversion to the Western code page does to a text.
     SecretOneReplaced,
     SecretReplaced,  // %n

@@ -23,6 +23,8 @@ FieldMark FromFingerprint(const std::optional<Fingerprint>& fingerprint) {
     }
     mark.label = fingerprint->code;
     mark.text = FingerprintDescription(*fingerprint);
+    // Colours are the first thing to merge for eyes without red or green cones.
+    mark.description = mark.text + " " + Say(TextId::FingerprintCheckCode);
     return mark;
 }
 
@@ -68,7 +70,7 @@ FieldMark ClipboardMark(int secondsLeft) {
 }
 
 FieldMark UnlessHidden(FieldMark mark, bool hidden) {
-    if (hidden) return {false, mark.kind, {}, {}, {}};
+    if (hidden) return {false, mark.kind, {}, {}, {}, {}};
     return mark;
 }
 

@@ -37,6 +37,7 @@ struct FieldMark {
     std::vector<MarkGlyph> glyphs;  // a fingerprint's coloured symbols; none for a warning
     std::string label;              // shown as text: a fingerprint's code, the seconds left
     std::string text;               // the tooltip and what a screen reader says (UTF-8)
+    std::string description;        // what a screen reader says besides; `text` when empty
 
     bool operator==(const FieldMark&) const = default;
 };

@@ -17,9 +17,11 @@ private:
     int fd_;
 };
 
-// Asks on the terminal at `fd` with echo off; the prompt goes to standard error. When SIGINT,
-// SIGTERM, SIGHUP or SIGQUIT arrives at the prompt, the terminal is restored first and the
-// program then ends as the signal would have ended it.
+// Asks on the terminal at `fd` with echo off; the prompt goes to that terminal (standard error
+// only when it cannot be written), so `2>file` does not hide it. When SIGINT, SIGTERM, SIGHUP or
+// SIGQUIT arrives at the prompt, the terminal is restored first and the program then ends as the
+// signal would have ended it. Ctrl-Z restores the terminal while the program is stopped; when it
+// goes on (fg), echo is turned off again and the prompt is shown again.
 class TerminalSecretSource : public SecretSource {
 public:
     explicit TerminalSecretSource(int fd) : fd_(fd) {}

@@ -9,23 +9,27 @@ namespace tessaro {
 // Eight colours that stay apart on light and dark backgrounds, each on two shapes that look
 // nothing alike. Every glyph is in DejaVu Sans and none is an emoji, so fonts draw it as text in
 // the colour given.
+// Eight colours, each for two shapes. They are told apart by lightness as much as by hue, so that
+// they stay apart for eyes without red or green cones too, once made readable on a light or a dark
+// field (tests/app/fingerprint_palette_test.cpp measures it). The shapes and the code carry the
+// identity; the colours only help.
 const std::array<FingerprintSymbol, kFingerprintSymbolCount> kFingerprintSymbols = {{
-    {"\u2605", 229, 57, 53},   // ★ U+2605
-    {"\u25CF", 239, 108, 0},   // ● U+25CF
-    {"\u25B2", 249, 168, 37},  // ▲ U+25B2
-    {"\u25A0", 67, 160, 71},   // ■ U+25A0
-    {"\u25C6", 30, 136, 229},  // ◆ U+25C6
-    {"\u263E", 142, 36, 170},  // ☾ U+263E
-    {"\u273F", 240, 98, 146},  // ✿ U+273F
-    {"\u2302", 141, 110, 99},  // ⌂ U+2302
-    {"\u266A", 229, 57, 53},   // ♪ U+266A
-    {"\u2691", 239, 108, 0},   // ⚑ U+2691
-    {"\u263C", 249, 168, 37},  // ☼ U+263C
-    {"\u271A", 67, 160, 71},   // ✚ U+271A
-    {"\u265B", 30, 136, 229},  // ♛ U+265B
-    {"\u265E", 142, 36, 170},  // ♞ U+265E
-    {"\u270E", 240, 98, 146},  // ✎ U+270E
-    {"\u279C", 141, 110, 99},  // ➜ U+279C
+    {"\u2605", 157, 39, 21},    // ★ U+2605
+    {"\u25CF", 210, 63, 0},     // ● U+25CF
+    {"\u25B2", 223, 219, 76},   // ▲ U+25B2
+    {"\u25A0", 51, 154, 79},    // ■ U+25A0
+    {"\u25C6", 51, 118, 255},   // ◆ U+25C6
+    {"\u263E", 100, 39, 114},   // ☾ U+263E
+    {"\u273F", 235, 173, 219},  // ✿ U+273F
+    {"\u2302", 96, 69, 57},     // ⌂ U+2302
+    {"\u266A", 157, 39, 21},    // ♪ U+266A
+    {"\u2691", 210, 63, 0},     // ⚑ U+2691
+    {"\u263C", 223, 219, 76},   // ☼ U+263C
+    {"\u271A", 51, 154, 79},    // ✚ U+271A
+    {"\u265B", 51, 118, 255},   // ♛ U+265B
+    {"\u265E", 100, 39, 114},   // ♞ U+265E
+    {"\u270E", 235, 173, 219},  // ✎ U+270E
+    {"\u279C", 96, 69, 57},     // ➜ U+279C
 }};
 
 namespace {

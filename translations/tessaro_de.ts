@@ -270,6 +270,10 @@
         <translation>Die verschlüsselte Schlüsseldatei am Ende dieser Datei lässt sich mit diesem Passwort nicht öffnen: Eine spätere Verschlüsselung wurde vor ihrem Ende abgebrochen (das Programm wurde beendet oder der Rechner fiel aus), oder sie wurde mit einem anderen Passwort erstellt. Geladen wurde die letzte vollständige verschlüsselte Schlüsseldatei davor, die sich mit diesem Passwort öffnen lässt: Prüfen Sie ihren Fingerabdruck und verschlüsseln Sie erneut, damit am Ende wieder eine vollständige steht.</translation>
     </message>
     <message>
+        <source>Colours can look alike: compare the shapes and the four-character code.</source>
+        <translation>Farben können sich ähneln: Vergleichen Sie die Formen und den vierstelligen Code.</translation>
+    </message>
+    <message>
         <source>Read the whole file as a standalone sealed keyfile?</source>
         <translation>Die ganze Datei als eigenständige verschlüsselte Schlüsseldatei lesen?</translation>
     </message>

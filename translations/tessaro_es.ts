@@ -270,6 +270,10 @@
         <translation>El archivo clave sellado al final de este archivo no se abre con esta contraseña: un sellado posterior se interrumpió antes de terminar (se detuvo el programa o se apagó el equipo), o se hizo con otra contraseña. Se montó el último archivo clave sellado completo anterior que se abre con esta contraseña: compruebe su huella y vuelva a sellar para dejar uno completo al final.</translation>
     </message>
     <message>
+        <source>Colours can look alike: compare the shapes and the four-character code.</source>
+        <translation>Los colores pueden parecerse: compare las formas y el código de cuatro caracteres.</translation>
+    </message>
+    <message>
         <source>Read the whole file as a standalone sealed keyfile?</source>
         <translation>¿Leer el archivo entero como un archivo clave sellado independiente?</translation>
     </message>

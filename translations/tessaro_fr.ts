@@ -270,6 +270,10 @@
         <translation>Le fichier clé scellé à la fin de ce fichier ne s&apos;ouvre pas avec ce mot de passe&#xa0;: un scellement ultérieur a été interrompu avant la fin (le programme a été arrêté ou la machine s&apos;est éteinte), ou il a été fait avec un autre mot de passe. Le dernier fichier clé scellé complet qui le précède et s&apos;ouvre avec ce mot de passe a été monté&#xa0;: vérifiez son empreinte, et scellez à nouveau pour en remettre un complet à la fin.</translation>
     </message>
     <message>
+        <source>Colours can look alike: compare the shapes and the four-character code.</source>
+        <translation>Les couleurs peuvent se ressembler&#xa0;: comparez les formes et le code de quatre caractères.</translation>
+    </message>
+    <message>
         <source>Read the whole file as a standalone sealed keyfile?</source>
         <translation>Lire le fichier entier comme un fichier clé scellé autonome ?</translation>
     </message>

@@ -270,6 +270,10 @@
         <translation>Il file chiave sigillato alla fine di questo file non si apre con questa password: una sigillatura successiva è stata interrotta prima della fine (il programma è stato fermato o il computer si è spento), oppure è stata fatta con un&apos;altra password. È stato montato l&apos;ultimo file chiave sigillato completo precedente che si apre con questa password: controllane l&apos;impronta e sigilla di nuovo per rimetterne uno completo alla fine.</translation>
     </message>
     <message>
+        <source>Colours can look alike: compare the shapes and the four-character code.</source>
+        <translation>I colori possono sembrare uguali: confronta le forme e il codice di quattro caratteri.</translation>
+    </message>
+    <message>
         <source>Read the whole file as a standalone sealed keyfile?</source>
         <translation>Leggere l&apos;intero file come file chiave sigillato autonomo?</translation>
     </message>

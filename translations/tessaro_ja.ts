@@ -267,6 +267,10 @@
         <translation>このファイルの末尾にある封印キーファイルは、このパスワードでは開けません。後の封印が完了前に中断されたか（プログラムが停止された、またはマシンが停止した）、別のパスワードで封印されています。それより前にある、このパスワードで開ける最後の完全な封印キーファイルをマウントしました。指紋を確認し、もう一度封印して末尾に完全なものを置いてください。</translation>
     </message>
     <message>
+        <source>Colours can look alike: compare the shapes and the four-character code.</source>
+        <translation>色は似て見えることがあります。形と 4 文字のコードを比べてください。</translation>
+    </message>
+    <message>
         <source>Read the whole file as a standalone sealed keyfile?</source>
         <translation>ファイル全体を単独の封印キーファイルとして読み込みますか？</translation>
     </message>

@@ -270,6 +270,10 @@
         <translation>O arquivo-chave selado no fim deste arquivo não abre com esta senha: uma selagem posterior foi interrompida antes de terminar (o programa foi parado ou a máquina desligou), ou foi feita com outra senha. Foi montado o último arquivo-chave selado completo antes dele que abre com esta senha: confira a impressão digital dele e sele de novo para deixar um completo no fim.</translation>
     </message>
     <message>
+        <source>Colours can look alike: compare the shapes and the four-character code.</source>
+        <translation>As cores podem parecer iguais: compare as formas e o código de quatro caracteres.</translation>
+    </message>
+    <message>
         <source>Read the whole file as a standalone sealed keyfile?</source>
         <translation>Ler o arquivo inteiro como um arquivo-chave selado independente?</translation>
     </message>

@@ -273,6 +273,10 @@
         <translation>Запечатанный файл-ключ в конце этого файла не открывается этим паролем: более позднее запечатывание было прервано до конца (программу остановили или компьютер выключился) либо сделано с другим паролем. Смонтирован последний полный запечатанный файл-ключ перед ним, который открывается этим паролем: проверьте его отпечаток и запечатайте снова, чтобы в конце снова был полный.</translation>
     </message>
     <message>
+        <source>Colours can look alike: compare the shapes and the four-character code.</source>
+        <translation>Цвета могут казаться одинаковыми: сравнивайте фигуры и код из четырёх символов.</translation>
+    </message>
+    <message>
         <source>Read the whole file as a standalone sealed keyfile?</source>
         <translation>Прочитать весь файл как отдельный запечатанный файл-ключ?</translation>
     </message>

@@ -267,6 +267,10 @@
         <translation>此文件末尾的封装密钥文件无法用此密码打开：之后的一次封装在完成前被中断（程序被停止或机器断电），或是用另一个密码封装的。已挂载它之前最后一个可用此密码打开的完整封装密钥文件：请核对其指纹，并重新封装，使末尾重新有一个完整的。</translation>
     </message>
     <message>
+        <source>Colours can look alike: compare the shapes and the four-character code.</source>
+        <translation>颜色可能看起来相似：请比较形状和四个字符的代码。</translation>
+    </message>
+    <message>
         <source>Read the whole file as a standalone sealed keyfile?</source>
         <translation>将整个文件当作独立的封装密钥文件读取？</translation>
     </message>

@@ -64,7 +64,8 @@ void FieldMarkView::Draw() {
         }
         label->setToolTip(text);
         label->setAccessibleName(text);
-        label->setAccessibleDescription(text);
+        label->setAccessibleDescription(
+            mark.description.empty() ? text : QString::fromStdString(mark.description));
         label->setVisible(mark.visible);
     }
     field_.setAccessibleDescription(texts.join(QLatin1Char('\n')));

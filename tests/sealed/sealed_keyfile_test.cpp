@@ -338,6 +338,11 @@ TEST(MountSealedKeyfile, BehindTheRemainsOfACutOffSealTheEarlierOneMounts) {
             append(HandMadeTrailer(PatternBytes(55'000, 45), 55'016, "another password"));
         } else {
             append(Slice(*c.remains, 0, c.length));
+            // The remains end in a random byte (the IV's or the ciphertext's). One value in 256
+            // makes the end read as a trailer all the same, as the format allows: a header
+            // length that reaches back to a header whose first blocks open (the earlier one, or
+            // the later one short of its last byte). Below 16 it is no length byte at all.
+            file.back() = static_cast<std::uint8_t>(file.back() % 16);
         }
         Pool mounted;
         ASSERT_EQ(MountSealedKeyfile(kPassword, dir.Write("sealed", file), mounted), c.status);

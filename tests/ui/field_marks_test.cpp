@@ -76,6 +76,10 @@ TEST_F(FieldMarksTest, KeyfileFingerprintFollowsEveryLoad) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Mark("markKeyfileFingerprint"))
                   ->text(QAccessible::Name),
               first);
+    // The mark's description adds that the code, not the colours, tells fingerprints apart.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Mark("markKeyfileFingerprint"))
+                  ->text(QAccessible::Description),
+              first + " Colours can look alike: compare the shapes and the four-character code.");
     EXPECT_EQ(Edit("editKeyfile")->accessibleDescription(), first);
     // A random keyfile of the user's own: no warning, and the load said nothing.
     EXPECT_EQ(ShownMarks(), std::vector<std::string>{"markKeyfileFingerprint"});
