@@ -228,6 +228,7 @@ constexpr CatalogueEntry kTexts[] = {
     {TextId::PasteUsername, CATALOGUE_TEXT("tessaro::CQuillonDlg", "Paste the username")},
     {TextId::CopyDescription,
      CATALOGUE_TEXT("tessaro::CQuillonDlg", "Copy the password to the clipboard (%1)")},
+    {TextId::FileConcerned, CATALOGUE_TEXT("tessaro::CDlgKeyfile", "File: %1")},
     {TextId::SecondsLeft, CATALOGUE_TEXT3("tessaro::FieldMark", "%1 s", "seconds left")},
     {TextId::ClipboardCountdown,
      CATALOGUE_TEXT("tessaro::FieldMark", "Copied; the clipboard clears in %1 s")},

@@ -91,6 +91,7 @@ enum class TextId : std::uint16_t {
     PasteSiteName,  // what each Paste button pastes into, for a screen reader
     PasteUsername,
     CopyDescription,     // %1 the shortcut that copies from anywhere in the window
+    FileConcerned,       // %1 the file a failure is about, under the failure's message
     SecondsLeft,         // %1 seconds
     ClipboardCountdown,  // %1 seconds
     AboutTitle,          // %1 the program's name

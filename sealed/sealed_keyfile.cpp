@@ -311,4 +311,13 @@ CryptResult CryptKeyfile(CryptMode mode, std::u16string_view password,
     return MountSealedKeyfile(password, source, pool, consent);
 }
 
+bool MayHoldTrailer(const std::filesystem::path& file) {
+    const ReadableFile opened(file);
+    if (!opened.IsOpen() || opened.Size() == 0) return false;
+    std::array<std::uint8_t, 1> last{};
+    if (!opened.ReadAt(opened.Size() - 1, last)) return false;
+    return last[0] == kSealedHeaderSize &&
+           TrailerFits(kMinSealedKeyfileLength, kSealedHeaderSize, opened.Size());
+}
+
 }  // namespace tessaro

@@ -81,6 +81,12 @@ std::optional<CryptResult> CheckSealFiles(const std::filesystem::path& source,
 // least the minimum size. Nothing when it passes, else the refusal the mount would give.
 std::optional<CryptResult> CheckMountFile(const std::filesystem::path& source);
 
+// Whether `file` ends as a seal leaves its host: its last byte is the length of the sealed header
+// a seal writes, and the smallest trailer of that header fits in the file. Without the password
+// nothing more can be told, so a file that passes may still hold none; one that fails holds none
+// that a seal wrote.
+bool MayHoldTrailer(const std::filesystem::path& file);
+
 // Finds the trailer at the end of `source` (reading only the trailer, never the host); else the
 // last complete trailer before the end that opens with the password (FindEarlierTrailer: a later
 // seal was cut off, or made with another password; MountedEarlier); else takes the file as one

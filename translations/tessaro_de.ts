@@ -365,6 +365,10 @@ tessaro-cli erledigt dieselbe Arbeit im Terminal.
         <source>No input file specified.</source>
         <translation>Keine Eingabedatei angegeben.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>

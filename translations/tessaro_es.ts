@@ -365,6 +365,10 @@ tessaro-cli hace el mismo trabajo desde una terminal.
         <source>No input file specified.</source>
         <translation>No se ha indicado ningún archivo de entrada.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>

@@ -365,6 +365,10 @@ tessaro-cli fait le même travail depuis un terminal.
         <source>No input file specified.</source>
         <translation>Aucun fichier d&apos;entrée indiqué.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>

@@ -365,6 +365,10 @@ tessaro-cli fa lo stesso lavoro da un terminale.
         <source>No input file specified.</source>
         <translation>Nessun file di input specificato.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>

@@ -362,6 +362,10 @@ tessaro-cli は同じ処理をターミナルから行います。
         <source>No input file specified.</source>
         <translation>入力ファイルが指定されていません。</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>

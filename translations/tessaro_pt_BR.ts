@@ -365,6 +365,10 @@ tessaro-cli faz o mesmo trabalho a partir de um terminal.
         <source>No input file specified.</source>
         <translation>Nenhum arquivo de entrada especificado.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>

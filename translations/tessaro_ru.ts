@@ -368,6 +368,10 @@ tessaro-cli делает то же самое из терминала.
         <source>No input file specified.</source>
         <translation>Не указан входной файл.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>

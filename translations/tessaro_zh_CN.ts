@@ -362,6 +362,10 @@ tessaro-cli 可在终端中完成同样的工作。
         <source>No input file specified.</source>
         <translation>未指定输入文件。</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CDlgMount</name>

@@ -34,8 +34,17 @@ void CDlgMount::OnBnClickedOk() {
     // A field over its limit has been reported; going on would mount with stale fields.
     if (!Pull()) return;
     if (!Check(CheckMountRequest(U16View(m_strSealPassword), U16View(m_strFileName)))) return;
-    // A refused file has been reported over this dialog; either way the dialog is done.
-    m_crypter.Mount(*this, m_strSealPassword, m_strFileName);
+    const CryptResult mounted = m_crypter.Mount(*this, m_strSealPassword, m_strFileName);
+    if (!CryptSucceeded(mounted)) {
+        // Said above (or declined in the question): the dialog stays with what was typed, so a
+        // mistyped name or password is mended without typing the other again.
+        QLineEdit* retry =
+            mounted.status == CryptStatus::StandaloneDeclined ? m_editSealPassword : m_editFileName;
+        activateWindow();
+        retry->setFocus(Qt::OtherFocusReason);
+        retry->selectAll();
+        return;
+    }
     m_strFileName.clear();
     EmptySecret(m_editSealPassword, m_strSealPassword);
     Push();

@@ -37,11 +37,17 @@ public:
     bool UseDegenerateKeyfile(const TableStrength& measured) override {
         return AskToUseDegenerateKeyfile(shell_, owner_, measured);
     }
-    // After No to that question nothing more is said: the user has decided.
-    void Failed(const CryptResult& result, const std::filesystem::path&) override {
+    // After No to that question nothing more is said: the user has decided. A message names the
+    // file it is about, as the dialog stays for another try.
+    void Failed(const CryptResult& result, const std::filesystem::path& file) override {
         if (cancelled_ || result.degenerate) return;
-        ShowFileFailure(shell_, owner_, CryptStatusMessage(result.status), result.error,
-                        KeyfileSizeDetail(result));
+        std::string more = KeyfileSizeDetail(result);
+        if (!file.empty()) {
+            const std::string named =
+                Say(TextId::FileConcerned, {FromFsName(file.native()).toStdString()});
+            more = more.empty() ? named : named + "\n" + more;
+        }
+        ShowFileFailure(shell_, owner_, CryptStatusMessage(result.status), result.error, more);
     }
 
 protected:
@@ -75,8 +81,16 @@ public:
     WindowMountSteps(Shell& shell, QWidget& owner, std::vector<KeyfileWarning>* warnings)
         : WindowSteps(shell, owner), warnings_(warnings) {}
 
-    // Taken, and said by the mark beside the fingerprint.
-    bool AcceptStandalone(const std::filesystem::path&) override { return true; }
+    // Asked, No by default: almost always the password or the file was wrong. Taken, the mark
+    // beside the fingerprint says so for as long as the pool stays.
+    bool AcceptStandalone(const std::filesystem::path& source) override {
+        const QString question =
+            QString::fromStdString(
+                Say(TextId::NoSealedKeyfileAtEnd, {FromFsName(source.native()).toStdString()})) +
+            QLatin1Char(' ') + Words(TextId::StandaloneQuestion);
+        return shell_.AskYesNo(&owner_, MessageIcon::Warning, QString::fromLatin1(kProgramName),
+                               question);
+    }
     void Mounted(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
         if (warnings_ != nullptr) *warnings_ = warnings;
     }

@@ -289,7 +289,10 @@ void CQuillonDlg::OnBnClickedEncrypt() {
 
 void CQuillonDlg::OnBnClickedMount() {
     if (m_pDlgMount == nullptr) m_pDlgMount = new CDlgMount(*this, m_shell, this);
-    m_pDlgMount->SetPath(m_strKeyfilePath);
+    // A plain keyfile that holds no trailer is never offered: a seal password typed for it
+    // would read the photo itself as a sealed keyfile.
+    const bool offered = !m_strKeyfilePath.isEmpty() && MayHoldTrailer(ToFsPath(m_strKeyfilePath));
+    m_pDlgMount->SetPath(offered ? m_strKeyfilePath : QString());
     m_pDlgMount->Push();
     m_pDlgMount->ShowOverOwner();
 }

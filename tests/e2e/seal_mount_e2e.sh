@@ -3,8 +3,8 @@
 # Browse and copy its password; seal the keyfile onto a host file through the Encrypt dialog and
 # its save file picker; mount the host through the Mount dialog and copy again. The host must keep
 # its own bytes in front of exactly one trailer, the mounted pool must give the keyfile's password
-# (and what `tessaro-cli derive --sealed` gives), and a wrong password must give another password
-# without any message. The program's home must be as it was after all this (Browse, Copy, the
+# (and what `tessaro-cli derive --sealed` gives); a wrong password must ask before the whole file
+# is read as a standalone sealed keyfile, No keeping the pool, Yes giving another password. The program's home must be as it was after all this (Browse, Copy, the
 # pickers and a seal). After the seal a box must show (the fingerprint to write down). A screenshot
 # of each dialog and of that box is kept in the artefact directory.
 #
@@ -44,8 +44,9 @@ app_pid=$!
 main=$(timeout 20 xdotool search --sync --name '^Tessaro Generator$' | head -n1) || fail "no window"
 
 # Mounts $1 with password $2 through the Mount dialog (Alt+M); $3 names its screenshot (empty:
-# none). The dialog opens at its password field; Tab then selects the file name, which is typed
-# over as a whole; Enter presses OK.
+# none). The dialog opens at its password field, typed over as a whole after Ctrl+A; Tab then
+# selects the file name, which is typed over as a whole too; Enter presses OK. $4 is how many windows are then shown (1: the mount is done;
+# 3: it asks a question over the dialog).
 mount_host() {
   press_mnemonic m
   wait_for_windows 2
@@ -53,14 +54,15 @@ mount_host() {
   dialog=$(find_dialog "Mount the keyfile")
   wait_for_focus "$dialog"
   settle_geometry "$dialog"
+  xdotool key ctrl+a
   xdotool type --delay 30 "$2"
   xdotool key Tab
   xdotool type --delay 20 "$1"
   sleep 0.2
   if [ -n "$3" ]; then screenshot "$3"; fi
   xdotool key Return
-  wait_for_windows 1
-  wait_for_focus "$main"
+  wait_for_windows "${4:-1}"
+  [ "${4:-1}" -ne 1 ] || wait_for_focus "$main"
 }
 
 wait_for_focus "$main"
@@ -125,10 +127,31 @@ from_cli=$(printf '%s\n' "$seal_password" | "$cli" derive --sealed "$host" --sit
   fail "tessaro-cli could not mount the host"
 [ "$from_cli" = "$first" ] || fail "tessaro-cli mounts the host to another password"
 
-# A wrong password is no error in the window: the whole file is read as a standalone sealed
-# keyfile, without a message (mount_host waited for the main window alone), and gives another
-# password, the same one tessaro-cli gives when --standalone allows that reading.
-mount_host "$host" "$wrong_password" ""
+# A wrong password finds no trailer: the window asks before it reads the whole file as a
+# standalone sealed keyfile. Enter answers No, the default: the dialog stays (Escape closes it)
+# and the pool is the one mounted before.
+mount_host "$host" "$wrong_password" "" 3
+screenshot standalone-question.png
+xdotool key Return
+wait_for_windows 2
+xdotool key Escape
+wait_for_windows 1
+wait_for_focus "$main"
+copy_password
+[ "$copied" = "$first" ] || fail "No to the standalone question changed the pool"
+# Yes reads it, and gives another password, the same one tessaro-cli gives when --standalone
+# allows that reading. (The dialog keeps the password it was left with: mount_host types over it.)
+mount_host "$host" "$wrong_password" "" 3
+# The box has the program's name as its title, as the main window has: wait for it to take the
+# keyboard (the focused window is neither the main window nor the dialog).
+for _ in $(seq 50); do
+  focused=$(xdotool getwindowfocus 2>/dev/null || true)
+  [ -n "$focused" ] && [ "$focused" != "$main" ] && [ "$focused" != "$(find_dialog "Mount the keyfile")" ] && break
+  sleep 0.1
+done
+xdotool key alt+y
+wait_for_windows 1
+wait_for_focus "$main"
 copy_password
 wrong=$copied
 [ "$wrong" != "$first" ] || fail "a wrong password gives the right password"

@@ -62,6 +62,36 @@ TEST(SealKeyfile, SmallestKeyfileOntoANewHost) {
     EXPECT_TRUE(SamePool(mounted, test::LoadedPool(source)));
 }
 
+// Whether a file may hold a trailer is told from its end alone: a host a seal wrote may, a plain
+// file whose last byte is not the header's length may not, nor one too short for any trailer.
+TEST(SealKeyfile, MayHoldTrailerFromTheFileEnd) {
+    TempDir dir;
+    const auto source = dir.Write("key", PatternBytes(51'200, 1));
+    const auto host = dir.path() / "host";
+    ASSERT_EQ(SealKeyfile(kPassword, source, host), CryptStatus::Sealed);
+    Bytes plain = PatternBytes(60'000, 2);
+    plain.back() = 65;
+    Bytes endsLikeOne = plain;
+    endsLikeOne.back() = 66;
+    Bytes tooShort(51'200 + 66, 0);
+    tooShort.back() = 66;
+    const struct {
+        std::filesystem::path file;
+        bool may;
+    } cases[] = {
+        {host, true},
+        {dir.Write("plain", plain), false},
+        {dir.Write("ends-like-one", endsLikeOne), true},  // no password can tell more
+        {dir.Write("too-short", tooShort), false},
+        {dir.Write("empty", Bytes()), false},
+        {dir.path() / "missing", false},
+        {dir.path(), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MayHoldTrailer(c.file), c.may) << c.file;
+    }
+}
+
 TEST(SealKeyfile, LargeKeyfileSealsItsFirstTenMebibytesAfterTheHost) {
     TempDir dir;
     const Bytes keyfile = PatternBytes(20u << 20, 2);

@@ -251,13 +251,13 @@ TEST_F(KeyfileDialogTest, MountOkTestsInOrder) {
     EXPECT_EQ(owner_->calls[0].password, "123456");
     ASSERT_EQ(shell_.messages.size(), 1u);
     EXPECT_EQ(shell_.messages[0].text, "The file does not exist.");
-    EXPECT_EQ(shell_.messages[0].detail, "");  // the text says why
+    EXPECT_EQ(shell_.messages[0].detail, "File: " + missing);  // the text says why
     EXPECT_EQ(shell_.messages[0].owner, mount_);
-    // A passed OK empties both fields and hands the owner back.
-    EXPECT_FALSE(mount_->isVisible());
-    EXPECT_TRUE(owner_->isEnabled());
-    EXPECT_EQ(Field(mount_, "editFileName")->text(), "");
-    EXPECT_EQ(Field(mount_, "editPassword")->text(), "");
+    // A refused mount keeps the dialog and both fields, for the name to be mended.
+    EXPECT_TRUE(mount_->isVisible());
+    EXPECT_FALSE(owner_->isEnabled());
+    EXPECT_EQ(Field(mount_, "editFileName")->text(), missing);
+    EXPECT_EQ(Field(mount_, "editPassword")->text(), "123456");
 }
 
 // OK is the default button of both dialogs: Enter in any of their fields presses OK, never Cancel,
@@ -344,7 +344,8 @@ TEST_F(KeyfileDialogTest, SealAppendsToTheChosenHostAndEmptiesTheFields) {
     Click(encrypt_, "buttonOk");
     ASSERT_EQ(shell_.messages.size(), 1u);
     EXPECT_EQ(shell_.messages[0].text, "The destination file could not be opened for writing.");
-    EXPECT_EQ(shell_.messages[0].detail, "File name too long");
+    EXPECT_TRUE(shell_.messages[0].detail.startsWith("File name too long\nFile: "))
+        << shell_.messages[0].detail.toStdString();
     EXPECT_EQ(shell_.messages[0].caption, "Error");
     EXPECT_EQ(shell_.messages[0].owner, encrypt_);
     EXPECT_TRUE(cursorWasNormal);

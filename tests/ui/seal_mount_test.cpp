@@ -81,21 +81,25 @@ public:
         Press(encrypt, "buttonOk");
         EXPECT_FALSE(encrypt->isVisible());
     }
-    void Mount(const QString& file, const QString& password) {
+    // Mounts `file`; a mount that fails (or is declined) leaves the dialog open, which is then
+    // cancelled when `closes` says it should not be.
+    void Mount(const QString& file, const QString& password, bool closes = true) {
         CDlgMount* mount = OpenMount();
         ASSERT_NE(mount, nullptr);
         Fill(mount, "editFileName", file);
         Fill(mount, "editPassword", password);
         Press(mount, "buttonOk");
-        EXPECT_FALSE(mount->isVisible());
+        EXPECT_EQ(mount->isVisible(), !closes);
+        if (mount->isVisible()) Press(mount, "buttonCancel");
     }
 
     std::filesystem::path host_;
     std::vector<char> hostBytes_;
 };
 
-// A keyfile sealed onto a host and mounted back in a fresh window gives the keyfile's passwords;
-// a wrong password gives other passwords and no message, as the format has nothing to check.
+// A keyfile sealed onto a host and mounted back in a fresh window gives the keyfile's passwords.
+// A wrong password finds no trailer: the window asks before it reads the whole file as a
+// standalone sealed keyfile, and No (the default) keeps the pool and the dialog as they were.
 TEST_F(SealMountTest, SealedKeyfileMountsToTheSamePasswords) {
     LoadKeyfile();
     const QString plain = Text("editResult");
@@ -118,10 +122,60 @@ TEST_F(SealMountTest, SealedKeyfileMountsToTheSamePasswords) {
     // Mounting names no keyfile.
     EXPECT_EQ(Text("editKeyfile"), "Drag and drop the key file( any file larger than 50KB ) here.");
 
+    const QString fingerprint = Find<QLabel>("markKeyfileFingerprint")->toolTip();
+    Mount(QPath(host_), QStringLiteral("wrong horse"), false);
+    EXPECT_TRUE(shell_.messages.empty());
+    ASSERT_EQ(shell_.questions.size(), 1u);
+    EXPECT_EQ(shell_.questions[0].text,
+              QStringLiteral("No sealed keyfile was found at the end of '%1' with this password. "
+                             "Read the whole file as a standalone sealed keyfile?")
+                  .arg(QPath(host_)));
+    EXPECT_EQ(Text("editResult"), ExpectedQ("example.org"));
+    EXPECT_EQ(Find<QLabel>("markKeyfileFingerprint")->toolTip(), fingerprint);
+
+    shell_.yesNoAnswers.push_back(true);
     Mount(QPath(host_), QStringLiteral("wrong horse"));
-    EXPECT_TRUE(shell_.messages.empty());  // the mark beside the fingerprint says it
+    EXPECT_EQ(shell_.questions.size(), 2u);
     EXPECT_FALSE(Text("editResult").isEmpty());
     EXPECT_NE(Text("editResult"), ExpectedQ("example.org"));
+}
+
+// The Mount dialog offers the loaded keyfile's path only when that file may hold a trailer: a
+// plain photo is never offered, so its own bytes are not read as a sealed keyfile by mistake.
+TEST_F(SealMountTest, MountOffersOnlyAFileThatMayHoldATrailer) {
+    LoadKeyfile();
+    CDlgMount* mount = OpenMount();
+    ASSERT_NE(mount, nullptr);
+    EXPECT_EQ(In(mount, "editFileName")->text(), "");
+    Press(mount, "buttonCancel");
+    Seal(QStringLiteral("correct horse"));
+    shell_.messages.clear();
+    Browse(QPath(host_));  // the host, 80 kB, loaded as a plain keyfile
+    mount = OpenMount();
+    EXPECT_EQ(In(mount, "editFileName")->text(), QPath(host_));
+    Press(mount, "buttonCancel");
+}
+
+// A mistyped file name keeps the dialog with both fields and the focus on the file name, and the
+// message names the file.
+TEST_F(SealMountTest, AMistypedMountFileKeepsTheDialog) {
+    LoadKeyfile();
+    const QString missing = QPath(dir_.path() / "holidya.jpg");
+    CDlgMount* mount = OpenMount();
+    ASSERT_NE(mount, nullptr);
+    Fill(mount, "editFileName", missing);
+    Fill(mount, "editPassword", QStringLiteral("correct horse"));
+    Press(mount, "buttonOk");
+    ASSERT_EQ(shell_.messages.size(), 1u);
+    EXPECT_EQ(shell_.messages[0].text, "The file does not exist.");
+    EXPECT_TRUE(shell_.messages[0].detail.contains(missing))
+        << shell_.messages[0].detail.toStdString();
+    EXPECT_TRUE(mount->isVisible());
+    EXPECT_EQ(In(mount, "editFileName")->text(), missing);
+    EXPECT_EQ(In(mount, "editPassword")->text(), "correct horse");
+    EXPECT_EQ(QApplication::focusWidget(), In(mount, "editFileName"));
+    EXPECT_EQ(In(mount, "editFileName")->selectedText(), missing);
+    Press(mount, "buttonCancel");
 }
 
 // The fingerprint after a mount is the sealed keyfile's with the right password and another with a
@@ -143,7 +197,9 @@ TEST_F(SealMountTest, MountShowsTheMountedPoolsMarks) {
     EXPECT_EQ(fingerprint->toolTip(), plain);
     EXPECT_FALSE(warning->isVisible());
     // A wrong password finds no trailer, and the whole file is read as a standalone sealed
-    // keyfile: the pool is built, and the mark beside the fingerprint says what that means.
+    // keyfile once the user agrees: the pool is built, and the mark beside the fingerprint says
+    // what that means.
+    shell_.yesNoAnswers.push_back(true);
     Mount(QPath(host_), QStringLiteral("wrong horse"));
     EXPECT_TRUE(fingerprint->isVisible());
     EXPECT_NE(fingerprint->toolTip(), plain);
@@ -275,7 +331,8 @@ TEST_F(SealMountTest, ReopeningShowsTheKeyfilePathAndTheStoredFields) {
     EXPECT_EQ(In(encrypt, "editRetype")->text(), "abcdeg");
     Press(encrypt, "buttonCancel");
     EXPECT_EQ(OpenMount(), mount);
-    EXPECT_EQ(In(mount, "editFileName")->text(), QPath(small));
+    // The keyfile holds no trailer, so it is not offered for a mount.
+    EXPECT_EQ(In(mount, "editFileName")->text(), "");
     EXPECT_EQ(In(mount, "editPassword")->text(), "abcde");
     Press(mount, "buttonCancel");
 }
@@ -284,7 +341,7 @@ TEST_F(SealMountTest, ReopeningShowsTheKeyfilePathAndTheStoredFields) {
 // password derived again from the pool that was ready before, or the prompt without one.
 TEST_F(SealMountTest, RefusedMountDerivesFromTheEarlierPoolOrPrompts) {
     const QString missing = QPath(dir_.path() / "missing.bin");
-    Mount(missing, QStringLiteral("123456"));
+    Mount(missing, QStringLiteral("123456"), false);
     ASSERT_EQ(shell_.messages.size(), 1u);
     EXPECT_EQ(shell_.messages[0].text, "The file does not exist.");
     EXPECT_EQ(shell_.messages[0].caption, "Error");
@@ -294,8 +351,9 @@ TEST_F(SealMountTest, RefusedMountDerivesFromTheEarlierPoolOrPrompts) {
     EXPECT_FALSE(dialog_->PoolReady());
 
     LoadKeyfile();
-    Retype("editResult", "scribbled over");         // never read; the next derivation replaces it
-    Mount(QPath(host_), QStringLiteral("123456"));  // the host alone is too small to be a keyfile
+    Retype("editResult", "scribbled over");  // never read; the next derivation replaces it
+    // The host alone is too small to be a keyfile.
+    Mount(QPath(host_), QStringLiteral("123456"), false);
     ASSERT_EQ(shell_.messages.size(), 2u);
     EXPECT_EQ(shell_.messages[1].text, "The File size is too small.");
     EXPECT_EQ(shell_.messages[1].owner, dialog_->findChild<CDlgMount*>());
@@ -339,6 +397,9 @@ TEST_F(SealMountTest, MainWindowIsDisabledWhileADialogIsShown) {
             if (In(shown, path) != nullptr) Fill(shown, path, "missing.bin");
         }
         Press(shown, c.close);
+        // A refused mount keeps its dialog for another try; Cancel then closes it.
+        if (shown->isVisible() && std::string_view(c.close) == "buttonOk")
+            Press(shown, "buttonCancel");
         EXPECT_FALSE(shown->isVisible());
         EXPECT_TRUE(dialog_->isEnabled());
         EXPECT_TRUE(
