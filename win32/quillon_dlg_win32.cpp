@@ -16,6 +16,7 @@
 #include "file_pickers_win32.h"
 #include "file_result.h"
 #include "file_wait_box_win32.h"
+#include "form_marks.h"
 #include "input_limits.h"
 #include "keyfile.h"
 #include "keyfile_workflow.h"
@@ -456,20 +457,13 @@ void CQuillonDlg::DeriveOrPrompt() {
 }
 
 void CQuillonDlg::ShowMarks() {
-    const auto unlessHidden = [this](FormField field, FieldMark mark) {
-        return UnlessHidden(std::move(mark), m_bHide != 0 && MarksHiddenWithField(field));
-    };
-    m_marksKeyfile->Show({unlessHidden(FormField::Keyfile, m_keyfileWarning),
-                          unlessHidden(FormField::Keyfile, m_keyfileFingerprint)});
-    m_marksMasterPassword->Show(
-        {unlessHidden(FormField::MasterPassword,
-                      AnsiWarningMark(m_strMasterPassword.view(), AnsiTextKind::Secret)),
-         unlessHidden(FormField::MasterPassword,
-                      MasterFingerprintMark(m_pool, m_strMasterPassword.view()))});
-    m_marksSiteName->Show({unlessHidden(
-        FormField::SiteName, AnsiWarningMark(m_strSiteName.view(), AnsiTextKind::Shown))});
-    m_marksUsername->Show({unlessHidden(
-        FormField::Username, AnsiWarningMark(m_strUsername.view(), AnsiTextKind::Shown))});
+    const FormMarks marks =
+        MarksOfForm({m_pool, m_keyfileWarning, m_keyfileFingerprint, m_strMasterPassword.view(),
+                     m_strSiteName.view(), m_strUsername.view(), m_bHide != 0});
+    m_marksKeyfile->Show(marks.keyfile);
+    m_marksMasterPassword->Show(marks.masterPassword);
+    m_marksSiteName->Show(marks.siteName);
+    m_marksUsername->Show(marks.username);
 }
 
 void CQuillonDlg::AssessPool(const std::vector<KeyfileWarning>& warnings) {
