@@ -16,11 +16,17 @@ const std::filesystem::path& AboutPath(const CryptResult& result,
 
 }  // namespace
 
+SealPasswordStatus CheckRequestPassword(bool sealing, std::u16string_view password,
+                                        std::optional<std::u16string_view> retype) {
+    if (!sealing) return CheckSealPassword(password);
+    return retype ? CheckSealPassword(password, *retype) : CheckNewSealPassword(password);
+}
+
 CryptRequestCheck CheckSealRequest(std::u16string_view password,
                                    std::optional<std::u16string_view> retype,
                                    std::u16string_view keyfile) {
     CryptRequestCheck check;
-    check.password = retype ? CheckSealPassword(password, *retype) : CheckNewSealPassword(password);
+    check.password = CheckRequestPassword(true, password, retype);
     if (check.Ready()) check.noInputFile = keyfile.empty();
     return check;
 }
@@ -28,7 +34,7 @@ CryptRequestCheck CheckSealRequest(std::u16string_view password,
 CryptRequestCheck CheckMountRequest(std::u16string_view password, std::u16string_view source) {
     CryptRequestCheck check;
     check.noInputFile = source.empty();
-    if (check.Ready()) check.password = CheckSealPassword(password);
+    if (check.Ready()) check.password = CheckRequestPassword(false, password);
     return check;
 }
 

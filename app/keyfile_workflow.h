@@ -80,6 +80,12 @@ struct CryptRequestCheck {
     bool Ready() const { return password == SealPasswordStatus::Accepted && !noInputFile; }
 };
 
+// The password alone, for a seal (`sealing`; typed twice when `retype` is given, else given once,
+// from a pipe: the code-page rule holds either way) or a mount (the length rule only, so that
+// files sealed before that rule keep opening).
+SealPasswordStatus CheckRequestPassword(bool sealing, std::u16string_view password,
+                                        std::optional<std::u16string_view> retype = {});
+
 // A seal, before the host is asked for: the password typed twice (`retype`; nothing when it was
 // given once, from a pipe), then an empty keyfile path.
 CryptRequestCheck CheckSealRequest(std::u16string_view password,

@@ -201,8 +201,7 @@ int ReadSealPassword(CliStreams& io, bool sealing, const std::string& file,
     typed.Wipe();
     // A new seal refuses a password the code page would change, even from a pipe; a mount takes
     // any, so that files sealed before that rule keep opening.
-    SealPasswordStatus checked =
-        sealing ? CheckNewSealPassword(password.view()) : CheckSealPassword(password.view());
+    SealPasswordStatus checked = CheckRequestPassword(sealing, password.view());
     if (sealing && io.secrets.IsTerminal()) {
         SecretString again;
         const SecretRead read = io.secrets.Read("Retype " + about, again);
@@ -210,8 +209,9 @@ int ReadSealPassword(CliStreams& io, bool sealing, const std::string& file,
             return ReportSecret(io, read, "retyped password");
         const SecretU16String retype = KeepSecret(Utf8ToUtf16(again.view()));
         // Without a second line there is nothing to match, whatever the first was.
-        checked = read == SecretRead::Read ? CheckSealPassword(password.view(), retype.view())
-                                           : SealPasswordStatus::Mismatch;
+        checked = read == SecretRead::Read
+                      ? CheckRequestPassword(true, password.view(), retype.view())
+                      : SealPasswordStatus::Mismatch;
     }
     if (checked != SealPasswordStatus::Accepted) return Fail(io, SealPasswordMessage(checked));
     return kExitDone;
@@ -408,7 +408,7 @@ int BuildPool(const ParsedOptions& options, Pool& pool, CliStreams& io) {
 // The end of every command that printed: output that could not be written is an error.
 int FinishOutput(CliStreams& io) {
     io.out.flush();
-    if (!io.out) return Fail(io, OutputFailureMessage(0));
+    if (!io.out) return Fail(io, OutputFailureMessage(io.outError ? io.outError() : 0));
     return kExitDone;
 }
 

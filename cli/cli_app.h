@@ -1,6 +1,7 @@
 // tessaro-cli as a function over its arguments and streams, so tests run it in-process.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct CliStreams {
     SecretSource& secrets;
     // Whether `err` is a terminal: derive then shows the fingerprints there too.
     bool errIsTerminal = false;
+    // Why writing `out` failed, as the system said it (an errno value); 0 when it did not say.
+    std::function<int()> outError = nullptr;
 };
 
 inline constexpr int kExitDone = 0;

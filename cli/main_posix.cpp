@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
         FdOutputBuffer outBuffer(STDOUT_FILENO);
         std::ostream out(&outBuffer);
         const std::unique_ptr<tessaro::SecretSource> secrets = tessaro::StandardInputSecrets();
-        status = tessaro::RunCli(args, {out, std::cerr, *secrets, ::isatty(STDERR_FILENO) == 1});
+        status = tessaro::RunCli(args, {out, std::cerr, *secrets, ::isatty(STDERR_FILENO) == 1,
+                                        [&] { return outBuffer.error(); }});
         if (status != tessaro::kExitError && outBuffer.error() != 0) {
             std::cerr << "tessaro-cli: " << tessaro::OutputFailureMessage(outBuffer.error())
                       << '\n';

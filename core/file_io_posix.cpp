@@ -90,6 +90,16 @@ int OpenForAppend(const std::filesystem::path& path, bool& created,
             created = true;
             return fd;
         }
+        if (errno == EEXIST) {
+            // A symbolic link to nothing: the exclusive create never follows it (someone could
+            // point it anywhere), so the append cannot make its file; say that the file it names
+            // does not exist rather than that one exists.
+            struct stat link {};
+            struct stat target {};
+            if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
+                ::stat(path.c_str(), &target) != 0 && errno == ENOENT)
+                break;
+        }
         if (errno != EEXIST && errno != EINTR) break;  // else someone made it meanwhile: open it
     }
     failure = {AppendResult::OpenFailed, FileRole::Host, errno};

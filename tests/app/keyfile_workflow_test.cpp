@@ -197,6 +197,14 @@ TEST(CryptRequestCheck, SealChecksThePasswordFirstAndMountThePathFirst) {
         {CheckMountRequest(u"\u043f\u0430\u0440\u043e\u043b\u044c", u"file"),
          SealPasswordStatus::Accepted, false},
     };
+    // tessaro-cli asks the password rule alone, as it reads the password once or twice.
+    EXPECT_EQ(CheckRequestPassword(true, u"\u043f\u0430\u0440\u043e\u043b\u044c"),
+              SealPasswordStatus::NotInCodePage);
+    EXPECT_EQ(CheckRequestPassword(false, u"\u043f\u0430\u0440\u043e\u043b\u044c"),
+              SealPasswordStatus::Accepted);
+    EXPECT_EQ(CheckRequestPassword(true, u"correct horse", u"correct horsE"),
+              SealPasswordStatus::Mismatch);
+    EXPECT_EQ(CheckRequestPassword(false, u"short"), SealPasswordStatus::TooShort);
     for (const auto& c : cases) {
         EXPECT_EQ(c.check.password, c.password);
         EXPECT_EQ(c.check.noInputFile, c.noInputFile);

@@ -91,6 +91,8 @@ TEST_F(CliBinaryTest, InputAndOutputFaults) {
     ProgramRun closedOut = derive({});
     closedOut.closeOutput = true;
     const std::string seal[] = {"seal", "--keyfile", keyfile_, "--host"};
+    const std::filesystem::path dangling = dir_.path() / "dangling";
+    std::filesystem::create_symlink(dir_.path() / "nowhere", dangling);
     std::vector<Case> cases = {
         {"six NULs as seal password",
          withInput(Cli({seal[0], seal[1], seal[2], seal[3], host_}), std::string(6, '\0') + "\n"),
@@ -101,10 +103,11 @@ TEST_F(CliBinaryTest, InputAndOutputFaults) {
         {"master: endless line", withInputFile(derive({"--master"}), "/dev/zero"), 1,
          "tessaro-cli: the master password line is longer than 4096 bytes"},
         {"output to a full device", withOutput(derive({}), "/dev/full"), 1,
-         "tessaro-cli: the output could not be written"},
+         "tessaro-cli: the output could not be written (No space left on device)\n"},
         {"tables to a full device", withOutput(Cli({"tabula", "--keyfile", keyfile_}), "/dev/full"),
-         1, "tessaro-cli: the output could not be written"},
-        {"closed output", closedOut, 1, "tessaro-cli: the output could not be written"},
+         1, "tessaro-cli: the output could not be written (No space left on device)\n"},
+        {"closed output", closedOut, 1,
+         "tessaro-cli: the output could not be written (Bad file descriptor)\n"},
         {"site of 129", Cli({"derive", "--keyfile", keyfile_, "--site", std::string(129, 's')}), 2,
          "tessaro-cli: derive: --site: Enter no more than 128 characters."},
         {"unknown subcommand", Cli({"drive"}), 2, "tessaro-cli: unknown subcommand 'drive'"},
@@ -121,6 +124,11 @@ TEST_F(CliBinaryTest, InputAndOutputFaults) {
         {"/dev/null as host",
          withInput(Cli({seal[0], seal[1], seal[2], seal[3], "/dev/null"}), "secret-1\n"), 1,
          "tessaro-cli: host file '/dev/null': The destination is not a regular file"},
+        {"link to nothing as host",
+         withInput(Cli({seal[0], seal[1], seal[2], seal[3], dangling.string()}), "secret-1\n"), 1,
+         "tessaro-cli: host file '" + dangling.string() +
+             "': The destination file could not be opened for writing. (No such file or "
+             "directory)\n"},
         {"/dev/full as host",
          withInput(Cli({seal[0], seal[1], seal[2], seal[3], "/dev/full"}), "secret-1\n"), 1,
          "tessaro-cli: host file '/dev/full': The destination is not a regular file"},
