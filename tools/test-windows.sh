@@ -9,10 +9,22 @@
 #     (tests/packaging/windows_package_test.sh).
 #   tools/test-windows.sh [LINUX_BUILD_DIR]
 # LINUX_BUILD_DIR (default build/) holds the Linux tessaro-cli the Windows one is held to. Any
-# failure fails the run. docs/WINDOWS.md says what only a real Windows machine can check.
+# failure fails the run. TESSARO_TEST_FULL_DIR names a folder on a small, nearly full volume for
+# the tests of a seal that runs out of space (made here when run as root). docs/WINDOWS.md says what only a real Windows machine can check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 linux=${1:-build}
+# A full disk, for the tests of a seal that runs out of space: a small file system of this run's
+# own, mounted in a mount namespace (as root, where that is allowed) around the whole Wine session,
+# whose server opens the files. Elsewhere those tests skip.
+if [ -z "${TESSARO_TEST_FULL_DIR:-}" ] && [ "$(id -u)" -eq 0 ] &&
+  unshare -m --propagation private true 2>/dev/null; then
+  full=$(mktemp -d /tmp/tessaro-full-XXXXXX)
+  trap 'rmdir "$full"' EXIT
+  unshare -m --propagation private bash -c 'mount -t tmpfs -o size=1m tessaro-full "$1" &&
+    TESSARO_TEST_FULL_DIR="Z:${1//\//\\}" exec bash "$2" "${@:3}"' _ "$full" "$0" "$@"
+  exit $?
+fi
 if [ -z "${TESSARO_WINE_SESSION:-}" ]; then
   exec bash tools/wine-session.sh bash "$0" "$@"
 fi

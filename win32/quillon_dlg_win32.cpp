@@ -147,6 +147,14 @@ bool CQuillonDlg::PreTranslateMessage(MSG& msg) {
                 SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
                 return true;
             }
+            // Enter in the keyfile field loads the path typed or pasted there.
+            if (key == DialogKey::Enter && msg.hwnd == GetDlgItem(m_hWnd, kIdKeyfile)) {
+                const std::wstring typed = FieldText(kIdKeyfile);
+                if (!typed.empty() && typed != kMask && typed != m_strKeyfilePath) {
+                    ChooseKeyfile(typed);
+                }
+                return true;
+            }
             if (m_keyRules.KeyDown(key)) return true;
             if (key == DialogKey::SelectAll) {
                 selectAll(true);
@@ -384,15 +392,25 @@ void CQuillonDlg::Push() {
     m_pushing = false;
 }
 
+// The field always names what the pool holds: a refused file puts the loaded one back.
 void CQuillonDlg::ChooseKeyfile(const std::wstring& path) {
     if (!Pull()) return;
+    const std::wstring loaded = m_pool.ready ? m_strLoadedPath : std::wstring();
     m_strKeyfilePath = path;
     m_strKeyfileText = m_bHide ? kMask : path;
     Push();
-    LoadKeyfile();
+    if (LoadKeyfile()) {
+        m_strLoadedPath = path;
+        return;
+    }
+    m_strKeyfilePath = loaded;
+    m_strKeyfileText = m_bHide                    ? kMask
+                       : m_strKeyfilePath.empty() ? Text(WindowText::KeyfileStart)
+                                                  : m_strKeyfilePath;
+    Push();
 }
 
-void CQuillonDlg::LoadKeyfile() {
+bool CQuillonDlg::LoadKeyfile() {
     const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     bool cancelled = false;
     const KeyfileResult loaded = RunWaitingForFiles(m_hWnd, cancelled, [&] {
@@ -400,15 +418,16 @@ void CQuillonDlg::LoadKeyfile() {
     });
     SetCursor(previous);
     // A wait the user gave up shows nothing: nothing was changed, as they asked.
-    if (cancelled) return;
+    if (cancelled) return false;
     if (loaded != KeyfileStatus::Loaded) {
         ShowError(KeyfileStatusMessage(loaded.status), SystemReason(loaded.error) +
                                                            (loaded.error != 0 ? "\n" : "") +
                                                            KeyfileSizeDetail(loaded));
-        return;
+        return false;
     }
     AssessPool({PoolLoad::Keyfile, PathFromWide(m_strKeyfilePath)}, {});
     DeriveOrPrompt();
+    return true;
 }
 
 void CQuillonDlg::GeneratePassword() {
@@ -501,6 +520,12 @@ bool CQuillonDlg::Mount(HWND dialog, const SecretU16String& password, const std:
     if (!CryptSucceeded(mounted)) return false;
     m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
     m_keyfileWarning = KeyfileWarningMark(warnings);
+    // The keyfile field names what the pool holds now: the mounted file.
+    m_strKeyfilePath = file;
+    m_strLoadedPath = file;
+    if (!Pull()) return true;
+    m_strKeyfileText = m_bHide ? kMask : file;
+    Push();
     DeriveOrPrompt();
     return true;
 }

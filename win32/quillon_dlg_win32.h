@@ -55,7 +55,8 @@ private:
     bool Pull();
     void Push();
     void ChooseKeyfile(const std::wstring& path);
-    void LoadKeyfile();
+    // Loads m_strKeyfilePath into the pool; false (said in a box) when it was refused.
+    bool LoadKeyfile();
     void GeneratePassword();
     void OnInputChanged(FormInput input);
     void DeriveOrPrompt();
@@ -94,6 +95,7 @@ private:
     std::wstring m_strResultText;
     std::wstring m_strKeyfileText;
     std::wstring m_strKeyfilePath;
+    std::wstring m_strLoadedPath;  // what the pool was built from
     int m_bSymbols = 1;
     int m_bHide = 0;
     int m_length = kMinPasswordLength + kStartLengthIndex;

@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cwctype>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <string>
@@ -192,6 +194,44 @@ TEST(WindowsFileIdentity, HardLinkIsTheSameFileACopyIsNot) {
     ASSERT_TRUE(a.IsOpen() && link.IsOpen() && copy.IsOpen());
     EXPECT_EQ(a.Id(), link.Id());
     EXPECT_NE(a.Id(), copy.Id());
+}
+
+// An append that runs out of space part-way: the file is cut back to its own bytes, a file the
+// append made is removed, and the reason is the system's "disk full". On a small volume of the
+// run's own (tools/test-windows.sh mounts one under Wine as root; on Windows, a small drive).
+TEST(WindowsFileFull, AppendThatRunsOutOfSpaceCutsBack) {
+    const char* full = std::getenv("TESSARO_TEST_FULL_DIR");
+    if (full == nullptr || *full == '\0') {
+        GTEST_SKIP() << "no small volume: TESSARO_TEST_FULL_DIR names a folder on one";
+    }
+    const std::filesystem::path dir =
+        std::filesystem::path(full) / ("run-" + std::to_string(::GetCurrentProcessId()));
+    std::filesystem::create_directories(dir);
+    ULARGE_INTEGER space{};
+    ASSERT_TRUE(::GetDiskFreeSpaceExW(dir.c_str(), &space, nullptr, nullptr));
+    const std::vector<std::uint8_t> tooMuch(static_cast<std::size_t>(space.QuadPart) + (1 << 20),
+                                            0x77);
+    const std::vector<std::uint8_t> own = PatternBytes(50'000, 8);
+    {
+        std::ofstream(dir / "host", std::ios::binary)
+            .write(reinterpret_cast<const char*>(own.data()),
+                   static_cast<std::streamsize>(own.size()));
+    }
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing ? "onto a file" : "onto a new file");
+        const auto path = dir / (existing ? "host" : "new");
+        const auto result = AppendToFile(path, tooMuch);
+        EXPECT_EQ(result.status,
+                  existing ? AppendResult::WriteFailed : AppendResult::WriteFailedRemoved);
+        EXPECT_TRUE(result.error == ERROR_DISK_FULL || result.error == ERROR_HANDLE_DISK_FULL)
+            << result.error;
+        if (existing) {
+            EXPECT_EQ(test::ReadAll(path), own);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // Windows' own files are public keyfiles by any spelling of their path: another case, either
