@@ -412,20 +412,12 @@ void CQuillonDlg::ChooseKeyfile(const std::wstring& path) {
 
 bool CQuillonDlg::LoadKeyfile() {
     const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    bool cancelled = false;
-    const KeyfileResult loaded = RunWaitingForFiles(m_hWnd, cancelled, [&] {
-        return tessaro::LoadKeyfile(PathFromWide(m_strKeyfilePath), m_pool);
-    });
+    std::vector<KeyfileWarning> warnings;
+    WindowLoadSteps steps(m_hWnd, warnings);
+    const KeyfileResult loaded = LoadWithWarnings(steps, PathFromWide(m_strKeyfilePath), m_pool);
     SetCursor(previous);
-    // A wait the user gave up shows nothing: nothing was changed, as they asked.
-    if (cancelled) return false;
-    if (loaded != KeyfileStatus::Loaded) {
-        ShowError(KeyfileStatusMessage(loaded.status), SystemReason(loaded.error) +
-                                                           (loaded.error != 0 ? "\n" : "") +
-                                                           KeyfileSizeDetail(loaded));
-        return false;
-    }
-    AssessPool({PoolLoad::Keyfile, PathFromWide(m_strKeyfilePath)}, {});
+    if (loaded != KeyfileStatus::Loaded) return false;
+    AssessPool(warnings);
     DeriveOrPrompt();
     return true;
 }
@@ -480,12 +472,9 @@ void CQuillonDlg::ShowMarks() {
         FormField::Username, AnsiWarningMark(m_strUsername.view(), AnsiTextKind::Shown))});
 }
 
-void CQuillonDlg::AssessPool(const PoolOrigin& origin,
-                             const std::vector<KeyfileWarning>& warnings) {
+void CQuillonDlg::AssessPool(const std::vector<KeyfileWarning>& warnings) {
     m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
-    m_keyfileWarning = KeyfileWarningMark(warnings.empty() && origin.load == PoolLoad::Keyfile
-                                              ? KeyfileWarnings(m_pool, origin)
-                                              : warnings);
+    m_keyfileWarning = KeyfileWarningMark(warnings);
 }
 
 void CQuillonDlg::ShowResult(const std::wstring& text) {
@@ -518,8 +507,7 @@ bool CQuillonDlg::Mount(HWND dialog, const SecretU16String& password, const std:
     const CryptResult mounted =
         MountWithWarnings(steps, password.view(), PathFromWide(file), m_pool);
     if (!CryptSucceeded(mounted)) return false;
-    m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
-    m_keyfileWarning = KeyfileWarningMark(warnings);
+    AssessPool(warnings);
     // The keyfile field names what the pool holds now: the mounted file.
     m_strKeyfilePath = file;
     m_strLoadedPath = file;
