@@ -35,6 +35,11 @@ DialogKeyFilter::~DialogKeyFilter() {
     qApp->removeEventFilter(this);
 }
 
+void DialogKeyFilter::SetEnterAction(QLineEdit* field, std::function<void()> action) {
+    enterField_ = field;
+    enterAction_ = std::move(action);
+}
+
 bool DialogKeyFilter::InWindow(QObject* object) const {
     if (!object->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(object);
@@ -80,6 +85,11 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             if (auto* button = qobject_cast<QPushButton*>(watched);
                 button != nullptr && rules_.EnterPressesFocusedButton()) {
                 button->animateClick();  // as Space does; never the default button instead
+                return true;
+            }
+            if (watched == enterField_.data() && enterAction_ &&
+                rules_.EnterPressesFocusedButton()) {
+                enterAction_();
                 return true;
             }
             if (rules_.Holding()) return true;

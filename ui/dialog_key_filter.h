@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 #include "dialog_key_rules.h"
 
@@ -21,6 +22,9 @@ class DialogKeyFilter : public QObject {
 public:
     // Watches `window` and every widget inside it (not the separate windows it opens).
     explicit DialogKeyFilter(QWidget& window);
+
+    // Enter in `field` runs `action` instead of being dropped.
+    void SetEnterAction(QLineEdit* field, std::function<void()> action);
     ~DialogKeyFilter() override;
 
 protected:
@@ -33,6 +37,8 @@ private:
 
     QWidget& window_;
     DialogKeyRules rules_;
+    QPointer<QLineEdit> enterField_;
+    std::function<void()> enterAction_;
 };
 
 }  // namespace tessaro

@@ -65,7 +65,8 @@ CQuillonDlg::CQuillonDlg(Shell& shell, QWidget* parent)
     m_masterPasswordSecret = new SecretField(*m_editMasterPassword);
     BindFields();
     ConnectHandlers();
-    new DialogKeyFilter(*this);  // owned by this window
+    auto* keys = new DialogKeyFilter(*this);  // owned by this window
+    keys->SetEnterAction(m_editKeyfile, [this] { OnKeyfileFieldEnter(); });
     m_clipboardExpiry = new ClipboardExpiry(this);
     connect(m_clipboardExpiry, &ClipboardExpiry::SecondsLeftChanged, this,
             [this](int seconds) { m_marksResult->Show({ClipboardMark(seconds)}); });
@@ -233,13 +234,32 @@ void CQuillonDlg::ChooseKeyfile(const QString& path) {
     LoadKeyfile();
 }
 
-// A refused file leaves the pool as it was: the earlier keyfile's tables, or none.
+// A refused file leaves the pool as it was: the earlier keyfile's tables, or none; the field
+// names that pool's file again.
 void CQuillonDlg::LoadKeyfile() {
     std::vector<KeyfileWarning> warnings;
-    if (RunLoad(m_shell, *this, m_strKeyfilePath, m_pool, warnings) != KeyfileStatus::Loaded)
-        return;
+    const bool loaded =
+        RunLoad(m_shell, *this, m_strKeyfilePath, m_pool, warnings) == KeyfileStatus::Loaded;
+    if (loaded) m_strPoolPath = m_strKeyfilePath;
+    ShowPoolPath();
+    if (!loaded) return;
     ShowPoolMarks(warnings);
     OnEnChangeSiteName();
+}
+
+void CQuillonDlg::ShowPoolPath() {
+    m_strKeyfileText = m_strPoolPath.isEmpty()
+                           ? Words(TextId::KeyfilePlaceholder)
+                           : Shown(ShownKeyfile(m_bHide != 0, U16View(m_strPoolPath)));
+    Push();
+}
+
+// Enter in the keyfile field loads the path typed or pasted there; the mask or the prompt it
+// shows itself is no path.
+void CQuillonDlg::OnKeyfileFieldEnter() {
+    const QString typed = m_editKeyfile->text();
+    if (typed.isEmpty() || typed == m_strKeyfileText) return;
+    ChooseKeyfile(typed);
 }
 
 void CQuillonDlg::OnBnClickedBrowse() {
@@ -271,7 +291,7 @@ void CQuillonDlg::OpenKeyfile(const QString& path) {
 void CQuillonDlg::OnBnClickedHide() {
     if (!Pull()) return;
     ShowPassword();
-    m_strKeyfileText = Shown(ShownKeyfile(m_bHide != 0, U16View(m_strKeyfilePath)));
+    m_strKeyfileText = Shown(ShownKeyfile(m_bHide != 0, U16View(m_strPoolPath)));
     Push();
     ShowMarks();
 }
@@ -291,8 +311,8 @@ void CQuillonDlg::OnBnClickedMount() {
     if (m_pDlgMount == nullptr) m_pDlgMount = new CDlgMount(*this, m_shell, this);
     // A plain keyfile that holds no trailer is never offered: a seal password typed for it
     // would read the photo itself as a sealed keyfile.
-    const bool offered = !m_strKeyfilePath.isEmpty() && MayHoldTrailer(ToFsPath(m_strKeyfilePath));
-    m_pDlgMount->SetPath(offered ? m_strKeyfilePath : QString());
+    const bool offered = !m_strPoolPath.isEmpty() && MayHoldTrailer(ToFsPath(m_strPoolPath));
+    m_pDlgMount->SetPath(offered ? m_strPoolPath : QString());
     m_pDlgMount->Push();
     m_pDlgMount->ShowOverOwner();
 }
@@ -302,7 +322,11 @@ void CQuillonDlg::OnBnClickedMount() {
 CryptResult CQuillonDlg::Mount(QWidget& dialog, const QString& password, const QString& source) {
     std::vector<KeyfileWarning> warnings;
     const CryptResult mounted = RunMount(m_shell, dialog, password, source, m_pool, &warnings);
-    if (CryptSucceeded(mounted)) ShowPoolMarks(warnings);
+    if (CryptSucceeded(mounted)) {
+        ShowPoolMarks(warnings);
+        m_strPoolPath = source;  // the field names what the pool holds: the mounted file
+        ShowPoolPath();
+    }
     DeriveOrPrompt();
     return mounted;
 }

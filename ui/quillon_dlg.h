@@ -78,6 +78,9 @@ private:
     // Keyfile choice, by drop or by Browse: show the path (or the mask), then load it.
     void ChooseKeyfile(const QString& path);
     void LoadKeyfile();
+    // The keyfile field names the file the pool was built from (or asks for one).
+    void ShowPoolPath();
+    void OnKeyfileFieldEnter();
     void GeneratePassword();
     // `password` marks the spaces of what is shown.
     void ShowResult(std::u16string_view text, bool password = false);
@@ -126,6 +129,7 @@ private:
     SecretU16String m_strPassword;    // constructor
     QString m_strKeyfileText;
     QString m_strKeyfilePath;  // the last chosen keyfile, what the loader reads
+    QString m_strPoolPath;     // the file the pool was built from: loaded or mounted
     SecretU16String m_strMasterPassword;
     int m_bSymbols = 1;
     int m_bHide = 0;

@@ -33,7 +33,9 @@ DWORD ControlStyle(ControlKind kind) {
         case ControlKind::PasswordEdit:
             return kField | ES_PASSWORD;
         case ControlKind::ColorEdit:
-            return kField;
+            // The password is shown, selected and copied, never typed into: Copy takes the
+            // derived password, so an edit there would only mislead.
+            return kField | ES_READONLY;
         case ControlKind::DropList:
             return kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP;
         case ControlKind::CheckBox:

@@ -147,6 +147,14 @@ bool CQuillonDlg::PreTranslateMessage(MSG& msg) {
                 SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
                 return true;
             }
+            // Enter in the keyfile field loads the path typed or pasted there.
+            if (key == DialogKey::Enter && msg.hwnd == GetDlgItem(m_hWnd, kIdKeyfile)) {
+                const std::wstring typed = FieldText(kIdKeyfile);
+                if (!typed.empty() && typed != kMask && typed != m_strKeyfilePath) {
+                    ChooseKeyfile(typed);
+                }
+                return true;
+            }
             if (m_keyRules.KeyDown(key)) return true;
             if (key == DialogKey::SelectAll) {
                 selectAll(true);
@@ -384,31 +392,34 @@ void CQuillonDlg::Push() {
     m_pushing = false;
 }
 
+// The field always names what the pool holds: a refused file puts the loaded one back.
 void CQuillonDlg::ChooseKeyfile(const std::wstring& path) {
     if (!Pull()) return;
+    const std::wstring loaded = m_pool.ready ? m_strLoadedPath : std::wstring();
     m_strKeyfilePath = path;
     m_strKeyfileText = m_bHide ? kMask : path;
     Push();
-    LoadKeyfile();
-}
-
-void CQuillonDlg::LoadKeyfile() {
-    const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    bool cancelled = false;
-    const KeyfileResult loaded = RunWaitingForFiles(m_hWnd, cancelled, [&] {
-        return tessaro::LoadKeyfile(PathFromWide(m_strKeyfilePath), m_pool);
-    });
-    SetCursor(previous);
-    // A wait the user gave up shows nothing: nothing was changed, as they asked.
-    if (cancelled) return;
-    if (loaded != KeyfileStatus::Loaded) {
-        ShowError(KeyfileStatusMessage(loaded.status), SystemReason(loaded.error) +
-                                                           (loaded.error != 0 ? "\n" : "") +
-                                                           KeyfileSizeDetail(loaded));
+    if (LoadKeyfile()) {
+        m_strLoadedPath = path;
         return;
     }
-    AssessPool({PoolLoad::Keyfile, PathFromWide(m_strKeyfilePath)}, {});
+    m_strKeyfilePath = loaded;
+    m_strKeyfileText = m_bHide                    ? kMask
+                       : m_strKeyfilePath.empty() ? Text(WindowText::KeyfileStart)
+                                                  : m_strKeyfilePath;
+    Push();
+}
+
+bool CQuillonDlg::LoadKeyfile() {
+    const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    std::vector<KeyfileWarning> warnings;
+    WindowLoadSteps steps(m_hWnd, warnings);
+    const KeyfileResult loaded = LoadWithWarnings(steps, PathFromWide(m_strKeyfilePath), m_pool);
+    SetCursor(previous);
+    if (loaded != KeyfileStatus::Loaded) return false;
+    AssessPool(warnings);
     DeriveOrPrompt();
+    return true;
 }
 
 void CQuillonDlg::GeneratePassword() {
@@ -461,12 +472,9 @@ void CQuillonDlg::ShowMarks() {
         FormField::Username, AnsiWarningMark(m_strUsername.view(), AnsiTextKind::Shown))});
 }
 
-void CQuillonDlg::AssessPool(const PoolOrigin& origin,
-                             const std::vector<KeyfileWarning>& warnings) {
+void CQuillonDlg::AssessPool(const std::vector<KeyfileWarning>& warnings) {
     m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
-    m_keyfileWarning = KeyfileWarningMark(warnings.empty() && origin.load == PoolLoad::Keyfile
-                                              ? KeyfileWarnings(m_pool, origin)
-                                              : warnings);
+    m_keyfileWarning = KeyfileWarningMark(warnings);
 }
 
 void CQuillonDlg::ShowResult(const std::wstring& text) {
@@ -499,8 +507,13 @@ bool CQuillonDlg::Mount(HWND dialog, const SecretU16String& password, const std:
     const CryptResult mounted =
         MountWithWarnings(steps, password.view(), PathFromWide(file), m_pool);
     if (!CryptSucceeded(mounted)) return false;
-    m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
-    m_keyfileWarning = KeyfileWarningMark(warnings);
+    AssessPool(warnings);
+    // The keyfile field names what the pool holds now: the mounted file.
+    m_strKeyfilePath = file;
+    m_strLoadedPath = file;
+    if (!Pull()) return true;
+    m_strKeyfileText = m_bHide ? kMask : file;
+    Push();
     DeriveOrPrompt();
     return true;
 }

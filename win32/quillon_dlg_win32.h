@@ -55,13 +55,14 @@ private:
     bool Pull();
     void Push();
     void ChooseKeyfile(const std::wstring& path);
-    void LoadKeyfile();
+    // Loads m_strKeyfilePath into the pool; false (said in a box) when it was refused.
+    bool LoadKeyfile();
     void GeneratePassword();
     void OnInputChanged(FormInput input);
     void DeriveOrPrompt();
     void ShowMarks();
     // The pool's marks, worked out when the pool changes.
-    void AssessPool(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings);
+    void AssessPool(const std::vector<KeyfileWarning>& warnings);
     void ShowResult(const std::wstring& text);
 
     void OnBnClickedBrowse();
@@ -94,6 +95,7 @@ private:
     std::wstring m_strResultText;
     std::wstring m_strKeyfileText;
     std::wstring m_strKeyfilePath;
+    std::wstring m_strLoadedPath;  // what the pool was built from
     int m_bSymbols = 1;
     int m_bHide = 0;
     int m_length = kMinPasswordLength + kStartLengthIndex;

@@ -155,6 +155,30 @@ TEST_F(CliBinaryTest, InputAndOutputFaults) {
 
 // With core files allowed, a crash while the master password is awaited writes no core: the
 // program has made itself non-dumpable and set its own core limit to 0.
+// An implementation variable with a value it does not know is said, with the values that work,
+// and the command still works.
+TEST_F(CliBinaryTest, UnknownImplementationIsSaid) {
+    for (const char* variable : {"TESSARO_AES_IMPL", "TESSARO_SUMS_IMPL"}) {
+        ProgramRun run = Cli({"seal", "-k", keyfile_, "--host", host_});
+        run.input = "secret-1\n";
+        run.beforeExec = [variable] {
+            ::setenv(variable, "bogus", 1);
+            ::alarm(20);
+        };
+        const ProgramResult r = test::RunProgram(run);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        const std::string said = std::string(variable) +
+                                 ": warning: 'bogus' is not a known value; the values this "
+                                 "processor runs are ";
+        EXPECT_EQ(r.err.substr(0, said.size()), said) << r.err;
+        EXPECT_NE(
+            r.err.find(std::string_view(variable) == "TESSARO_AES_IMPL" ? "table, ct" : "portable"),
+            std::string::npos)
+            << r.err;
+        std::filesystem::remove(host_);
+    }
+}
+
 TEST_F(CliBinaryTest, NoCoreFileAndNoCoreLimit) {
     ProgramRun run = Cli({"derive", "--keyfile", keyfile_, "--site", "a", "--master"});
     run.coreLimit = RLIM_INFINITY;

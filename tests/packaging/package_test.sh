@@ -53,7 +53,11 @@ grep -q '^License: Expat' "$unpacked/usr/share/doc/tessaro-generator/copyright" 
 
 # lintian: no errors; its warnings and notes are shown.
 if command -v lintian >/dev/null; then
-  report=$(lintian --tag-display-limit 0 "$deb" 2>/dev/null || true)
+  # The default maintainer address is a reserved .invalid one on purpose (the project has no mail
+  # host, and names no one else's); a packager sets TESSARO_PACKAGE_CONTACT. lintian rightly calls
+  # that address bogus, and only that is let pass.
+  report=$(lintian --tag-display-limit 0 \
+    --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$deb" 2>/dev/null || true)
   [ -z "$report" ] || echo "$report"
   if grep -q '^E:' <<<"$report"; then fail "lintian reports errors"; fi
 else

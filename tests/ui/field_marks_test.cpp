@@ -468,7 +468,7 @@ TEST_F(FieldMarksTest, OpenKeyfileLoadsAsADropDoes) {
     EXPECT_EQ(shell_.messages[0].detail,
               "The file holds 1,000 bytes; a keyfile needs at least 51,200.");
     EXPECT_EQ(shell_.messages[0].caption, "Error");
-    EXPECT_EQ(Text("editKeyfile"), QPath(small));
+    EXPECT_EQ(Text("editKeyfile"), QPath(keyfile_));  // what the pool still holds
 }
 
 }  // namespace

@@ -150,7 +150,56 @@ TEST_F(DialogTest, TogglingHidingBeforeAnyKeyfileLeavesBothFieldsEmpty) {
     EXPECT_EQ(Text("editResult"), "");
 }
 
-TEST_F(DialogTest, RefusedKeyfileIsShownButTheEarlierPoolStays) {
+// The keyfile field always names the file the pool holds: after a load, a refused load (which
+// puts the loaded path back, or the prompt when nothing was loaded), a mount, and Enter in the
+// field, which loads the path typed there.
+TEST_F(DialogTest, TheKeyfileFieldNamesWhatThePoolHolds) {
+    const QString prompt =
+        QStringLiteral("Drag and drop the key file( any file larger than 50KB ) here.");
+    const auto other = dir_.Write("other.bin", PatternBytes(60'000, 8));
+    const auto small = dir_.Write("small.bin", PatternBytes(1'000, 4));
+    const QString typedOther = QPath(other), typedSmall = QPath(small);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString shown;
+        std::filesystem::path pool;  // the keyfile the password comes from; empty: none
+    };
+    const Step steps[] = {
+        {"refused before any load", [&] { Browse(typedSmall); }, prompt, {}},
+        {"loaded", [&] { LoadKeyfile(); }, QPath(keyfile_), keyfile_},
+        {"refused after a load", [&] { Browse(typedSmall); }, QPath(keyfile_), keyfile_},
+        {"Enter on a typed path",
+         [&] {
+             Retype("editKeyfile", typedOther);
+             QTest::keyClick(Edit("editKeyfile"), Qt::Key_Return);
+         },
+         typedOther, other},
+        {"Enter on a refused typed path",
+         [&] {
+             Retype("editKeyfile", typedSmall);
+             QTest::keyClick(Edit("editKeyfile"), Qt::Key_Return);
+         },
+         typedOther, other},
+        {"dropped", [&] { Drop(dialog_.get(), {QUrl::fromLocalFile(QPath(keyfile_))}); },
+         QPath(keyfile_), keyfile_},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        shell_.messages.clear();
+        step.act();
+        EXPECT_EQ(Text("editKeyfile"), step.shown);
+        if (step.pool.empty()) {
+            EXPECT_FALSE(dialog_->PoolReady());
+        } else {
+            EXPECT_EQ(Text("editResult"),
+                      QString::fromStdString(Expected(step.pool, QStringLiteral("Facebook"))));
+        }
+        EXPECT_TRUE(dialog_->isVisible());  // Enter in the field closes nothing
+    }
+}
+
+TEST_F(DialogTest, RefusedKeyfileIsSaidAndTheEarlierPoolStays) {
     const auto small = dir_.Write("small.bin", PatternBytes(51'199, 9));
     const auto missing = dir_.path() / "missing.bin";
     struct Case {
@@ -179,7 +228,7 @@ TEST_F(DialogTest, RefusedKeyfileIsShownButTheEarlierPoolStays) {
         EXPECT_EQ(shown.caption, "Error");
         EXPECT_EQ(shown.text, c.message);
         EXPECT_TRUE(cursorWasNormal);
-        EXPECT_EQ(Text("editKeyfile"), QPath(c.file));
+        EXPECT_EQ(Text("editKeyfile"), QPath(keyfile_));
         EXPECT_EQ(Text("editResult"), first);
         Retype("editSiteName", "example.org");
         EXPECT_EQ(Text("editResult"), ExpectedQ("example.org"));
@@ -236,6 +285,8 @@ TEST_F(DialogTest, DropOfOneFileLoadsItTwoFilesChangeNothing) {
 }
 
 TEST_F(DialogTest, DropsAreTakenAsACopyOrALinkNeverAMove) {
+    // The field names what is loaded, so both files must load.
+    dir_.Write("keyfile.bin.other", PatternBytes(60'000, 8));
     ExpectDropsTakenAsCopyOrLink(dialog_.get(), QPath(keyfile_),
                                  [&] { return Text("editKeyfile"); });
 }

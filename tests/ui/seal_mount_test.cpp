@@ -119,8 +119,8 @@ TEST_F(SealMountTest, SealedKeyfileMountsToTheSamePasswords) {
     EXPECT_EQ(Text("editResult"), plain);
     Retype("editSiteName", "example.org");
     EXPECT_EQ(Text("editResult"), ExpectedQ("example.org"));
-    // Mounting names no keyfile.
-    EXPECT_EQ(Text("editKeyfile"), "Drag and drop the key file( any file larger than 50KB ) here.");
+    // The field names what the pool holds: the mounted file.
+    EXPECT_EQ(Text("editKeyfile"), QPath(host_));
 
     const QString fingerprint = Find<QLabel>("markKeyfileFingerprint")->toolTip();
     Mount(QPath(host_), QStringLiteral("wrong horse"), false);

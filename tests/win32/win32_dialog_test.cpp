@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "catalogue.h"
 #include "derivation.h"
@@ -56,9 +58,46 @@ void PutClipboardText(const std::wstring& text) {
     CloseClipboard();
 }
 
+// Answers the next message box the program shows over `owner` with its default button, from
+// another thread (the box runs its own modal loop on the test's thread).
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(HWND owner, WPARAM button = IDOK)
+        : thread_([this, owner, button, ui = GetCurrentThreadId()] {
+              for (int k = 0; k < 500 && !done_; ++k) {
+                  HWND box = nullptr;
+                  while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
+                      if (box != owner && IsWindowVisible(box) &&
+                          GetWindowThreadProcessId(box, nullptr) == ui) {
+                          PostMessageW(box, WM_COMMAND, button, 0);
+                          answered_ = true;
+                          done_ = true;
+                          return;
+                      }
+                  }
+                  Sleep(10);
+              }
+          }) {}
+    ~BoxAnswerer() {
+        done_ = true;
+        thread_.join();
+    }
+    bool Answered() const { return answered_; }
+
+private:
+    std::atomic<bool> done_{false};
+    std::atomic<bool> answered_{false};
+    std::thread thread_;
+};
+
 class Win32Dialog : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The window of an earlier test ended the way the program ends (WM_QUIT), which would end
+        // this test's message boxes at once.
+        MSG pending;
+        while (PeekMessageW(&pending, nullptr, 0, 0, PM_REMOVE)) {
+        }
         SetCurrentLanguage(Language::English());
         keyfile_ = dir_.Write("key file é.bin", test::PatternBytes(60000, 7));
         ASSERT_EQ(LoadKeyfile(keyfile_, pool_).status, KeyfileStatus::Loaded);
@@ -172,6 +211,72 @@ TEST_F(Win32Dialog, EnterAndEscapeDoNothingButCtrlShiftCCopies) {
     keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
     SetKeyboardState(keys);
     EXPECT_EQ(ClipboardText(), Expected(u"example.org"));
+}
+
+TEST_F(Win32Dialog, TheKeyfileFieldNamesWhatThePoolHolds) {
+    Start();
+    const HWND field = GetDlgItem(window_, kIdKeyfile);
+    const auto enterIn = [this, field](const std::wstring& path) {
+        SetWindowTextW(field, path.c_str());
+        MSG enter{field, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+        EXPECT_TRUE(dialog_->PreTranslateMessage(enter));
+        MSG up{field, WM_KEYUP, VK_RETURN, 0, 0, {}};
+        dialog_->PreTranslateMessage(up);
+    };
+    const std::wstring before = TextOf(window_, kIdResult);
+    // A refused file is said, and the field goes back to the file the pool was built from.
+    const auto small = dir_.Write("small.bin", test::PatternBytes(1000, 3));
+    {
+        const BoxAnswerer answer(window_);
+        enterIn(small.wstring());
+        EXPECT_TRUE(answer.Answered());
+    }
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
+    EXPECT_EQ(TextOf(window_, kIdResult), before);
+    // Enter loads a typed path.
+    const auto other = dir_.Write("other.bin", test::PatternBytes(70000, 9));
+    enterIn(other.wstring());
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), other.wstring());
+    ASSERT_EQ(LoadKeyfile(other, pool_).status, KeyfileStatus::Loaded);
+    EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
+}
+
+TEST_F(Win32Dialog, ADegenerateKeyfileIsUsedOnlyAfterYes) {
+    Start();
+    const std::wstring before = TextOf(window_, kIdResult);
+    const auto zeros = dir_.Write("scan.bin", std::vector<std::uint8_t>(60000, 0));
+    const auto choose = [this](const std::filesystem::path& path) {
+        const HWND field = GetDlgItem(window_, kIdKeyfile);
+        SetWindowTextW(field, path.wstring().c_str());
+        MSG enter{field, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+        dialog_->PreTranslateMessage(enter);
+        MSG up{field, WM_KEYUP, VK_RETURN, 0, 0, {}};
+        dialog_->PreTranslateMessage(up);
+    };
+    {
+        const BoxAnswerer no(window_, IDNO);
+        choose(zeros);
+        EXPECT_TRUE(no.Answered());
+    }
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
+    EXPECT_EQ(TextOf(window_, kIdResult), before);
+    {
+        const BoxAnswerer yes(window_, IDYES);
+        choose(zeros);
+        EXPECT_TRUE(yes.Answered());
+    }
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), zeros.wstring());
+    ASSERT_EQ(LoadKeyfile(zeros, pool_, KeyfileConsent::AcceptDegenerate).status,
+              KeyfileStatus::Loaded);
+    EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
+}
+
+TEST_F(Win32Dialog, TheResultFieldTakesNoTyping) {
+    Start();
+    const HWND result = GetDlgItem(window_, kIdResult);
+    EXPECT_NE(GetWindowLongPtrW(result, GWL_STYLE) & ES_READONLY, 0);
+    SendMessageW(result, WM_CHAR, L'x', 0);
+    EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
 }
 
 }  // namespace
