@@ -83,6 +83,17 @@ site_field() {
   sleep 0.3
 }
 
+# A window program (GUI subsystem) that needs nothing but Windows' own DLLs: no Qt, no runtime DLL.
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+grep -q "Subsystem.*(Windows GUI)" <<<"$headers" || fail "tessaro.exe is not a GUI-subsystem program"
+while read -r dll; do
+  case ${dll,,} in
+    kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | comdlg32.dll | shell32.dll | ole32.dll | \
+      oleacc.dll | bcrypt.dll | msvcrt.dll | advapi32.dll) ;;
+    *) fail "tessaro.exe imports $dll, which is not one of Windows' own DLLs" ;;
+  esac
+done < <(sed -n 's/^\s*DLL Name: //p' <<<"$headers")
+
 driver="$(dirname "$exe")/../tests/win32/win32_tests.exe"
 if [ -x "$driver" ]; then
   LANG=C.UTF-8 "$wine64" "$driver" --gtest_brief=1 </dev/null || fail "the driver tests failed"
