@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "clipboard_handoff.h"
+#include "memory_lock.h"
 #include "write_all_posix.h"
 
 #ifndef TESSARO_LIBEXEC_DIR
@@ -97,7 +98,9 @@ HelperRun RunHelper(std::string helper, std::string argument, std::string_view i
         ::close(secret[1]);
         return run;
     }
-    // Everything exec needs is made before fork: the child only moves descriptors and execs.
+    // Everything exec needs is made before fork: the child only moves descriptors and execs. A
+    // refused lock this program has warned about is not warned about again by the helper.
+    if (LockRefusalReported()) ::setenv(kLockRefusalSaidVariable, "1", 1);
     char* const argv[] = {helper.data(), argument.data(), nullptr};
     const pid_t pid = ::fork();
     if (pid == 0) {

@@ -15,6 +15,12 @@ std::uintptr_t MemoryPageSize();
 void LockPages(const void* first, std::size_t size) noexcept;
 void UnlockPages(const void* first, std::size_t size) noexcept;
 
+// The name of the environment variable by which a program that has warned about a refused lock
+// tells a helper it starts (the clipboard helper) not to warn again: one warning per command.
+inline constexpr char kLockRefusalSaidVariable[] = "TESSARO_LOCK_REFUSAL_SAID";
+// Whether this process has warned about a refused lock.
+bool LockRefusalReported() noexcept;
+
 // Sets `size` bytes to zero in a way the optimiser cannot drop as a dead store.
 void ZeroSecretBytes(void* data, std::size_t size) noexcept;
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "memory_lock.h"
@@ -18,6 +19,8 @@ bool g_limitReported = false;
 void ReportLockRefused(int error) {
     if (g_limitReported || (error != ENOMEM && error != EPERM && error != EAGAIN)) return;
     g_limitReported = true;
+    // The program that started this one has said it already.
+    if (std::getenv(kLockRefusalSaidVariable) != nullptr) return;
     rlimit limit{};
     ::getrlimit(RLIMIT_MEMLOCK, &limit);
     if (limit.rlim_cur == RLIM_INFINITY) {  // no limit to blame: the system refused
@@ -45,6 +48,10 @@ std::uintptr_t MemoryPageSize() {
 // Callers hold the page count's lock, which also guards g_limitReported.
 void LockPages(const void* first, std::size_t size) noexcept {
     if (::mlock(first, size) != 0) ReportLockRefused(errno);
+}
+
+bool LockRefusalReported() noexcept {
+    return g_limitReported;
 }
 
 void UnlockPages(const void* first, std::size_t size) noexcept {

@@ -43,6 +43,10 @@ std::uintptr_t MemoryPageSize() {
     return size;
 }
 
+bool LockRefusalReported() noexcept {
+    return g_refusalReported;
+}
+
 // Callers hold the page count's lock, which also guards g_refusalReported.
 void LockPages(const void* first, std::size_t size) noexcept {
     auto* p = const_cast<void*>(first);

@@ -22,6 +22,7 @@
 #include "field_mark_view.h"
 #include "file_drop.h"
 #include "file_wait_box.h"
+#include "form_marks.h"
 #include "input_limits.h"
 #include "keyfile.h"
 #include "keyfile_consent.h"
@@ -198,17 +199,13 @@ void CQuillonDlg::DeriveOrPrompt() {
 
 // Only the fingerprints go with a hidden field (MarksHiddenWithField); warnings always show.
 void CQuillonDlg::ShowMarks() {
-    const auto unlessHidden = [this](FormField field, FieldMark mark) {
-        return UnlessHidden(std::move(mark), m_bHide != 0 && MarksHiddenWithField(field));
-    };
-    m_marksKeyfile->Show(
-        {m_keyfileWarning, unlessHidden(FormField::Keyfile, m_keyfileFingerprint)});
-    m_marksMasterPassword->Show(
-        {AnsiWarningMark(m_strMasterPassword.view(), AnsiTextKind::Secret),
-         unlessHidden(FormField::MasterPassword,
-                      MasterFingerprintMark(m_pool, m_strMasterPassword.view()))});
-    m_marksSiteName->Show({AnsiWarningMark(U16View(m_strSiteName), AnsiTextKind::Shown)});
-    m_marksUsername->Show({AnsiWarningMark(U16View(m_strUsername), AnsiTextKind::Shown)});
+    const FormMarks marks =
+        MarksOfForm({m_pool, m_keyfileWarning, m_keyfileFingerprint, m_strMasterPassword.view(),
+                     U16View(m_strSiteName), U16View(m_strUsername), m_bHide != 0});
+    m_marksKeyfile->Show(marks.keyfile);
+    m_marksMasterPassword->Show(marks.masterPassword);
+    m_marksSiteName->Show(marks.siteName);
+    m_marksUsername->Show(marks.username);
     ShowTextWarnings();
 }
 

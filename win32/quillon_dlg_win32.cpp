@@ -16,6 +16,7 @@
 #include "file_pickers_win32.h"
 #include "file_result.h"
 #include "file_wait_box_win32.h"
+#include "form_marks.h"
 #include "input_limits.h"
 #include "keyfile.h"
 #include "keyfile_workflow.h"
@@ -412,20 +413,12 @@ void CQuillonDlg::ChooseKeyfile(const std::wstring& path) {
 
 bool CQuillonDlg::LoadKeyfile() {
     const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    bool cancelled = false;
-    const KeyfileResult loaded = RunWaitingForFiles(m_hWnd, cancelled, [&] {
-        return tessaro::LoadKeyfile(PathFromWide(m_strKeyfilePath), m_pool);
-    });
+    std::vector<KeyfileWarning> warnings;
+    WindowLoadSteps steps(m_hWnd, warnings);
+    const KeyfileResult loaded = LoadWithWarnings(steps, PathFromWide(m_strKeyfilePath), m_pool);
     SetCursor(previous);
-    // A wait the user gave up shows nothing: nothing was changed, as they asked.
-    if (cancelled) return false;
-    if (loaded != KeyfileStatus::Loaded) {
-        ShowError(KeyfileStatusMessage(loaded.status), SystemReason(loaded.error) +
-                                                           (loaded.error != 0 ? "\n" : "") +
-                                                           KeyfileSizeDetail(loaded));
-        return false;
-    }
-    AssessPool({PoolLoad::Keyfile, PathFromWide(m_strKeyfilePath)}, {});
+    if (loaded != KeyfileStatus::Loaded) return false;
+    AssessPool(warnings);
     DeriveOrPrompt();
     return true;
 }
@@ -464,28 +457,18 @@ void CQuillonDlg::DeriveOrPrompt() {
 }
 
 void CQuillonDlg::ShowMarks() {
-    const auto unlessHidden = [this](FormField field, FieldMark mark) {
-        return UnlessHidden(std::move(mark), m_bHide != 0 && MarksHiddenWithField(field));
-    };
-    m_marksKeyfile->Show({unlessHidden(FormField::Keyfile, m_keyfileWarning),
-                          unlessHidden(FormField::Keyfile, m_keyfileFingerprint)});
-    m_marksMasterPassword->Show(
-        {unlessHidden(FormField::MasterPassword,
-                      AnsiWarningMark(m_strMasterPassword.view(), AnsiTextKind::Secret)),
-         unlessHidden(FormField::MasterPassword,
-                      MasterFingerprintMark(m_pool, m_strMasterPassword.view()))});
-    m_marksSiteName->Show({unlessHidden(
-        FormField::SiteName, AnsiWarningMark(m_strSiteName.view(), AnsiTextKind::Shown))});
-    m_marksUsername->Show({unlessHidden(
-        FormField::Username, AnsiWarningMark(m_strUsername.view(), AnsiTextKind::Shown))});
+    const FormMarks marks =
+        MarksOfForm({m_pool, m_keyfileWarning, m_keyfileFingerprint, m_strMasterPassword.view(),
+                     m_strSiteName.view(), m_strUsername.view(), m_bHide != 0});
+    m_marksKeyfile->Show(marks.keyfile);
+    m_marksMasterPassword->Show(marks.masterPassword);
+    m_marksSiteName->Show(marks.siteName);
+    m_marksUsername->Show(marks.username);
 }
 
-void CQuillonDlg::AssessPool(const PoolOrigin& origin,
-                             const std::vector<KeyfileWarning>& warnings) {
+void CQuillonDlg::AssessPool(const std::vector<KeyfileWarning>& warnings) {
     m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
-    m_keyfileWarning = KeyfileWarningMark(warnings.empty() && origin.load == PoolLoad::Keyfile
-                                              ? KeyfileWarnings(m_pool, origin)
-                                              : warnings);
+    m_keyfileWarning = KeyfileWarningMark(warnings);
 }
 
 void CQuillonDlg::ShowResult(const std::wstring& text) {
@@ -518,8 +501,7 @@ bool CQuillonDlg::Mount(HWND dialog, const SecretU16String& password, const std:
     const CryptResult mounted =
         MountWithWarnings(steps, password.view(), PathFromWide(file), m_pool);
     if (!CryptSucceeded(mounted)) return false;
-    m_keyfileFingerprint = KeyfileFingerprintMark(m_pool);
-    m_keyfileWarning = KeyfileWarningMark(warnings);
+    AssessPool(warnings);
     // The keyfile field names what the pool holds now: the mounted file.
     m_strKeyfilePath = file;
     m_strLoadedPath = file;

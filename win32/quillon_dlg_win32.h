@@ -62,7 +62,7 @@ private:
     void DeriveOrPrompt();
     void ShowMarks();
     // The pool's marks, worked out when the pool changes.
-    void AssessPool(const PoolOrigin& origin, const std::vector<KeyfileWarning>& warnings);
+    void AssessPool(const std::vector<KeyfileWarning>& warnings);
     void ShowResult(const std::wstring& text);
 
     void OnBnClickedBrowse();

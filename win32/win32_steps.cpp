@@ -7,6 +7,7 @@
 #include "file_pickers_win32.h"
 #include "file_result.h"
 #include "file_wait_box_win32.h"
+#include "keyfile_consent.h"
 #include "utf8_path.h"
 #include "window_texts_win32.h"
 #include "windows_text.h"
@@ -47,6 +48,29 @@ bool CheckPassed(HWND owner, const CryptRequestCheck& check) {
         ShowErrorBox(owner, SealPasswordMessage(check.password));
     }
     return check.Ready();
+}
+
+bool AskToUseDegenerateKeyfile(HWND owner, const TableStrength& measured) {
+    return MessageBoxW(owner, WideFromUtf8(DegenerateKeyfileQuestion(measured)).c_str(),
+                       Text(WindowText::MainCaption).c_str(),
+                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+void WindowLoadSteps::Busy(const std::function<void()>& work) {
+    cancelled_ = RunBusy(owner_, work);
+}
+
+void WindowLoadSteps::LoadFailed(const KeyfileResult& result, const std::filesystem::path&) {
+    // Nothing for a wait the user gave up, nor for a degenerate keyfile they declined.
+    if (cancelled_ || result.degenerate) return;
+    std::string detail = SystemReason(result.error);
+    const std::string size = KeyfileSizeDetail(result);
+    if (!size.empty()) detail += (detail.empty() ? "" : "\n") + size;
+    ShowErrorBox(owner_, KeyfileStatusMessage(result.status), detail);
+}
+
+void WindowLoadSteps::Loaded(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) {
+    warnings_ = warnings;
 }
 
 void WindowSealSteps::Busy(const std::function<void()>& work) {

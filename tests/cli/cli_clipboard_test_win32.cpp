@@ -105,7 +105,8 @@ protected:
     std::wstring password_;
 };
 
-TEST_F(WindowsClipboard, PasswordIsUnicodeTextKeptOutOfHistoryAndCloudThenCleared) {
+// One test, both ways: the session has one clipboard, and tests run side by side.
+TEST_F(WindowsClipboard, PasswordIsKeptOutOfHistoryAndClearedUnlessReplaced) {
     ASSERT_EQ(RunProgram(Derive(2)), 0u);
     EXPECT_EQ(ClipboardText(), password_);
     EXPECT_EQ(ClipboardDword(L"CanIncludeInClipboardHistory"), DWORD{0});
@@ -116,9 +117,8 @@ TEST_F(WindowsClipboard, PasswordIsUnicodeTextKeptOutOfHistoryAndCloudThenCleare
     CloseClipboard();
     Sleep(3500);
     EXPECT_EQ(ClipboardText(), std::nullopt);
-}
 
-TEST_F(WindowsClipboard, ClearerLeavesAnotherProgramsCopyAlone) {
+    // Another program's copy after ours is the user's: the clearer leaves it.
     ASSERT_EQ(RunProgram(Derive(2)), 0u);
     ASSERT_EQ(ClipboardText(), password_);
     PutText(L"another program's text");

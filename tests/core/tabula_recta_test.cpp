@@ -84,6 +84,9 @@ TEST(TabulaBuilder, PiecesGiveTheSameTablesAsTheWholeBuffer) {
 TEST(TabulaBuilder, KeepsItsBlockSumsLockedWhileItLives) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer turns mlock into a no-op";
+#elif defined(_WIN32)
+    GTEST_SKIP()
+        << "locked pages are read from Linux's /proc (and Wine's VirtualLock locks nothing)";
 #endif
     const std::vector<std::uint8_t> bytes = PatternBytes(kTabulaCells * 8);
     std::uintptr_t middle = 0;  // an address, no longer a pointer once the builder is gone

@@ -62,14 +62,14 @@ void PutClipboardText(const std::wstring& text) {
 // another thread (the box runs its own modal loop on the test's thread).
 class BoxAnswerer {
 public:
-    explicit BoxAnswerer(HWND owner)
-        : thread_([this, owner, ui = GetCurrentThreadId()] {
+    explicit BoxAnswerer(HWND owner, WPARAM button = IDOK)
+        : thread_([this, owner, button, ui = GetCurrentThreadId()] {
               for (int k = 0; k < 500 && !done_; ++k) {
                   HWND box = nullptr;
                   while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
                       if (box != owner && IsWindowVisible(box) &&
                           GetWindowThreadProcessId(box, nullptr) == ui) {
-                          PostMessageW(box, WM_COMMAND, IDOK, 0);
+                          PostMessageW(box, WM_COMMAND, button, 0);
                           answered_ = true;
                           done_ = true;
                           return;
@@ -238,6 +238,36 @@ TEST_F(Win32Dialog, TheKeyfileFieldNamesWhatThePoolHolds) {
     enterIn(other.wstring());
     EXPECT_EQ(TextOf(window_, kIdKeyfile), other.wstring());
     ASSERT_EQ(LoadKeyfile(other, pool_).status, KeyfileStatus::Loaded);
+    EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
+}
+
+TEST_F(Win32Dialog, ADegenerateKeyfileIsUsedOnlyAfterYes) {
+    Start();
+    const std::wstring before = TextOf(window_, kIdResult);
+    const auto zeros = dir_.Write("scan.bin", std::vector<std::uint8_t>(60000, 0));
+    const auto choose = [this](const std::filesystem::path& path) {
+        const HWND field = GetDlgItem(window_, kIdKeyfile);
+        SetWindowTextW(field, path.wstring().c_str());
+        MSG enter{field, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+        dialog_->PreTranslateMessage(enter);
+        MSG up{field, WM_KEYUP, VK_RETURN, 0, 0, {}};
+        dialog_->PreTranslateMessage(up);
+    };
+    {
+        const BoxAnswerer no(window_, IDNO);
+        choose(zeros);
+        EXPECT_TRUE(no.Answered());
+    }
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
+    EXPECT_EQ(TextOf(window_, kIdResult), before);
+    {
+        const BoxAnswerer yes(window_, IDYES);
+        choose(zeros);
+        EXPECT_TRUE(yes.Answered());
+    }
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), zeros.wstring());
+    ASSERT_EQ(LoadKeyfile(zeros, pool_, KeyfileConsent::AcceptDegenerate).status,
+              KeyfileStatus::Loaded);
     EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
 }
 
