@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "input_limits.h"
+#include "punycode.h"
 
 namespace tessaro {
 
@@ -218,6 +219,15 @@ std::string AnsiConversionWarning(std::u16string_view text, AnsiTextKind kind, L
     if (conversion.truncated) Append(out, SayIn(language, TextId::ShownTruncated));
     Append(out, SayIn(language, TextId::ShownHashesLike, {Utf16ToUtf8(conversion.hashedAs)}));
     return out;
+}
+
+// A site's domain name has a form that keeps every character: the one browsers show for it.
+std::string ShownTextWarning(std::u16string_view text, bool siteName, Language language) {
+    std::string warning = AnsiConversionWarning(text, AnsiTextKind::Shown, language);
+    if (warning.empty() || !siteName) return warning;
+    if (const std::optional<std::string> ascii = AsciiDomainForm(text))
+        warning += " " + SayIn(language, TextId::AsciiDomainForm, {*ascii});
+    return warning;
 }
 
 }  // namespace tessaro

@@ -65,5 +65,9 @@ std::string SealReport(std::string_view keyfile, std::string_view host,
 // (AnsiTextKind::Secret) it counts the characters and names none.
 std::string AnsiConversionWarning(std::u16string_view text, AnsiTextKind kind,
                                   Language language = CurrentLanguage());
+// The warning about a site name (`siteName`) or username the code page changes, with, for a
+// domain name, the ASCII ("xn--") form that keeps every character; empty when nothing changes.
+std::string ShownTextWarning(std::u16string_view text, bool siteName,
+                             Language language = CurrentLanguage());
 
 }  // namespace tessaro

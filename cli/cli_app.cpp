@@ -417,12 +417,8 @@ int FinishOutput(CliStreams& io) {
 // A text the code page changes hashes like its changed form: said, never refused.
 void WarnAboutCodePage(CliStreams& io, std::string_view what, std::u16string_view text,
                        bool siteName) {
-    std::string warning = AnsiConversionWarning(text, AnsiTextKind::Shown);
-    if (warning.empty()) return;
-    // A site's domain name has a form that keeps every character: the one browsers show for it.
-    if (const std::optional<std::string> ascii = siteName ? AsciiDomainForm(text) : std::nullopt)
-        warning += " " + Say(TextId::AsciiDomainForm, {*ascii});
-    Warn(io, std::string(what) + ": " + warning);
+    const std::string warning = ShownTextWarning(text, siteName);
+    if (!warning.empty()) Warn(io, std::string(what) + ": " + warning);
 }
 
 // One line a script can read: "keyfile fingerprint: ★ ● ▲ 7K3Q (NAMES)", the symbols' names in

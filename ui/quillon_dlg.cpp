@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include "keyfile_consent.h"
 #include "keyfile_crypter.h"
 #include "main_form.h"
+#include "master_password.h"
 #include "program_info.h"
 #include "qt_text.h"
 #include "secret_field.h"
@@ -161,6 +163,13 @@ void CQuillonDlg::GeneratePassword() {
     const DerivationInput input{
         U16View(m_strSiteName), m_strMasterPassword.view(), U16View(m_strUsername),
         m_comboLength->currentIndex() + kMinPasswordLength, m_bSymbols != 0};
+    // A master password the code page changes is refused (said under the fields): it would
+    // hash like a simpler one.
+    if (CheckMasterPassword(m_strMasterPassword.view()) != MasterPasswordStatus::Accepted) {
+        m_strPassword.Wipe();
+        ShowResult(std::u16string_view());
+        return;
+    }
     std::optional<std::string> password = tessaro::GeneratePassword(m_pool, input);
     if (!password) return;  // nothing typed at all: keep what is shown
     // Every character a pool holds is 7-bit ASCII, the same in any code page.
@@ -197,6 +206,21 @@ void CQuillonDlg::ShowMarks() {
     m_marksMasterPassword->Show(marks.masterPassword);
     m_marksSiteName->Show(marks.siteName);
     m_marksUsername->Show(marks.username);
+    ShowTextWarnings();
+}
+
+// The master password's refusal first, then what the site name and username hash like.
+void CQuillonDlg::ShowTextWarnings() {
+    QStringList lines;
+    const std::string refusal =
+        MasterPasswordMessage(CheckMasterPassword(m_strMasterPassword.view()));
+    if (!refusal.empty()) lines << QString::fromStdString(refusal);
+    const std::string site = ShownTextWarning(U16View(m_strSiteName), true);
+    if (!site.empty()) lines << QString::fromStdString(site);
+    const std::string user = ShownTextWarning(U16View(m_strUsername), false);
+    if (!user.empty()) lines << QString::fromStdString(user);
+    m_labelTextWarning->setText(lines.join(QLatin1Char('\n')));
+    m_labelTextWarning->setVisible(!lines.isEmpty());
 }
 
 void CQuillonDlg::ShowPoolMarks(const std::vector<KeyfileWarning>& warnings) {

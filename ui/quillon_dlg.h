@@ -20,6 +20,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -91,6 +92,7 @@ private:
     // how it was loaded; the others from the fields' texts.
     void ShowPoolMarks(const std::vector<KeyfileWarning>& warnings);
     void ShowMarks();
+    void ShowTextWarnings();
 
     // Change handlers of the inputs.
     void OnEnChangeSiteName();
@@ -147,6 +149,7 @@ private:
     QLineEdit* m_editUsername = nullptr;
     QLineEdit* m_editMasterPassword = nullptr;
     CColorEdit* m_editResult = nullptr;
+    QLabel* m_labelTextWarning = nullptr;
     SecretField* m_resultSecret = nullptr;          // owned by the result field
     SecretField* m_masterPasswordSecret = nullptr;  // owned by the master password field
     QComboBox* m_comboLength = nullptr;

@@ -1,6 +1,7 @@
 // The main window's controls, made from its table (MainDialogLayout) and wired to the dialog.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "color_edit.h"
@@ -38,6 +39,15 @@ void CQuillonDlg::BuildControls() {
     m_buttonPasteSite->setAccessibleName(Words(TextId::PasteSiteName));
     m_buttonPasteUsername->setAccessibleName(Words(TextId::PasteUsername));
     setFixedSize(built.units.Size(layout.width, layout.height));
+    // What the code page changes in the texts, in plain view under the fields (the marks say it
+    // only in their tooltips); empty while nothing is changed.
+    m_labelTextWarning = new QLabel(this);
+    m_labelTextWarning->setObjectName(QStringLiteral("labelTextWarning"));
+    m_labelTextWarning->setWordWrap(true);
+    m_labelTextWarning->setTextFormat(Qt::PlainText);
+    m_labelTextWarning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_labelTextWarning->setGeometry(built.units.Rect(35, 139, 412, 16));
+    m_labelTextWarning->hide();
     // Marks at the trailing end of the fields, from the text inwards to the field's end.
     m_marksResult = new FieldMarkView(*m_editResult, {QStringLiteral("markClipboard")});
     m_marksKeyfile = new FieldMarkView(*m_editKeyfile, {QStringLiteral("markKeyfileWarning"),

@@ -22,6 +22,7 @@
 #include "keyfile_consent.h"
 #include "keyfile_strength.h"
 #include "mark_style.h"
+#include "master_password.h"
 #include "qt_text.h"
 #include "shell.h"
 #include "startup.h"
@@ -175,6 +176,33 @@ TEST_F(FieldMarksTest, HideHidesTheFingerprintsNeverAWarning) {
     EXPECT_EQ(ShownMarks(), withoutUsername);
 }
 
+// What the code page changes is said in plain view under the fields, not only in a tooltip: a
+// Cyrillic site name with its xn-- form, a username, and a master password that is refused (no
+// password is derived from it until it is mended).
+TEST_F(FieldMarksTest, CodePageChangesAreSaidUnderTheFields) {
+    LoadKeyfile();
+    QLabel* said = Find<QLabel>("labelTextWarning");
+    EXPECT_FALSE(said->isVisible());
+    const QString site = QString::fromUtf8("пример.рф");
+    Retype("editSiteName", site);
+    ASSERT_TRUE(said->isVisible());
+    EXPECT_EQ(said->text().toStdString(), ShownTextWarning(site.toStdU16String(), true));
+    EXPECT_TRUE(said->text().contains("xn--e1afmkfd.xn--p1ai")) << said->text().toStdString();
+    EXPECT_TRUE(dialog_->rect().contains(said->geometry()));
+    EXPECT_EQ(Text("editResult"), ExpectedQ(site));  // warned, never refused
+
+    Retype("editMasterPassword", QString::fromUtf8("мойсекрет"));
+    EXPECT_EQ(Text("editResult"), "");
+    EXPECT_TRUE(said->text().startsWith(
+        QString::fromStdString(MasterPasswordMessage(MasterPasswordStatus::NotInCodePage))));
+    Retype("editMasterPassword", QStringLiteral("?????????"));  // as such passwords were hashed
+    EXPECT_EQ(Text("editResult"), ExpectedQ(site, QStringLiteral("?????????")));
+
+    Retype("editSiteName", "example.org");
+    Retype("editMasterPassword", "");
+    EXPECT_FALSE(said->isVisible());
+}
+
 // Each kind of keyfile, loaded by Browse without a word: the level the engine measures for it
 // and whether it came with the system decide the warning.
 TEST_F(FieldMarksTest, KeyfileWarningNamesWeakAndPublicFiles) {
@@ -304,7 +332,13 @@ TEST_F(FieldMarksTest, CodePageWarningsLeaveThePasswordAsTheEngineMakesIt) {
               AnsiConversionWarning(master.toStdU16String(), AnsiTextKind::Secret));
     for (const QChar ch : master) EXPECT_FALSE(tip.contains(ch));
     EXPECT_TRUE(tip.contains("6 characters"));
-    EXPECT_EQ(Text("editResult"), ExpectedQ(site, master, QString::fromUtf8("Đorđe")));
+    // Such a master password is refused: no password, and the reason under the fields.
+    EXPECT_EQ(Text("editResult"), "");
+    EXPECT_TRUE(dialog_->Password().isEmpty());
+    EXPECT_TRUE(Find<QLabel>("labelTextWarning")
+                    ->text()
+                    .startsWith(QString::fromStdString(
+                        MasterPasswordMessage(MasterPasswordStatus::NotInCodePage))));
 
     Retype("editSiteName", "example.org");
     EXPECT_FALSE(Shown("markSiteNameWarning"));

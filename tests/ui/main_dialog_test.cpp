@@ -95,7 +95,7 @@ TEST_F(DialogTest, ShowsTheEnginesPasswordOnEveryChange) {
     EXPECT_EQ(Text("editResult"), ExpectedQ("Facebook"));
 
     const QString site = QStringLiteral("café €uro"), user = QStringLiteral("Jürgen"),
-                  master = QStringLiteral("ßecret ĀŁ");
+                  master = QStringLiteral("ßecret €uro");
     Retype("editSiteName", site);
     EXPECT_EQ(Text("editResult"), ExpectedQ(site));
     Retype("editUsername", user);
