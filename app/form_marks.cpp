@@ -1,7 +1,9 @@
 #include "form_marks.h"
 
+#include "engine_messages.h"
 #include "fingerprint.h"
 #include "main_form.h"
+#include "master_password.h"
 
 namespace tessaro {
 
@@ -18,6 +20,17 @@ FormMarks MarksOfForm(const FormMarkInput& form) {
     marks.siteName = {AnsiWarningMark(form.siteName, AnsiTextKind::Shown)};
     marks.username = {AnsiWarningMark(form.username, AnsiTextKind::Shown)};
     return marks;
+}
+
+std::vector<std::string> TextWarningsOfForm(std::u16string_view masterPassword,
+                                            std::u16string_view siteName,
+                                            std::u16string_view username) {
+    std::vector<std::string> lines;
+    for (std::string line : {MasterPasswordMessage(CheckMasterPassword(masterPassword)),
+                             ShownTextWarning(siteName, true), ShownTextWarning(username, false)}) {
+        if (!line.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 }  // namespace tessaro

@@ -3,6 +3,7 @@
 // see).
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,5 +30,12 @@ struct FormMarkInput {
 };
 
 FormMarks MarksOfForm(const FormMarkInput& form);
+
+// What the window says in plain view under the fields, a line each: a master password the code
+// page changes is refused first, then what the site name and username hash like. Empty while
+// nothing is changed.
+std::vector<std::string> TextWarningsOfForm(std::u16string_view masterPassword,
+                                            std::u16string_view siteName,
+                                            std::u16string_view username);
 
 }  // namespace tessaro

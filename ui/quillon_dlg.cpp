@@ -212,13 +212,9 @@ void CQuillonDlg::ShowMarks() {
 // The master password's refusal first, then what the site name and username hash like.
 void CQuillonDlg::ShowTextWarnings() {
     QStringList lines;
-    const std::string refusal =
-        MasterPasswordMessage(CheckMasterPassword(m_strMasterPassword.view()));
-    if (!refusal.empty()) lines << QString::fromStdString(refusal);
-    const std::string site = ShownTextWarning(U16View(m_strSiteName), true);
-    if (!site.empty()) lines << QString::fromStdString(site);
-    const std::string user = ShownTextWarning(U16View(m_strUsername), false);
-    if (!user.empty()) lines << QString::fromStdString(user);
+    for (const std::string& line : TextWarningsOfForm(
+             m_strMasterPassword.view(), U16View(m_strSiteName), U16View(m_strUsername)))
+        lines << QString::fromStdString(line);
     m_labelTextWarning->setText(lines.join(QLatin1Char('\n')));
     m_labelTextWarning->setVisible(!lines.isEmpty());
 }

@@ -21,6 +21,7 @@
 #include "keyfile.h"
 #include "keyfile_workflow.h"
 #include "main_form.h"
+#include "master_password.h"
 #include "paste_rule.h"
 #include "utf8_path.h"
 #include "win32_steps.h"
@@ -262,6 +263,14 @@ void CQuillonDlg::OnInitDialog() {
     m_marksUsername = view(kIdUsername);
     m_marksMasterPassword = view(kIdMasterPassword);
     m_marksResult = view(kIdResult);
+    // What the code page changes in the texts, in plain view under the fields (the marks say it
+    // only in their tooltips); hidden while nothing is changed.
+    RECT under{35, 139, 35 + 412, 139 + 16};
+    MapDialogRect(m_hWnd, &under);
+    m_textWarning = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, under.left,
+                                    under.top, under.right - under.left, under.bottom - under.top,
+                                    m_hWnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(m_textWarning, WM_SETFONT, SendMessageW(m_hWnd, WM_GETFONT, 0, 0), FALSE);
     m_clipboard = std::make_unique<WindowsClipboard>(m_hWnd);
     m_clipboardExpiry = std::make_unique<ClipboardExpiryPolicy>(*m_clipboard);
     Push();
@@ -426,6 +435,13 @@ bool CQuillonDlg::LoadKeyfile() {
 void CQuillonDlg::GeneratePassword() {
     const DerivationInput input{m_strSiteName.view(), m_strMasterPassword.view(),
                                 m_strUsername.view(), m_length, m_bSymbols != 0};
+    // A master password the code page changes is refused (said under the fields): it would
+    // hash like a simpler one.
+    if (CheckMasterPassword(m_strMasterPassword.view()) != MasterPasswordStatus::Accepted) {
+        m_strPassword.Wipe();
+        ShowResult(std::wstring());
+        return;
+    }
     std::optional<std::string> password = tessaro::GeneratePassword(m_pool, input);
     if (!password) return;  // nothing typed at all: keep what is shown
     // Every character of a pool is 7-bit ASCII.
@@ -464,6 +480,18 @@ void CQuillonDlg::ShowMarks() {
     m_marksMasterPassword->Show(marks.masterPassword);
     m_marksSiteName->Show(marks.siteName);
     m_marksUsername->Show(marks.username);
+    ShowTextWarnings();
+}
+
+void CQuillonDlg::ShowTextWarnings() {
+    std::string text;
+    for (const std::string& line : TextWarningsOfForm(m_strMasterPassword.view(),
+                                                      m_strSiteName.view(), m_strUsername.view())) {
+        if (!text.empty()) text += "\n";
+        text += line;
+    }
+    SetWindowTextW(m_textWarning, WideFromUtf8(text).c_str());
+    ShowWindow(m_textWarning, text.empty() ? SW_HIDE : SW_SHOWNA);
 }
 
 void CQuillonDlg::AssessPool(const std::vector<KeyfileWarning>& warnings) {

@@ -61,6 +61,7 @@ private:
     void OnInputChanged(FormInput input);
     void DeriveOrPrompt();
     void ShowMarks();
+    void ShowTextWarnings();
     // The pool's marks, worked out when the pool changes.
     void AssessPool(const std::vector<KeyfileWarning>& warnings);
     void ShowResult(const std::wstring& text);
@@ -82,6 +83,7 @@ private:
     HWND m_hWnd = nullptr;
     HICON m_hIcon = nullptr;
     HBRUSH m_brResult = nullptr;
+    HWND m_textWarning = nullptr;  // the code page's changes, under the fields
     bool m_pushing = false;  // change notifications while the fields are written are not the user's
     std::wstring m_commandLineKeyfile;
 

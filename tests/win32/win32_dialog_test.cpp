@@ -271,6 +271,21 @@ TEST_F(Win32Dialog, ADegenerateKeyfileIsUsedOnlyAfterYes) {
     EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
 }
 
+TEST_F(Win32Dialog, AMasterPasswordTheCodePageChangesIsRefused) {
+    Start();
+    SetDlgItemTextW(window_, kIdMasterPassword,
+                    L"\u043c\u043e\u0439\u0441\u0435\u043a\u0440\u0435\u0442");
+    EXPECT_EQ(TextOf(window_, kIdResult), L"");
+    PutClipboardText(L"before");
+    Press(window_, kIdCopy);
+    EXPECT_EQ(ClipboardText(), L"");
+    // The question marks it hashes as give the passwords made with it before.
+    SetDlgItemTextW(window_, kIdMasterPassword, L"?????????");
+    const auto password = GeneratePassword(pool_, {u"Facebook", u"?????????", u"", 15, true});
+    ASSERT_TRUE(password);
+    EXPECT_EQ(TextOf(window_, kIdResult), WideFromUtf8(*password));
+}
+
 TEST_F(Win32Dialog, TheResultFieldTakesNoTyping) {
     Start();
     const HWND result = GetDlgItem(window_, kIdResult);
