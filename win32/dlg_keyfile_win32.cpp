@@ -178,8 +178,14 @@ bool CDlgMount::OnOk() {
     const std::u16string_view file(reinterpret_cast<const char16_t*>(m_strFile.data()),
                                    m_strFile.size());
     if (!CheckPassed(m_hWnd, CheckMountRequest(m_strSealPassword.view(), file))) return false;
-    // A refused file has been said over this dialog; either way the dialog is done.
-    m_mount(m_hWnd, m_strSealPassword, m_strFile);
+    // A refused file has been said over this dialog, which stays with what was typed and the
+    // focus on the file name, so that a mistyped name costs no second typing of the password.
+    if (!m_mount(m_hWnd, m_strSealPassword, m_strFile)) {
+        const HWND name = GetDlgItem(m_hWnd, mount_dialog::kIdFileName);
+        SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
+        SendMessageW(name, EM_SETSEL, 0, -1);
+        return false;
+    }
     m_strFile.clear();
     m_strSealPassword.Wipe();
     Push();

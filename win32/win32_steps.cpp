@@ -28,10 +28,15 @@ bool RunBusy(HWND owner, const std::function<void()>& work) {
     return cancelled;
 }
 
-void ShowFailure(HWND owner, const CryptResult& result) {
+// A failure names the file it is about, as the dialog stays for another try.
+void ShowFailure(HWND owner, const CryptResult& result, const std::filesystem::path& file) {
     std::string detail = SystemReason(result.error);
-    const std::string size = KeyfileSizeDetail(result);
-    if (!size.empty()) detail += (detail.empty() ? "" : "\n") + size;
+    std::string more = KeyfileSizeDetail(result);
+    if (!file.empty()) {
+        const std::string named = Say(TextId::FileConcerned, {Utf8FromPath(file)});
+        more = more.empty() ? named : named + "\n" + more;
+    }
+    if (!more.empty()) detail += (detail.empty() ? "" : "\n") + more;
     ShowErrorBox(owner, CryptStatusMessage(result.status), detail);
 }
 
@@ -77,9 +82,9 @@ void WindowSealSteps::Busy(const std::function<void()>& work) {
     cancelled_ = RunBusy(owner_, work);
 }
 
-void WindowSealSteps::Failed(const CryptResult& result, const std::filesystem::path&) {
+void WindowSealSteps::Failed(const CryptResult& result, const std::filesystem::path& file) {
     // A wait the user gave up shows nothing: nothing was changed, as they asked.
-    if (!cancelled_) ShowFailure(owner_, result);
+    if (!cancelled_) ShowFailure(owner_, result, file);
 }
 
 void WindowSealSteps::Warn(const std::vector<KeyfileWarning>& warnings) {
@@ -104,8 +109,8 @@ void WindowMountSteps::Busy(const std::function<void()>& work) {
     cancelled_ = RunBusy(owner_, work);
 }
 
-void WindowMountSteps::Failed(const CryptResult& result, const std::filesystem::path&) {
-    if (!cancelled_) ShowFailure(owner_, result);
+void WindowMountSteps::Failed(const CryptResult& result, const std::filesystem::path& file) {
+    if (!cancelled_) ShowFailure(owner_, result, file);
 }
 
 bool WindowMountSteps::AcceptStandalone(const std::filesystem::path& source) {
