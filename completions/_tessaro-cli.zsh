@@ -40,18 +40,21 @@ case $state in
           '--no-symbols[letters and digits only]' \
           '(-c --clip)'{-c+,--clip=}'[put the password on the clipboard, cleared after some seconds]::seconds: ' \
           '--expect=[fail unless the keyfile fingerprint code is CODE]:code: ' \
+          '--accept-weak-keyfile[use a degenerate keyfile anyway, with a warning]' \
           '--help[print a summary of the command line]' && ret=0
         ;;
       seal)
         _arguments \
           '(-k --keyfile)'{-k+,--keyfile=}'[keyfile to seal]:keyfile:_files' \
           '--host=[file the sealed keyfile is appended to]:host file:_files' \
+          '--accept-weak-keyfile[use a degenerate keyfile anyway, with a warning]' \
           '--help[print a summary of the command line]' && ret=0
         ;;
       tabula)
         _arguments $source_opts \
           '--alnum[the letters-and-digits table instead of the symbols table]' \
           '--expect=[fail unless the keyfile fingerprint code is CODE]:code: ' \
+          '--accept-weak-keyfile[use a degenerate keyfile anyway, with a warning]' \
           '--help[print a summary of the command line]' && ret=0
         ;;
       help)
@@ -61,6 +64,7 @@ case $state in
         _arguments $source_opts \
           '(-m --master)'{-m,--master}'[ask for a master password]' \
           '--expect=[fail unless the keyfile fingerprint code is CODE]:code: ' \
+          '--accept-weak-keyfile[use a degenerate keyfile anyway, with a warning]' \
           '--help[print a summary of the command line]' && ret=0
         ;;
     esac

@@ -57,11 +57,13 @@ _tessaro_cli() {
         ;;
     derive)
         words="--keyfile -k --sealed --standalone --site -s --username -u --master -m --length -l
-               --no-symbols --clip -c --expect --help"
+               --no-symbols --clip -c --expect --accept-weak-keyfile --help"
         ;;
-    seal) words="--keyfile -k --host --help" ;;
-    tabula) words="--keyfile -k --sealed --standalone --alnum --expect --help" ;;
-    fingerprint) words="--keyfile -k --sealed --standalone --master -m --expect --help" ;;
+    seal) words="--keyfile -k --host --accept-weak-keyfile --help" ;;
+    tabula) words="--keyfile -k --sealed --standalone --alnum --expect --accept-weak-keyfile --help" ;;
+    fingerprint)
+        words="--keyfile -k --sealed --standalone --master -m --expect --accept-weak-keyfile --help"
+        ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
 }

@@ -26,3 +26,4 @@ complete -c tessaro-cli -n "__fish_seen_subcommand_from derive" -l no-symbols -d
 complete -c tessaro-cli -n "__fish_seen_subcommand_from derive" -s c -l clip -d 'Put the password on the clipboard'
 complete -c tessaro-cli -n "__fish_seen_subcommand_from tabula" -l alnum -d 'The letters-and-digits table'
 complete -c tessaro-cli -n "__fish_seen_subcommand_from derive tabula fingerprint" -l expect -x -d 'Fail unless the keyfile fingerprint code is CODE'
+complete -c tessaro-cli -n "__fish_seen_subcommand_from derive seal tabula fingerprint" -l accept-weak-keyfile -d 'Use a degenerate keyfile anyway, with a warning'

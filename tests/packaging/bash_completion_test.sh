@@ -36,10 +36,10 @@ expect "derive fingerprint seal tabula" _tessaro_cli tessaro-cli help ""
 expect "seal" _tessaro_cli tessaro-cli help s
 expect "" _tessaro_cli tessaro-cli help seal ""
 expect "--sealed --site --standalone" _tessaro_cli tessaro-cli derive --s
-expect "--alnum --expect --help --keyfile --sealed --standalone" _tessaro_cli tessaro-cli tabula --
-expect "--help --host --keyfile" _tessaro_cli tessaro-cli seal --
-expect "--expect --help --keyfile --master --sealed --standalone" _tessaro_cli tessaro-cli fingerprint --
-expect "--clip --expect --help --keyfile --length --master --no-symbols --sealed --site --standalone --username -c -k -l -m -s -u" \
+expect "--accept-weak-keyfile --alnum --expect --help --keyfile --sealed --standalone" _tessaro_cli tessaro-cli tabula --
+expect "--accept-weak-keyfile --help --host --keyfile" _tessaro_cli tessaro-cli seal --
+expect "--accept-weak-keyfile --expect --help --keyfile --master --sealed --standalone" _tessaro_cli tessaro-cli fingerprint --
+expect "--accept-weak-keyfile --clip --expect --help --keyfile --length --master --no-symbols --sealed --site --standalone --username -c -k -l -m -s -u" \
     _tessaro_cli tessaro-cli derive -k x -s y -
 # File names after the options that take a file, in both spellings.
 expect "$work/photo.jpg $work/photos" _tessaro_cli tessaro-cli derive --keyfile "$work/ph"

@@ -18,6 +18,6 @@ check() {
 check "tessaro-cli " "derive fingerprint help seal tabula"
 check "tessaro-cli help " "derive fingerprint seal tabula"
 check "tessaro-cli -" "--help --version -V"
-check "tessaro-cli tabula --" "--alnum --expect --help --keyfile --sealed --standalone"
+check "tessaro-cli tabula --" "--accept-weak-keyfile --alnum --expect --help --keyfile --sealed --standalone"
 check "tessaro-cli seal --h" "--help --host"
 echo "zsh and fish completions: parse; fish offers the expected words"
