@@ -19,8 +19,10 @@ committed=$(identify -format '%wx%h' "$root/res/screenshots/main-window.png")
   echo "FAIL: res/screenshots/main-window.png is $committed, the window is $rendered: run tools/screenshot.sh" >&2
   exit 1
 }
-metainfo="$root/res/org.tessaro_generator.Tessaro.metainfo.xml"
-stated=$(sed -n 's/.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)".*/\1x\2/p' "$metainfo")
+# The AppStream data names the screenshot only when a packager gives a web page for it; its size
+# is written where that entry is made.
+entry="$root/res/CMakeLists.txt"
+stated=$(sed -n 's/.*<image type=\\"source\\" width=\\"\([0-9]*\)\\" height=\\"\([0-9]*\)\\".*/\1x\2/p' "$entry")
 [ "$stated" = "$rendered" ] || {
   echo "FAIL: the AppStream data gives the screenshot as $stated, it is $rendered" >&2
   exit 1
