@@ -6,49 +6,12 @@
 
 #include "clipboard_clearer.h"
 #include "clipboard_handoff.h"
+#include "secret_clipboard.h"
 #include "secure_wipe.h"
 #include "windows_text.h"
 
 namespace tessaro {
 namespace {
-
-// Another program may have the clipboard open for a moment; it is asked again for this long.
-constexpr int kOpenAttempts = 50;
-constexpr DWORD kOpenRetryMilliseconds = 20;
-
-bool OpenClipboardSoon(HWND owner) {
-    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-        if (OpenClipboard(owner)) return true;
-        Sleep(kOpenRetryMilliseconds);
-    }
-    return false;
-}
-
-// A block of the clipboard's memory holding `size` bytes from `data`; nullptr when there is none.
-HGLOBAL ClipboardBlock(const void* data, std::size_t size) {
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (block == nullptr) return nullptr;
-    void* at = GlobalLock(block);
-    if (at == nullptr) {
-        GlobalFree(block);
-        return nullptr;
-    }
-    std::memcpy(at, data, size);
-    GlobalUnlock(block);
-    return block;
-}
-
-// Puts a registered format with `data` on the open clipboard; false when it could not.
-bool PutFormat(UINT format, const void* data, std::size_t size) {
-    if (format == 0) return false;
-    const HGLOBAL block = ClipboardBlock(data, size);
-    if (block == nullptr) return false;
-    if (SetClipboardData(format, block) == nullptr) {
-        GlobalFree(block);
-        return false;
-    }
-    return true;
-}
 
 // The password as Unicode text, and the formats that keep it out of the clipboard history, the
 // cloud clipboard and clipboard monitors. Returns the clipboard's sequence number afterwards, or
@@ -61,31 +24,10 @@ DWORD PutPassword(std::string_view password) {
         if (owner != nullptr) DestroyWindow(owner);
         return 0;
     }
-    bool put = EmptyClipboard() != 0;
-    if (put) {
-        std::wstring text = WideFromUtf8(password);
-        text.push_back(L'\0');
-        const HGLOBAL block = ClipboardBlock(text.data(), text.size() * sizeof(wchar_t));
-        SecureWipe(text);
-        put = block != nullptr && SetClipboardData(CF_UNICODETEXT, block) != nullptr;
-        if (!put && block != nullptr) {
-            // Never handed over: wiped and freed here.
-            if (void* at = GlobalLock(block); at != nullptr) {
-                SecureZeroMemory(at, GlobalSize(block));
-                GlobalUnlock(block);
-            }
-            GlobalFree(block);
-        }
-    }
-    if (put) {
-        const DWORD no = 0;
-        const BYTE any = 0;
-        // Clipboard history, the cloud clipboard and monitoring programs skip what carries these.
-        PutFormat(RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing"), &any,
-                  sizeof any);
-        PutFormat(RegisterClipboardFormatW(L"CanIncludeInClipboardHistory"), &no, sizeof no);
-        PutFormat(RegisterClipboardFormatW(L"CanUploadToCloudClipboard"), &no, sizeof no);
-    }
+    std::wstring text = WideFromUtf8(password);
+    const bool put = PutSecretText(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
+    SecureWipe(text);
     CloseClipboard();
     DestroyWindow(owner);
     if (!put) return 0;

@@ -5,6 +5,7 @@
 
 #include "dialog_template_win32.h"
 #include "engine_messages.h"
+#include "field_text_win32.h"
 #include "file_pickers_win32.h"
 #include "input_limits.h"
 #include "keyfile_workflow.h"
@@ -82,22 +83,11 @@ void KeyfileDialog::ChooseFile(const std::wstring& path) {
 }
 
 std::wstring KeyfileDialog::FileText() const {
-    const HWND field = GetDlgItem(m_hWnd, fileField_);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
-    return text;
+    return ReadField(GetDlgItem(m_hWnd, fileField_));
 }
 
 void KeyfileDialog::ReadSecret(int id, SecretU16String& into) const {
-    const HWND field = GetDlgItem(m_hWnd, id);
-    SecretU16String text;
-    const int length = GetWindowTextLengthW(field);
-    text.str().resize(static_cast<std::size_t>(length) + 1);
-    const int got =
-        GetWindowTextW(field, reinterpret_cast<wchar_t*>(text.str().data()), length + 1);
-    text.str().resize(static_cast<std::size_t>(got < 0 ? 0 : got));
-    into = std::move(text);
+    ReadSecretField(GetDlgItem(m_hWnd, id), into);
 }
 
 void KeyfileDialog::WriteSecret(int id, const SecretU16String& text) const {

@@ -13,6 +13,7 @@
 #include "dlg_keyfile_win32.h"
 #include "engine_messages.h"
 #include "field_mark_view_win32.h"
+#include "field_text_win32.h"
 #include "file_pickers_win32.h"
 #include "file_result.h"
 #include "file_wait_box_win32.h"
@@ -47,17 +48,6 @@ std::wstring_view Wide(std::u16string_view text) {
 // A secret's text as a field takes it, ending in a zero unit.
 const wchar_t* FieldZ(const SecretU16String& text) {
     return reinterpret_cast<const wchar_t*>(text.str().c_str());
-}
-
-// The text of a field into a string that wipes what it held.
-void ReadSecretField(HWND field, SecretU16String& into) {
-    SecretU16String text;
-    const int length = GetWindowTextLengthW(field);
-    text.str().resize(static_cast<std::size_t>(length) + 1);
-    const int got =
-        GetWindowTextW(field, reinterpret_cast<wchar_t*>(text.str().data()), length + 1);
-    text.str().resize(static_cast<std::size_t>(got < 0 ? 0 : got));
-    into = std::move(text);
 }
 
 bool IsPushButton(HWND window) {
@@ -359,11 +349,7 @@ void CQuillonDlg::OnDestroy() {
 }
 
 std::wstring CQuillonDlg::FieldText(int id) const {
-    const HWND field = GetDlgItem(m_hWnd, id);
-    const int length = GetWindowTextLengthW(field);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(field, text.data(), length + 1)));
-    return text;
+    return ReadField(GetDlgItem(m_hWnd, id));
 }
 
 void CQuillonDlg::SetFieldText(int id, const wchar_t* text) {
