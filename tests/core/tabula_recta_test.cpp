@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "locked_memory.h"
+#include "secure_wipe.h"
 #include "temp_dir.h"
 
 namespace tessaro {
@@ -88,6 +89,13 @@ TEST(TabulaBuilder, KeepsItsBlockSumsLockedWhileItLives) {
     GTEST_SKIP()
         << "locked pages are read from Linux's /proc (and Wine's VirtualLock locks nothing)";
 #endif
+    // Where a page locked here is not shown as locked (a small limit, or an emulator such as
+    // QEMU's, whose /proc speaks of its own mappings), nothing can be seen.
+    alignas(4096) static unsigned char probe[4096];
+    LockSecretMemory(probe, sizeof probe);
+    const bool visible = test::IsLockedPage(probe);
+    UnlockSecretMemory(probe, sizeof probe);
+    if (!visible) GTEST_SKIP() << "locked pages are not visible in /proc/self/smaps here";
     const std::vector<std::uint8_t> bytes = PatternBytes(kTabulaCells * 8);
     std::uintptr_t middle = 0;  // an address, no longer a pointer once the builder is gone
     {
