@@ -94,10 +94,6 @@ void KeyfileDialog::WriteSecret(int id, const SecretU16String& text) const {
     SetDlgItemTextW(m_hWnd, id, reinterpret_cast<const wchar_t*>(text.str().c_str()));
 }
 
-void KeyfileDialog::ShowError(const std::string& message, const std::string& detail) const {
-    ShowErrorBox(m_hWnd, message, detail);
-}
-
 CDlgEncrypt::CDlgEncrypt()
     : KeyfileDialog(EncryptDialogLayout(), kEncryptContext, encrypt_dialog::kIdSource,
                     encrypt_dialog::kIdBrowse) {}

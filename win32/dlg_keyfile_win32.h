@@ -30,7 +30,6 @@ protected:
     virtual void Pull() = 0;
     virtual void Push() = 0;
 
-    void ShowError(const std::string& message, const std::string& detail = {}) const;
     std::wstring FileText() const;
     void ReadSecret(int id, SecretU16String& into) const;
     void WriteSecret(int id, const SecretU16String& text) const;

@@ -16,7 +16,6 @@
 #include "field_text_win32.h"
 #include "file_pickers_win32.h"
 #include "file_result.h"
-#include "file_wait_box_win32.h"
 #include "form_marks.h"
 #include "input_limits.h"
 #include "keyfile.h"
@@ -388,17 +387,15 @@ void CQuillonDlg::Push() {
     m_pushing = false;
 }
 
-// The field always names what the pool holds: a refused file puts the loaded one back.
+// The field always names what the pool holds (m_strKeyfilePath is that file, or empty): a
+// refused file puts the loaded one back.
 void CQuillonDlg::ChooseKeyfile(const std::wstring& path) {
     if (!Pull()) return;
-    const std::wstring loaded = m_pool.ready ? m_strLoadedPath : std::wstring();
+    const std::wstring loaded = m_pool.ready ? m_strKeyfilePath : std::wstring();
     m_strKeyfilePath = path;
     m_strKeyfileText = m_bHide ? kMask : path;
     Push();
-    if (LoadKeyfile()) {
-        m_strLoadedPath = path;
-        return;
-    }
+    if (LoadKeyfile()) return;
     m_strKeyfilePath = loaded;
     m_strKeyfileText = m_bHide                    ? kMask
                        : m_strKeyfilePath.empty() ? Text(WindowText::KeyfileStart)
@@ -406,12 +403,11 @@ void CQuillonDlg::ChooseKeyfile(const std::wstring& path) {
     Push();
 }
 
+// The wait cursor is the steps' own, over the file work only, never over a question box.
 bool CQuillonDlg::LoadKeyfile() {
-    const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     std::vector<KeyfileWarning> warnings;
     WindowLoadSteps steps(m_hWnd, warnings);
     const KeyfileResult loaded = LoadWithWarnings(steps, PathFromWide(m_strKeyfilePath), m_pool);
-    SetCursor(previous);
     if (loaded != KeyfileStatus::Loaded) return false;
     AssessPool(warnings);
     DeriveOrPrompt();
@@ -518,7 +514,6 @@ bool CQuillonDlg::Mount(HWND dialog, const SecretU16String& password, const std:
     AssessPool(warnings);
     // The keyfile field names what the pool holds now: the mounted file.
     m_strKeyfilePath = file;
-    m_strLoadedPath = file;
     if (!Pull()) return true;
     m_strKeyfileText = m_bHide ? kMask : file;
     Push();
@@ -561,10 +556,6 @@ void CQuillonDlg::OnBnClickedEmptyClipboard() {
     m_clipboard->Empty();
     m_clipboardExpiry->ClipboardChanged();
     m_marksResult->Show({ClipboardMark(m_clipboardExpiry->SecondsLeft())});
-}
-
-void CQuillonDlg::ShowError(const std::string& message, const std::string& detail) {
-    ShowErrorBox(m_hWnd, message, detail);
 }
 
 }  // namespace tessaro::win32

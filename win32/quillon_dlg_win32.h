@@ -76,7 +76,6 @@ private:
     // The mount behind the Mount dialog: mounts `file` into the pool, then derives again.
     bool Mount(HWND dialog, const SecretU16String& password, const std::wstring& file);
 
-    void ShowError(const std::string& message, const std::string& detail);
     std::wstring FieldText(int id) const;
     void SetFieldText(int id, const wchar_t* text);
 
@@ -97,7 +96,6 @@ private:
     std::wstring m_strResultText;
     std::wstring m_strKeyfileText;
     std::wstring m_strKeyfilePath;
-    std::wstring m_strLoadedPath;  // what the pool was built from
     int m_bSymbols = 1;
     int m_bHide = 0;
     int m_length = kMinPasswordLength + kStartLengthIndex;

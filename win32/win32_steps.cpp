@@ -28,8 +28,10 @@ bool RunBusy(HWND owner, const std::function<void()>& work) {
     return cancelled;
 }
 
-// A failure names the file it is about, as the dialog stays for another try.
-void ShowFailure(HWND owner, const CryptResult& result, const std::filesystem::path& file) {
+// Under a failure's message: the system's reason, the file it is about (a seal or mount names it,
+// as its dialog stays for another try), the figures of a file too small.
+template <class Status>
+std::string FailureDetail(const FileResult<Status>& result, const std::filesystem::path& file) {
     std::string detail = SystemReason(result.error);
     std::string more = KeyfileSizeDetail(result);
     if (!file.empty()) {
@@ -37,7 +39,11 @@ void ShowFailure(HWND owner, const CryptResult& result, const std::filesystem::p
         more = more.empty() ? named : named + "\n" + more;
     }
     if (!more.empty()) detail += (detail.empty() ? "" : "\n") + more;
-    ShowErrorBox(owner, CryptStatusMessage(result.status), detail);
+    return detail;
+}
+
+void ShowFailure(HWND owner, const CryptResult& result, const std::filesystem::path& file) {
+    ShowErrorBox(owner, CryptStatusMessage(result.status), FailureDetail(result, file));
 }
 
 std::string FileName(const std::filesystem::path& path) {
@@ -68,10 +74,7 @@ void WindowLoadSteps::Busy(const std::function<void()>& work) {
 void WindowLoadSteps::LoadFailed(const KeyfileResult& result, const std::filesystem::path&) {
     // Nothing for a wait the user gave up, nor for a degenerate keyfile they declined.
     if (cancelled_ || result.degenerate) return;
-    std::string detail = SystemReason(result.error);
-    const std::string size = KeyfileSizeDetail(result);
-    if (!size.empty()) detail += (detail.empty() ? "" : "\n") + size;
-    ShowErrorBox(owner_, KeyfileStatusMessage(result.status), detail);
+    ShowErrorBox(owner_, KeyfileStatusMessage(result.status), FailureDetail(result, {}));
 }
 
 void WindowLoadSteps::Loaded(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) {
