@@ -5,12 +5,10 @@
 # Inside, WINEPREFIX names the prefix and tools/wine-run.sh runs a Windows program in it. Nested
 # sessions share the outer one.
 #
-# Why this way: a prefix takes 10-16 s and about 700 MB to make, so one per run, never one per
-# test; with the server kept up a program starts in about 0.3 s instead of 3 s; the server and
-# wineboot are started with their output sent away first, because a Wine server started by a
-# command whose output is a pipe keeps that pipe open and the reader never sees its end. Wine's
-# ANSI code page follows LANG, so LANG is pinned (C.UTF-8: code page 1252) unless the caller set
-# TESSARO_WINE_LANG.
+# Why this way: a prefix takes 3-16 s and about 700 MB to make, so one per run, never one per
+# test; with the server kept up a program starts in about 0.3 s instead of 3 s (tools/wine-boot.sh
+# makes the prefix and starts the server). Wine's ANSI code page follows LANG, so LANG is pinned
+# (C.UTF-8: code page 1252) unless the caller set TESSARO_WINE_LANG.
 set -euo pipefail
 if [ "$#" -eq 0 ]; then
   echo "usage: tools/wine-session.sh COMMAND [ARGS...]" >&2
@@ -40,11 +38,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 started=$(date +%s%N)
-wineserver -p >/dev/null 2>&1 </dev/null
-if ! "$wine64" wineboot -i >/dev/null 2>&1 </dev/null; then
-  echo "wine-session: wineboot could not make the prefix $prefix" >&2
-  exit 1
-fi
+bash "$(dirname "$0")/wine-boot.sh"
 ms=$((($(date +%s%N) - started) / 1000000))
 printf 'wine-session: prefix ready in %d.%d s (%s)\n' $((ms / 1000)) $((ms % 1000 / 100)) "$prefix" >&2
 

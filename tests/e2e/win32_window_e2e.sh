@@ -23,10 +23,7 @@ export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES=
 unset TESSARO_WINE_SESSION
 stop_wine() { wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; }
 trap 'stop_wine; cleanup' EXIT
-# The server and wineboot with their output sent away: a server started from a pipe keeps it open.
-mkdir -p "$WINEPREFIX"
-LANG=C.UTF-8 wineserver -p >/dev/null 2>&1 </dev/null
-LANG=C.UTF-8 "$wine64" wineboot -i >/dev/null 2>&1 </dev/null || fail "wineboot could not make a prefix"
+LANG=C.UTF-8 bash "$(dirname "$0")/../../tools/wine-boot.sh" || fail "wineboot could not make a prefix"
 keyfile="$work/key file.bin"
 head -c 60000 /dev/urandom >"$keyfile"
 site="tessaro-site"
