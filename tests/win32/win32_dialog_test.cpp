@@ -11,6 +11,7 @@
 #include "catalogue.h"
 #include "derivation.h"
 #include "dialog_layout.h"
+#include "file_wait.h"
 #include "keyfile.h"
 #include "quillon_dlg_win32.h"
 #include "temp_dir.h"
@@ -87,6 +88,88 @@ public:
 private:
     std::atomic<bool> done_{false};
     std::atomic<bool> answered_{false};
+    std::thread thread_;
+};
+
+// Holds a whole file locked, as a seal in another program does, until Release (from any thread).
+class HeldLock {
+public:
+    explicit HeldLock(const std::filesystem::path& path)
+        : handle_(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        OVERLAPPED at{};
+        locked_ = handle_ != INVALID_HANDLE_VALUE &&
+                  LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                             MAXDWORD, MAXDWORD, &at) != 0;
+    }
+    ~HeldLock() {
+        Release();
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    bool Locked() const { return locked_; }
+    void Release() {
+        if (!locked_.exchange(false)) return;
+        OVERLAPPED at{};
+        UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &at);
+    }
+
+private:
+    HANDLE handle_;
+    std::atomic<bool> locked_{false};
+};
+
+// Watches, from another thread, for the wait box that says `text` over `owner`; once it is up,
+// notes whether the window behind it takes input, then presses Cancel or lets the file go. Any
+// other box that comes after it is answered and noted, so that a stray message cannot hang the
+// test.
+class WaitBoxWatcher {
+public:
+    enum class Then { Cancel, Release };
+    WaitBoxWatcher(HWND owner, std::wstring text, HeldLock& lock, Then then)
+        : thread_([this, owner, text = std::move(text), &lock, then, ui = GetCurrentThreadId()] {
+              HWND waitBox = nullptr;
+              for (int k = 0; k < 1000 && !done_; ++k) {
+                  HWND box = nullptr;
+                  while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
+                      if (box == owner || box == waitBox || !IsWindowVisible(box) ||
+                          GetWindowThreadProcessId(box, nullptr) != ui) {
+                          continue;
+                      }
+                      wchar_t said[512] = {};
+                      GetDlgItemTextW(box, 100, said, 512);
+                      if (waitBox != nullptr || said != text) {
+                          PostMessageW(box, WM_COMMAND, IDOK, 0);
+                          otherBox_ = true;
+                          continue;
+                      }
+                      waitBox = box;
+                      seen_ = true;
+                      ownerEnabled_ = IsWindowEnabled(owner) != 0;
+                      if (then == Then::Cancel) {
+                          PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+                      } else {
+                          lock.Release();
+                      }
+                  }
+                  Sleep(10);
+              }
+          }) {}
+    ~WaitBoxWatcher() {
+        done_ = true;
+        thread_.join();
+    }
+    bool Seen() const { return seen_; }
+    bool OwnerEnabled() const { return ownerEnabled_; }
+    bool OtherBox() const { return otherBox_; }
+
+private:
+    std::atomic<bool> done_{false};
+    std::atomic<bool> seen_{false};
+    std::atomic<bool> ownerEnabled_{true};
+    std::atomic<bool> otherBox_{false};
     std::thread thread_;
 };
 
@@ -268,6 +351,48 @@ TEST_F(Win32Dialog, ADegenerateKeyfileIsUsedOnlyAfterYes) {
     EXPECT_EQ(TextOf(window_, kIdKeyfile), zeros.wstring());
     ASSERT_EQ(LoadKeyfile(zeros, pool_, KeyfileConsent::AcceptDegenerate).status,
               KeyfileStatus::Loaded);
+    EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
+}
+
+// A keyfile another program holds: the window says so in a box of its own and takes no input
+// behind it; when the file is let go, the load goes on; Cancel leaves everything as it was, with
+// no message (nothing was changed, as asked).
+TEST_F(Win32Dialog, AHeldKeyfileIsWaitedForInABoxWithCancel) {
+    Start();
+    const std::wstring before = TextOf(window_, kIdResult);
+    const auto other = dir_.Write("held.bin", test::PatternBytes(70000, 5));
+    const std::wstring waiting = WideFromUtf8(WaitingForFileText(Utf8FromPath(other)));
+    const HWND field = GetDlgItem(window_, kIdKeyfile);
+    const auto enterIn = [this, field](const std::filesystem::path& path) {
+        SetWindowTextW(field, path.wstring().c_str());
+        MSG enter{field, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+        dialog_->PreTranslateMessage(enter);
+        MSG up{field, WM_KEYUP, VK_RETURN, 0, 0, {}};
+        dialog_->PreTranslateMessage(up);
+    };
+    {
+        HeldLock lock(other);
+        ASSERT_TRUE(lock.Locked());
+        const WaitBoxWatcher cancel(window_, waiting, lock, WaitBoxWatcher::Then::Cancel);
+        enterIn(other);
+        EXPECT_TRUE(cancel.Seen()) << "no wait box";
+        EXPECT_FALSE(cancel.OwnerEnabled()) << "the window took input behind the box";
+        EXPECT_TRUE(IsWindowEnabled(window_));
+        EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
+        EXPECT_EQ(TextOf(window_, kIdResult), before);
+        EXPECT_FALSE(cancel.OtherBox()) << "a message after Cancel";
+    }
+    {
+        HeldLock lock(other);
+        ASSERT_TRUE(lock.Locked());
+        const WaitBoxWatcher release(window_, waiting, lock, WaitBoxWatcher::Then::Release);
+        enterIn(other);
+        EXPECT_TRUE(release.Seen()) << "no wait box";
+        EXPECT_FALSE(release.OtherBox()) << "a message after the file was let go";
+    }
+    EXPECT_TRUE(IsWindowEnabled(window_));
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), other.wstring());
+    ASSERT_EQ(LoadKeyfile(other, pool_).status, KeyfileStatus::Loaded);
     EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
 }
 
