@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace tessaro {
 
@@ -82,6 +83,16 @@ MarkColour ReadableOn(MarkColour colour, MarkColour background) {
         shown = FromHsl(hsl);
     }
     return shown;
+}
+
+MarkColour SpaceMarkColour(MarkColour text, MarkColour background) {
+    // 110 of 255 of the text's colour over the background.
+    constexpr int kShare = 110;
+    const auto blend = [](std::uint8_t fore, std::uint8_t back) {
+        return static_cast<std::uint8_t>((fore * kShare + back * (255 - kShare) + 127) / 255);
+    };
+    return {blend(text.red, background.red), blend(text.green, background.green),
+            blend(text.blue, background.blue)};
 }
 
 }  // namespace tessaro

@@ -13,6 +13,15 @@ inline constexpr double kMinMarkContrast = 4.5;
 // The contrast ratio of two colours, 1 to 21, from their relative luminance.
 double ContrastRatio(MarkColour a, MarkColour b);
 
+// The result field's colours, in every window: green text on white.
+inline constexpr MarkColour kResultTextColour{0, 127, 0};
+inline constexpr MarkColour kResultBackground{255, 255, 255};
+
+// The open box drawn under each space of a shown password (a space at either end is otherwise
+// invisible): the text's colour faded most of the way into the background, so that it is seen
+// and plainly no character.
+MarkColour SpaceMarkColour(MarkColour text, MarkColour background);
+
 // `colour` itself where it is readable on `background`, else the same hue made darker (on a light
 // background) or lighter (on a dark one) until it is.
 MarkColour ReadableOn(MarkColour colour, MarkColour background);

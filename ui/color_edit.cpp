@@ -15,7 +15,6 @@ namespace {
 
 // A line edit draws its caret rectangle this far left of the caret's own position.
 constexpr int kCaretRectInset = 5;
-constexpr int kSpaceMarkAlpha = 110;  // of 255: visible, and plainly not a character
 
 }  // namespace
 
@@ -65,8 +64,8 @@ void CColorEdit::paintEvent(QPaintEvent* event) {
         caret.left() + kCaretRectInset - metrics.horizontalAdvance(shown, cursorPosition());
     const qreal baseline = caret.top() + metrics.ascent() + 1;
     const qreal tick = std::max(2.0, metrics.ascent() / 5);
-    QColor colour(kTextColor);
-    colour.setAlpha(kSpaceMarkAlpha);
+    const MarkColour faint = SpaceMarkColour(kResultTextColour, kResultBackground);
+    const QColor colour(faint.red, faint.green, faint.blue);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.setPen(QPen(colour, 1));

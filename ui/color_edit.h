@@ -9,14 +9,18 @@
 #include <QColor>
 #include <QLineEdit>
 
+#include "mark_contrast.h"
+
 namespace tessaro {
 
 class CColorEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    static constexpr QRgb kTextColor = qRgb(0, 127, 0);
-    static constexpr QRgb kBackgroundColor = qRgb(255, 255, 255);
+    static constexpr QRgb kTextColor =
+        qRgb(kResultTextColour.red, kResultTextColour.green, kResultTextColour.blue);
+    static constexpr QRgb kBackgroundColor =
+        qRgb(kResultBackground.red, kResultBackground.green, kResultBackground.blue);
 
     explicit CColorEdit(QWidget* parent = nullptr);
 

@@ -3,9 +3,11 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 
 #include "mark_contrast.h"
+#include "secure_wipe.h"
 #include "windows_text.h"
 
 namespace tessaro::win32 {
@@ -119,6 +121,52 @@ void FieldMarkView::Show(const std::vector<FieldMark>& marks) {
     InvalidateRect(field_, nullptr, TRUE);
 }
 
+void FieldMarkView::MarkSpaces(bool marked) {
+    if (marked == spacesMarked_) return;
+    spacesMarked_ = marked;
+    InvalidateRect(field_, nullptr, TRUE);
+}
+
+// Each space's box is placed where the field itself says the character is, which follows its
+// scrolling; the text is read from the field and wiped after.
+void FieldMarkView::PaintSpaces(HDC dc) {
+    const int length = GetWindowTextLengthW(field_);
+    if (length == 0) return;
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(field_, text.data(), length + 1)));
+    if (text.find(L' ') != std::wstring::npos) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        const int space = PieceWidth(dc, L" ");
+        const int tick = std::max(2, static_cast<int>(metrics.tmAscent) / 5);
+        RECT area{};
+        SendMessageW(field_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+        const HRGN clip = CreateRectRgnIndirect(&area);
+        SelectClipRgn(dc, clip);
+        const MarkColour faint = SpaceMarkColour(kResultTextColour, kResultBackground);
+        const HPEN pen = CreatePen(PS_SOLID, 1, RGB(faint.red, faint.green, faint.blue));
+        const HGDIOBJ previousPen = SelectObject(dc, pen);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != L' ') continue;
+            const LRESULT at = SendMessageW(field_, EM_POSFROMCHAR, i, 0);
+            if (at == -1) continue;
+            const int left = static_cast<short>(LOWORD(at)) + 1;
+            const int right = left + space - 2;
+            const int baseline = static_cast<short>(HIWORD(at)) + metrics.tmAscent + 1;
+            const POINT box[] = {{left, baseline - tick},
+                                 {left, baseline},
+                                 {right, baseline},
+                                 {right, baseline - tick}};
+            Polyline(dc, box, 4);
+        }
+        SelectObject(dc, previousPen);
+        DeleteObject(pen);
+        SelectClipRgn(dc, nullptr);
+        DeleteObject(clip);
+    }
+    SecureWipe(text);
+}
+
 int FieldMarkView::Width(HDC dc) const {
     int width = 0;
     for (const FieldMark& mark : shown_) {
@@ -152,11 +200,12 @@ void FieldMarkView::Arrange() {
 }
 
 void FieldMarkView::Paint() {
-    if (width_ == 0) return;
+    if (width_ == 0 && !spacesMarked_) return;
     RECT client{};
     GetClientRect(field_, &client);
     const HDC dc = GetDC(field_);
     const HGDIOBJ before = SelectObject(dc, Font());
+    if (spacesMarked_) PaintSpaces(dc);
     SetBkMode(dc, TRANSPARENT);
     const MarkColour text = ReadableOn({0x40, 0x40, 0x40}, {0xFF, 0xFF, 0xFF});
     int x = client.right - width_;
@@ -189,6 +238,18 @@ LRESULT CALLBACK FieldMarkView::FieldProc(HWND window, UINT message, WPARAM wPar
             break;
         case WM_SETFONT:
             self->Arrange();
+            break;
+        // The field draws a selection and its scrolling at once, over the space marks.
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_KEYDOWN:
+        case WM_TIMER:
+        case EM_SETSEL:
+            if (self->spacesMarked_) self->Paint();
+            break;
+        case WM_MOUSEMOVE:
+            if (self->spacesMarked_ && (wParam & MK_LBUTTON) != 0) self->Paint();
             break;
         default:
             break;

@@ -21,6 +21,7 @@
 #include "keyfile.h"
 #include "keyfile_workflow.h"
 #include "main_form.h"
+#include "mark_contrast.h"
 #include "master_password.h"
 #include "paste_rule.h"
 #include "utf8_path.h"
@@ -39,6 +40,10 @@ constexpr UINT_PTR kClipboardTimer = 1;
 constexpr UINT kClipboardTickMilliseconds = 250;
 
 const std::wstring kMask(reinterpret_cast<const wchar_t*>(kHiddenMask.data()), kHiddenMask.size());
+
+COLORREF Rgb(MarkColour colour) {
+    return RGB(colour.red, colour.green, colour.blue);
+}
 
 std::wstring_view Wide(std::u16string_view text) {
     return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
@@ -76,7 +81,7 @@ HWND CQuillonDlg::Create(HINSTANCE instance) {
          WS_EX_APPWINDOW | WS_EX_ACCEPTFILES},
         [](const DialogControl& control) { return ControlText(kMainContext, control); });
     m_hIcon = LoadIconW(instance, MAKEINTRESOURCEW(128));
-    if (m_brResult == nullptr) m_brResult = CreateSolidBrush(RGB(255, 255, 255));
+    if (m_brResult == nullptr) m_brResult = CreateSolidBrush(Rgb(kResultBackground));
     CreateDialogIndirectParamW(instance, dialog.get(), nullptr, DialogProc,
                                reinterpret_cast<LPARAM>(this));
     return m_hWnd;
@@ -195,8 +200,8 @@ INT_PTR CQuillonDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORSTATIC:
             if (reinterpret_cast<HWND>(lParam) == GetDlgItem(m_hWnd, kIdResult)) {
                 const auto dc = reinterpret_cast<HDC>(wParam);
-                SetBkColor(dc, RGB(255, 255, 255));
-                SetTextColor(dc, RGB(0, 127, 0));
+                SetBkColor(dc, Rgb(kResultBackground));
+                SetTextColor(dc, Rgb(kResultTextColour));
                 return reinterpret_cast<INT_PTR>(m_brResult);
             }
             return FALSE;
@@ -384,6 +389,7 @@ void CQuillonDlg::Push() {
     CheckDlgButton(m_hWnd, kIdHide, m_bHide ? BST_CHECKED : BST_UNCHECKED);
     SetFieldText(kIdUsername, FieldZ(m_strUsername));
     SetFieldText(kIdResult, m_strResultText.c_str());
+    if (m_marksResult) m_marksResult->MarkSpaces(m_resultIsPassword);
     m_pushing = false;
 }
 
@@ -421,7 +427,7 @@ void CQuillonDlg::GeneratePassword() {
     // hash like a simpler one.
     if (CheckMasterPassword(m_strMasterPassword.view()) != MasterPasswordStatus::Accepted) {
         m_strPassword.Wipe();
-        ShowResult(std::wstring());
+        ShowResult({});
         return;
     }
     std::optional<std::string> password = tessaro::GeneratePassword(m_pool, input);
@@ -430,7 +436,11 @@ void CQuillonDlg::GeneratePassword() {
     m_strPassword = SecretU16String(std::u16string_view());
     for (const char c : *password) m_strPassword.str().push_back(static_cast<char16_t>(c));
     SecureWipe(*password);
-    ShowResult(m_bHide ? std::wstring(kMask) : std::wstring(Wide(m_strPassword.view())));
+    if (m_bHide) {
+        ShowResult(kMask);
+    } else {
+        ShowResult(Wide(m_strPassword.view()), true);
+    }
 }
 
 // What a change of `input` leads to (ReactionTo).
@@ -481,9 +491,10 @@ void CQuillonDlg::AssessPool(const std::vector<KeyfileWarning>& warnings) {
     m_keyfileWarning = KeyfileWarningMark(warnings);
 }
 
-void CQuillonDlg::ShowResult(const std::wstring& text) {
+void CQuillonDlg::ShowResult(std::wstring_view text, bool password) {
     SecureWipe(m_strResultText);
-    m_strResultText = text;
+    m_strResultText.assign(text);
+    m_resultIsPassword = password;
 }
 
 void CQuillonDlg::OnBnClickedBrowse() {
@@ -529,7 +540,7 @@ void CQuillonDlg::OnBnClickedHide() {
     } else {
         m_strKeyfileText =
             m_strKeyfilePath.empty() ? Text(WindowText::KeyfileStart) : m_strKeyfilePath;
-        if (!m_strPassword.empty()) ShowResult(std::wstring(Wide(m_strPassword.view())));
+        if (!m_strPassword.empty()) ShowResult(Wide(m_strPassword.view()), true);
     }
     Push();
     ShowMarks();

@@ -64,7 +64,8 @@ private:
     void ShowTextWarnings();
     // The pool's marks, worked out when the pool changes.
     void AssessPool(const std::vector<KeyfileWarning>& warnings);
-    void ShowResult(const std::wstring& text);
+    // `password` when the text is the password itself (its spaces are marked).
+    void ShowResult(std::wstring_view text, bool password = false);
 
     void OnBnClickedBrowse();
     void OnBnClickedHide();
@@ -94,6 +95,7 @@ private:
     SecretU16String m_strMasterPassword;
     SecretU16String m_strPassword;
     std::wstring m_strResultText;
+    bool m_resultIsPassword = false;
     std::wstring m_strKeyfileText;
     std::wstring m_strKeyfilePath;
     int m_bSymbols = 1;

@@ -13,6 +13,7 @@
 #include "dialog_layout.h"
 #include "file_wait.h"
 #include "keyfile.h"
+#include "mark_contrast.h"
 #include "quillon_dlg_win32.h"
 #include "temp_dir.h"
 #include "utf8_path.h"
@@ -409,6 +410,49 @@ TEST_F(Win32Dialog, AMasterPasswordTheCodePageChangesIsRefused) {
     const auto password = GeneratePassword(pool_, {u"Facebook", u"?????????", u"", 15, true});
     ASSERT_TRUE(password);
     EXPECT_EQ(TextOf(window_, kIdResult), WideFromUtf8(*password));
+}
+
+// Pixels of `field` in the faint colour of the space marks, left of `right` (client pixels).
+int SpaceMarkPixels(HWND field, int right) {
+    RedrawWindow(field, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const MarkColour faint = SpaceMarkColour(kResultTextColour, kResultBackground);
+    RECT client{};
+    GetClientRect(field, &client);
+    const HDC dc = GetDC(field);
+    int count = 0;
+    for (int y = client.top; y < client.bottom; ++y) {
+        for (int x = client.left; x < std::min(right, static_cast<int>(client.right)); ++x) {
+            count += GetPixel(dc, x, y) == RGB(faint.red, faint.green, faint.blue);
+        }
+    }
+    ReleaseDC(field, dc);
+    return count;
+}
+
+// A password that starts with a space shows a faint mark under it, drawn and never part of the
+// text: the field's text and the copy are exactly the password. The mask carries none.
+TEST_F(Win32Dialog, SpacesInThePasswordAreMarkedButNeverCopied) {
+    Start();
+    std::wstring site;
+    for (int i = 0; i < 1000 && site.empty(); ++i) {
+        const std::wstring candidate = L"site" + std::to_wstring(i);
+        const std::u16string wide(candidate.begin(), candidate.end());
+        if (Expected(wide).starts_with(L' ')) site = candidate;
+    }
+    ASSERT_FALSE(site.empty()) << "no site name gives a password that starts with a space";
+    const std::wstring password = Expected(std::u16string(site.begin(), site.end()));
+    SetDlgItemTextW(window_, kIdSiteName, site.c_str());
+    ASSERT_EQ(TextOf(window_, kIdResult), password);
+    const HWND result = GetDlgItem(window_, kIdResult);
+    // The first character's cell ends where the second begins.
+    const int second = static_cast<short>(LOWORD(SendMessageW(result, EM_POSFROMCHAR, 1, 0)));
+    EXPECT_GT(SpaceMarkPixels(result, second), 2) << "no mark under the leading space";
+    Press(window_, kIdCopy);
+    EXPECT_EQ(ClipboardText(), password);
+    Press(window_, kIdHide);
+    EXPECT_EQ(SpaceMarkPixels(result, 10000), 0) << "a mark on the mask";
+    Press(window_, kIdHide);
+    EXPECT_GT(SpaceMarkPixels(result, second), 2);
 }
 
 TEST_F(Win32Dialog, TheResultFieldTakesNoTyping) {
