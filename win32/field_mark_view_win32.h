@@ -23,7 +23,6 @@ public:
     void Show(const std::vector<FieldMark>& marks);
     // Whether the field's text is a password, whose spaces are marked (the result field's colours).
     void MarkSpaces(bool marked);
-    bool SpacesMarked() const { return spacesMarked_; }
     // The marks shown now, and their text as a tooltip and a screen reader give it.
     const std::vector<FieldMark>& Shown() const { return shown_; }
     std::wstring Description() const;
