@@ -197,6 +197,18 @@ protected:
         ASSERT_NE(window_, nullptr);
     }
 
+    // A path typed into the keyfile field and Enter pressed there; true when the window took the
+    // key for itself.
+    bool EnterKeyfilePath(const std::filesystem::path& path) {
+        const HWND field = GetDlgItem(window_, kIdKeyfile);
+        SetWindowTextW(field, path.wstring().c_str());
+        MSG enter{field, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+        const bool taken = dialog_->PreTranslateMessage(enter);
+        MSG up{field, WM_KEYUP, VK_RETURN, 0, 0, {}};
+        dialog_->PreTranslateMessage(up);
+        return taken;
+    }
+
     std::wstring Expected(const std::u16string& site, int length = 15, bool symbols = true,
                           const std::u16string& username = u"") {
         const auto password = GeneratePassword(pool_, {site, u"", username, length, symbols});
@@ -299,27 +311,19 @@ TEST_F(Win32Dialog, EnterAndEscapeDoNothingButCtrlShiftCCopies) {
 
 TEST_F(Win32Dialog, TheKeyfileFieldNamesWhatThePoolHolds) {
     Start();
-    const HWND field = GetDlgItem(window_, kIdKeyfile);
-    const auto enterIn = [this, field](const std::wstring& path) {
-        SetWindowTextW(field, path.c_str());
-        MSG enter{field, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
-        EXPECT_TRUE(dialog_->PreTranslateMessage(enter));
-        MSG up{field, WM_KEYUP, VK_RETURN, 0, 0, {}};
-        dialog_->PreTranslateMessage(up);
-    };
     const std::wstring before = TextOf(window_, kIdResult);
     // A refused file is said, and the field goes back to the file the pool was built from.
     const auto small = dir_.Write("small.bin", test::PatternBytes(1000, 3));
     {
         const BoxAnswerer answer(window_);
-        enterIn(small.wstring());
+        EXPECT_TRUE(EnterKeyfilePath(small));
         EXPECT_TRUE(answer.Answered());
     }
     EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
     EXPECT_EQ(TextOf(window_, kIdResult), before);
     // Enter loads a typed path.
     const auto other = dir_.Write("other.bin", test::PatternBytes(70000, 9));
-    enterIn(other.wstring());
+    EXPECT_TRUE(EnterKeyfilePath(other));
     EXPECT_EQ(TextOf(window_, kIdKeyfile), other.wstring());
     ASSERT_EQ(LoadKeyfile(other, pool_).status, KeyfileStatus::Loaded);
     EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
@@ -329,24 +333,16 @@ TEST_F(Win32Dialog, ADegenerateKeyfileIsUsedOnlyAfterYes) {
     Start();
     const std::wstring before = TextOf(window_, kIdResult);
     const auto zeros = dir_.Write("scan.bin", std::vector<std::uint8_t>(60000, 0));
-    const auto choose = [this](const std::filesystem::path& path) {
-        const HWND field = GetDlgItem(window_, kIdKeyfile);
-        SetWindowTextW(field, path.wstring().c_str());
-        MSG enter{field, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
-        dialog_->PreTranslateMessage(enter);
-        MSG up{field, WM_KEYUP, VK_RETURN, 0, 0, {}};
-        dialog_->PreTranslateMessage(up);
-    };
     {
         const BoxAnswerer no(window_, IDNO);
-        choose(zeros);
+        EnterKeyfilePath(zeros);
         EXPECT_TRUE(no.Answered());
     }
     EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
     EXPECT_EQ(TextOf(window_, kIdResult), before);
     {
         const BoxAnswerer yes(window_, IDYES);
-        choose(zeros);
+        EnterKeyfilePath(zeros);
         EXPECT_TRUE(yes.Answered());
     }
     EXPECT_EQ(TextOf(window_, kIdKeyfile), zeros.wstring());
@@ -363,34 +359,21 @@ TEST_F(Win32Dialog, AHeldKeyfileIsWaitedForInABoxWithCancel) {
     const std::wstring before = TextOf(window_, kIdResult);
     const auto other = dir_.Write("held.bin", test::PatternBytes(70000, 5));
     const std::wstring waiting = WideFromUtf8(WaitingForFileText(Utf8FromPath(other)));
-    const HWND field = GetDlgItem(window_, kIdKeyfile);
-    const auto enterIn = [this, field](const std::filesystem::path& path) {
-        SetWindowTextW(field, path.wstring().c_str());
-        MSG enter{field, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
-        dialog_->PreTranslateMessage(enter);
-        MSG up{field, WM_KEYUP, VK_RETURN, 0, 0, {}};
-        dialog_->PreTranslateMessage(up);
+    // Enter in the keyfile field while another program holds the file, and then `then`.
+    const auto loadWhileHeld = [&](WaitBoxWatcher::Then then) {
+        HeldLock lock(other);
+        ASSERT_TRUE(lock.Locked());
+        const WaitBoxWatcher watcher(window_, waiting, lock, then);
+        EnterKeyfilePath(other);
+        EXPECT_TRUE(watcher.Seen()) << "no wait box";
+        EXPECT_FALSE(watcher.OwnerEnabled()) << "the window took input behind the box";
+        EXPECT_FALSE(watcher.OtherBox()) << "a message after the wait";
     };
-    {
-        HeldLock lock(other);
-        ASSERT_TRUE(lock.Locked());
-        const WaitBoxWatcher cancel(window_, waiting, lock, WaitBoxWatcher::Then::Cancel);
-        enterIn(other);
-        EXPECT_TRUE(cancel.Seen()) << "no wait box";
-        EXPECT_FALSE(cancel.OwnerEnabled()) << "the window took input behind the box";
-        EXPECT_TRUE(IsWindowEnabled(window_));
-        EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
-        EXPECT_EQ(TextOf(window_, kIdResult), before);
-        EXPECT_FALSE(cancel.OtherBox()) << "a message after Cancel";
-    }
-    {
-        HeldLock lock(other);
-        ASSERT_TRUE(lock.Locked());
-        const WaitBoxWatcher release(window_, waiting, lock, WaitBoxWatcher::Then::Release);
-        enterIn(other);
-        EXPECT_TRUE(release.Seen()) << "no wait box";
-        EXPECT_FALSE(release.OtherBox()) << "a message after the file was let go";
-    }
+    loadWhileHeld(WaitBoxWatcher::Then::Cancel);
+    EXPECT_TRUE(IsWindowEnabled(window_));
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
+    EXPECT_EQ(TextOf(window_, kIdResult), before);
+    loadWhileHeld(WaitBoxWatcher::Then::Release);
     EXPECT_TRUE(IsWindowEnabled(window_));
     EXPECT_EQ(TextOf(window_, kIdKeyfile), other.wstring());
     ASSERT_EQ(LoadKeyfile(other, pool_).status, KeyfileStatus::Loaded);
