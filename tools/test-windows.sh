@@ -37,8 +37,8 @@ BUILD_DIR=$windows TESSARO_BUILD_TESTS=ON TARGETS="tessaro-cli tessaro win32_tes
 
 echo "-- Windows tests under Wine"
 # Now and then Wine's loader ends a program at once, before it has run a line of it (exit status 1
-# in about 0.01 s, nothing printed); such a test is started once more. A test that fails by
-# itself fails again and fails the run.
+# in about 0.01 s, nothing printed); tools/wine-run.sh starts such a program once more, and ctest
+# repeats a failed test once besides. A test that fails by itself fails again and fails the run.
 ctest --test-dir "$windows" --output-on-failure -j "$jobs" --repeat until-pass:2
 echo "-- Windows AES and seal tests on the constant-time AES code"
 TESSARO_AES_IMPL=ct tools/wine-run.sh "$windows/tests/crypto/crypto_tests.exe" --gtest_brief=1

@@ -20,7 +20,7 @@ count=${3:-200}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
-export LINUX_CLI=$linux WINDOWS_CLI=$windows COUNT=$count
+export LINUX_CLI=$linux WINDOWS_CLI=$windows COUNT=$count WINE_RUN=$here/wine-run.sh
 export SEED=${TESSARO_CROSS_SEED:-$RANDOM$RANDOM}
 python3 - <<'EOF'
 import os, random, subprocess, sys
@@ -30,7 +30,7 @@ windows = os.environ["WINDOWS_CLI"]
 count = int(os.environ["COUNT"])
 seed = int(os.environ["SEED"])
 rng = random.Random(seed)
-wine = "/usr/lib/wine/wine64"
+wine = ["bash", os.environ["WINE_RUN"]]
 # Wine takes the ANSI code page from LANG; the session pins 1252. 932 (Japanese) must give the same
 # results, because texts go through the program's own Windows-1252 conversion.
 other_code_page = dict(os.environ, LANG="ja_JP.UTF-8")
@@ -38,7 +38,7 @@ failures = []
 
 
 def run(which, args, stdin=b"", env=None):
-    cmd = [linux] + args if which == "linux" else [wine, windows] + args
+    cmd = [linux] + args if which == "linux" else wine + [windows] + args
     p = subprocess.run(cmd, input=stdin, capture_output=True, env=env, timeout=120)
     return p.returncode, p.stdout, p.stderr
 

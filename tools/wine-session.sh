@@ -29,6 +29,9 @@ export TESSARO_WINE_SESSION=$prefix
 # No display: Wine's programs here are console programs, and a stray window must not hang a test.
 unset DISPLAY WAYLAND_DISPLAY
 finish() {
+  if [ -s "$prefix/.restarted" ]; then
+    echo "wine-session: $(wc -l <"$prefix/.restarted") program start(s) that Wine ended before they ran were made once more (tools/wine-run.sh)" >&2
+  fi
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
   rm -rf "$prefix"

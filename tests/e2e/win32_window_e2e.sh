@@ -18,12 +18,14 @@ artefacts=${3:-$(dirname "$exe")/e2e-artefacts}
 failure_shot=win32-window-failure.png
 source "$(dirname "$0")/x_session.sh"
 
-wine64=/usr/lib/wine/wine64
+tools="$(dirname "$0")/../../tools"
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset TESSARO_WINE_SESSION
 stop_wine() { wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; }
 trap 'stop_wine; cleanup' EXIT
-LANG=C.UTF-8 bash "$(dirname "$0")/../../tools/wine-boot.sh" || fail "wineboot could not make a prefix"
+LANG=C.UTF-8 bash "$tools/wine-boot.sh" || fail "wineboot could not make a prefix"
+# This prefix is the session the programs run in (tools/wine-run.sh), not the caller's.
+export TESSARO_WINE_SESSION=$WINEPREFIX
+wine_run() { bash "$tools/wine-run.sh" "$@"; }
 keyfile="$work/key file.bin"
 head -c 60000 /dev/urandom >"$keyfile"
 site="tessaro-site"
@@ -31,7 +33,7 @@ site="tessaro-site"
 # Starts the window on the keyfile in the language `lang`; sets $app_pid and $main.
 start_window() {
   local lang=$1
-  LANG=$lang LC_ALL=$lang TESSARO_CLIP_SECONDS=3 "$wine64" "$exe" "$(winepath -w "$keyfile")" \
+  LANG=$lang LC_ALL=$lang TESSARO_CLIP_SECONDS=3 wine_run "$exe" "$(winepath -w "$keyfile")" \
     >"$work/tessaro.log" 2>&1 &
   app_pid=$!
   main=""
@@ -93,7 +95,7 @@ done < <(sed -n 's/^\s*DLL Name: //p' <<<"$headers")
 
 driver="$(dirname "$exe")/../tests/win32/win32_tests.exe"
 if [ -x "$driver" ]; then
-  LANG=C.UTF-8 "$wine64" "$driver" --gtest_brief=1 </dev/null || fail "the driver tests failed"
+  LANG=C.UTF-8 wine_run "$driver" --gtest_brief=1 </dev/null || fail "the driver tests failed"
 else
   fail "no driver tests at $driver (build the target win32_tests)"
 fi

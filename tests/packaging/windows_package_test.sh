@@ -14,7 +14,7 @@ fi
 zip=$(realpath "$1")
 installer=$(realpath "$2")
 linux=$(realpath "$3")
-wine=/usr/lib/wine/wine64
+wine="$here/../../tools/wine-run.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
