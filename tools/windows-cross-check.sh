@@ -40,6 +40,10 @@ failures = []
 def run(which, args, stdin=b"", env=None):
     cmd = [linux] + args if which == "linux" else wine + [windows] + args
     p = subprocess.run(cmd, input=stdin, capture_output=True, env=env, timeout=120)
+    # tessaro-cli says why whenever it fails; a silent exit 1 is Wine's loader ending the program
+    # before it ran, however long that took (tools/wine-run.sh catches the quick ones).
+    if which == "windows" and (p.returncode, p.stdout, p.stderr) == (1, b"", b""):
+        p = subprocess.run(cmd, input=stdin, capture_output=True, env=env, timeout=120)
     return p.returncode, p.stdout, p.stderr
 
 
