@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "keyfile.h"
 #include "mark_contrast.h"
 #include "quillon_dlg_win32.h"
+#include "sealed_keyfile.h"
 #include "temp_dir.h"
 #include "utf8_path.h"
 #include "windows_text.h"
@@ -171,6 +173,47 @@ private:
     std::atomic<bool> seen_{false};
     std::atomic<bool> ownerEnabled_{true};
     std::atomic<bool> otherBox_{false};
+    std::thread thread_;
+};
+
+// Plays a user's part in the boxes the window opens, from another thread (each box runs its own
+// modal loop on the test's thread): each step waits for a visible box of the window's thread that
+// `matches`, then `acts` on it. Steps() tells how many were played.
+class BoxScript {
+public:
+    struct Step {
+        std::function<bool(HWND)> matches;
+        std::function<void(HWND)> acts;
+    };
+    BoxScript(HWND owner, std::vector<Step> steps)
+        : thread_([this, owner, steps = std::move(steps), ui = GetCurrentThreadId()] {
+              for (const Step& step : steps) {
+                  HWND found = nullptr;
+                  for (int k = 0; k < 1000 && !done_ && found == nullptr; ++k) {
+                      HWND box = nullptr;
+                      while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
+                          if (box != owner && IsWindowVisible(box) &&
+                              GetWindowThreadProcessId(box, nullptr) == ui && step.matches(box)) {
+                              found = box;
+                              break;
+                          }
+                      }
+                      if (found == nullptr) Sleep(10);
+                  }
+                  if (found == nullptr) return;
+                  step.acts(found);
+                  ++played_;
+              }
+          }) {}
+    ~BoxScript() {
+        done_ = true;
+        thread_.join();
+    }
+    int Played() const { return played_; }
+
+private:
+    std::atomic<bool> done_{false};
+    std::atomic<int> played_{0};
     std::thread thread_;
 };
 
@@ -377,6 +420,51 @@ TEST_F(Win32Dialog, AHeldKeyfileIsWaitedForInABoxWithCancel) {
     EXPECT_TRUE(IsWindowEnabled(window_));
     EXPECT_EQ(TextOf(window_, kIdKeyfile), other.wstring());
     ASSERT_EQ(LoadKeyfile(other, pool_).status, KeyfileStatus::Loaded);
+    EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
+}
+
+// Mount: a wrong password is asked about (take the whole file as a standalone sealed keyfile?),
+// and No leaves the pool as it was, the dialog open; the right one loads the sealed keyfile, and
+// the keyfile field names the file it came from.
+TEST_F(Win32Dialog, MountAsksAboutAWrongPasswordAndLoadsWithTheRightOne) {
+    Start();
+    const std::wstring before = TextOf(window_, kIdResult);
+    const auto sealedKey = dir_.Write("sealed key.bin", test::PatternBytes(70000, 11));
+    const auto host = dir_.Write("host file.dat", test::PatternBytes(3000, 4));
+    ASSERT_EQ(SealKeyfile(u"mount-secret", sealedKey, host).status, CryptStatus::Sealed);
+    const auto isMount = [](HWND box) {
+        return GetDlgItem(box, mount_dialog::kIdFileName) != nullptr && IsWindowEnabled(box);
+    };
+    const auto isQuestion = [](HWND box) {
+        return GetDlgItem(box, mount_dialog::kIdFileName) == nullptr;
+    };
+    const auto fillIn = [&host](const wchar_t* password) {
+        return [&host, password](HWND box) {
+            SetDlgItemTextW(box, mount_dialog::kIdFileName, host.wstring().c_str());
+            SetDlgItemTextW(box, mount_dialog::kIdSealPassword, password);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        };
+    };
+    const auto press = [](WPARAM button) {
+        return [button](HWND box) { PostMessageW(box, WM_COMMAND, button, 0); };
+    };
+    {
+        const BoxScript script(window_, {{isMount, fillIn(L"not-the-password")},
+                                         {isQuestion, press(IDNO)},
+                                         {isMount, press(IDCANCEL)}});
+        Press(window_, kIdMount);
+        EXPECT_EQ(script.Played(), 3);
+    }
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
+    EXPECT_EQ(TextOf(window_, kIdResult), before);
+    {
+        const BoxScript script(window_,
+                               {{isMount, fillIn(L"mount-secret")}, {isQuestion, press(IDOK)}});
+        Press(window_, kIdMount);
+        EXPECT_EQ(script.Played(), 1) << "a box after the mount";
+    }
+    EXPECT_EQ(TextOf(window_, kIdKeyfile), host.wstring());
+    ASSERT_EQ(LoadKeyfile(sealedKey, pool_).status, KeyfileStatus::Loaded);
     EXPECT_EQ(TextOf(window_, kIdResult), Expected(u"Facebook"));
 }
 
