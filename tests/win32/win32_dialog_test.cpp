@@ -62,123 +62,9 @@ void PutClipboardText(const std::wstring& text) {
     CloseClipboard();
 }
 
-// Answers the next message box the program shows over `owner` with its default button, from
-// another thread (the box runs its own modal loop on the test's thread).
-class BoxAnswerer {
-public:
-    explicit BoxAnswerer(HWND owner, WPARAM button = IDOK)
-        : thread_([this, owner, button, ui = GetCurrentThreadId()] {
-              for (int k = 0; k < 500 && !done_; ++k) {
-                  HWND box = nullptr;
-                  while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
-                      if (box != owner && IsWindowVisible(box) &&
-                          GetWindowThreadProcessId(box, nullptr) == ui) {
-                          PostMessageW(box, WM_COMMAND, button, 0);
-                          answered_ = true;
-                          done_ = true;
-                          return;
-                      }
-                  }
-                  Sleep(10);
-              }
-          }) {}
-    ~BoxAnswerer() {
-        done_ = true;
-        thread_.join();
-    }
-    bool Answered() const { return answered_; }
-
-private:
-    std::atomic<bool> done_{false};
-    std::atomic<bool> answered_{false};
-    std::thread thread_;
-};
-
-// Holds a whole file locked, as a seal in another program does, until Release (from any thread).
-class HeldLock {
-public:
-    explicit HeldLock(const std::filesystem::path& path)
-        : handle_(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
-        OVERLAPPED at{};
-        locked_ = handle_ != INVALID_HANDLE_VALUE &&
-                  LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
-                             MAXDWORD, MAXDWORD, &at) != 0;
-    }
-    ~HeldLock() {
-        Release();
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    HeldLock(const HeldLock&) = delete;
-    HeldLock& operator=(const HeldLock&) = delete;
-    bool Locked() const { return locked_; }
-    void Release() {
-        if (!locked_.exchange(false)) return;
-        OVERLAPPED at{};
-        UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &at);
-    }
-
-private:
-    HANDLE handle_;
-    std::atomic<bool> locked_{false};
-};
-
-// Watches, from another thread, for the wait box that says `text` over `owner`; once it is up,
-// notes whether the window behind it takes input, then presses Cancel or lets the file go. Any
-// other box that comes after it is answered and noted, so that a stray message cannot hang the
-// test.
-class WaitBoxWatcher {
-public:
-    enum class Then { Cancel, Release };
-    WaitBoxWatcher(HWND owner, std::wstring text, HeldLock& lock, Then then)
-        : thread_([this, owner, text = std::move(text), &lock, then, ui = GetCurrentThreadId()] {
-              HWND waitBox = nullptr;
-              for (int k = 0; k < 1000 && !done_; ++k) {
-                  HWND box = nullptr;
-                  while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
-                      if (box == owner || box == waitBox || !IsWindowVisible(box) ||
-                          GetWindowThreadProcessId(box, nullptr) != ui) {
-                          continue;
-                      }
-                      wchar_t said[512] = {};
-                      GetDlgItemTextW(box, 100, said, 512);
-                      if (waitBox != nullptr || said != text) {
-                          PostMessageW(box, WM_COMMAND, IDOK, 0);
-                          otherBox_ = true;
-                          continue;
-                      }
-                      waitBox = box;
-                      seen_ = true;
-                      ownerEnabled_ = IsWindowEnabled(owner) != 0;
-                      if (then == Then::Cancel) {
-                          PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-                      } else {
-                          lock.Release();
-                      }
-                  }
-                  Sleep(10);
-              }
-          }) {}
-    ~WaitBoxWatcher() {
-        done_ = true;
-        thread_.join();
-    }
-    bool Seen() const { return seen_; }
-    bool OwnerEnabled() const { return ownerEnabled_; }
-    bool OtherBox() const { return otherBox_; }
-
-private:
-    std::atomic<bool> done_{false};
-    std::atomic<bool> seen_{false};
-    std::atomic<bool> ownerEnabled_{true};
-    std::atomic<bool> otherBox_{false};
-    std::thread thread_;
-};
-
 // Plays a user's part in the boxes the window opens, from another thread (each box runs its own
 // modal loop on the test's thread): each step waits for a visible box of the window's thread that
-// `matches`, then `acts` on it. Steps() tells how many were played.
+// `matches`, then `acts` on it. Played() tells how many steps were.
 class BoxScript {
 public:
     struct Step {
@@ -215,6 +101,42 @@ private:
     std::atomic<bool> done_{false};
     std::atomic<int> played_{0};
     std::thread thread_;
+};
+
+// The step that answers the next box with `button`.
+BoxScript::Step Answer(WPARAM button = IDOK) {
+    return {[](HWND) { return true; },
+            [button](HWND box) { PostMessageW(box, WM_COMMAND, button, 0); }};
+}
+
+// Holds a whole file locked, as a seal in another program does, until Release (from any thread).
+class HeldLock {
+public:
+    explicit HeldLock(const std::filesystem::path& path)
+        : handle_(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        OVERLAPPED at{};
+        locked_ = handle_ != INVALID_HANDLE_VALUE &&
+                  LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                             MAXDWORD, MAXDWORD, &at) != 0;
+    }
+    ~HeldLock() {
+        Release();
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    bool Locked() const { return locked_; }
+    void Release() {
+        if (!locked_.exchange(false)) return;
+        OVERLAPPED at{};
+        UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &at);
+    }
+
+private:
+    HANDLE handle_;
+    std::atomic<bool> locked_{false};
 };
 
 class Win32Dialog : public ::testing::Test {
@@ -358,9 +280,9 @@ TEST_F(Win32Dialog, TheKeyfileFieldNamesWhatThePoolHolds) {
     // A refused file is said, and the field goes back to the file the pool was built from.
     const auto small = dir_.Write("small.bin", test::PatternBytes(1000, 3));
     {
-        const BoxAnswerer answer(window_);
+        const BoxScript answer(window_, {Answer()});
         EXPECT_TRUE(EnterKeyfilePath(small));
-        EXPECT_TRUE(answer.Answered());
+        EXPECT_EQ(answer.Played(), 1);
     }
     EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
     EXPECT_EQ(TextOf(window_, kIdResult), before);
@@ -377,16 +299,16 @@ TEST_F(Win32Dialog, ADegenerateKeyfileIsUsedOnlyAfterYes) {
     const std::wstring before = TextOf(window_, kIdResult);
     const auto zeros = dir_.Write("scan.bin", std::vector<std::uint8_t>(60000, 0));
     {
-        const BoxAnswerer no(window_, IDNO);
+        const BoxScript no(window_, {Answer(IDNO)});
         EnterKeyfilePath(zeros);
-        EXPECT_TRUE(no.Answered());
+        EXPECT_EQ(no.Played(), 1);
     }
     EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
     EXPECT_EQ(TextOf(window_, kIdResult), before);
     {
-        const BoxAnswerer yes(window_, IDYES);
+        const BoxScript yes(window_, {Answer(IDYES)});
         EnterKeyfilePath(zeros);
-        EXPECT_TRUE(yes.Answered());
+        EXPECT_EQ(yes.Played(), 1);
     }
     EXPECT_EQ(TextOf(window_, kIdKeyfile), zeros.wstring());
     ASSERT_EQ(LoadKeyfile(zeros, pool_, KeyfileConsent::AcceptDegenerate).status,
@@ -402,21 +324,41 @@ TEST_F(Win32Dialog, AHeldKeyfileIsWaitedForInABoxWithCancel) {
     const std::wstring before = TextOf(window_, kIdResult);
     const auto other = dir_.Write("held.bin", test::PatternBytes(70000, 5));
     const std::wstring waiting = WideFromUtf8(WaitingForFileText(Utf8FromPath(other)));
-    // Enter in the keyfile field while another program holds the file, and then `then`.
-    const auto loadWhileHeld = [&](WaitBoxWatcher::Then then) {
+    // Enter in the keyfile field while another program holds the file; once the wait box is up,
+    // Cancel is pressed or the file let go. Any other box after it is one too many.
+    const auto loadWhileHeld = [&](bool cancel) {
         HeldLock lock(other);
         ASSERT_TRUE(lock.Locked());
-        const WaitBoxWatcher watcher(window_, waiting, lock, then);
+        std::atomic<bool> ownerEnabled{true};
+        std::atomic<HWND> waitBox{nullptr};
+        const HWND window = window_;
+        const auto saysWaiting = [&waiting](HWND box) {
+            wchar_t said[512] = {};
+            GetDlgItemTextW(box, 100, said, 512);
+            return said == waiting;
+        };
+        const auto letGo = [&, window, cancel](HWND box) {
+            waitBox = box;
+            ownerEnabled = IsWindowEnabled(window) != 0;
+            if (cancel) {
+                PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+            } else {
+                lock.Release();
+            }
+        };
+        const BoxScript script(window_,
+                               {{saysWaiting, letGo},
+                                {[&waitBox](HWND box) { return box != waitBox; }, Answer().acts}});
         EnterKeyfilePath(other);
-        EXPECT_TRUE(watcher.Seen()) << "no wait box";
-        EXPECT_FALSE(watcher.OwnerEnabled()) << "the window took input behind the box";
-        EXPECT_FALSE(watcher.OtherBox()) << "a message after the wait";
+        EXPECT_GE(script.Played(), 1) << "no wait box";
+        EXPECT_LE(script.Played(), 1) << "a message after the wait";
+        EXPECT_FALSE(ownerEnabled) << "the window took input behind the box";
     };
-    loadWhileHeld(WaitBoxWatcher::Then::Cancel);
+    loadWhileHeld(true);
     EXPECT_TRUE(IsWindowEnabled(window_));
     EXPECT_EQ(TextOf(window_, kIdKeyfile), keyfile_.wstring());
     EXPECT_EQ(TextOf(window_, kIdResult), before);
-    loadWhileHeld(WaitBoxWatcher::Then::Release);
+    loadWhileHeld(false);
     EXPECT_TRUE(IsWindowEnabled(window_));
     EXPECT_EQ(TextOf(window_, kIdKeyfile), other.wstring());
     ASSERT_EQ(LoadKeyfile(other, pool_).status, KeyfileStatus::Loaded);
@@ -435,11 +377,12 @@ TEST_F(Win32Dialog, MountAsksAboutAWrongPasswordAndLoadsWithTheRightOne) {
     const auto isMount = [](HWND box) {
         return GetDlgItem(box, mount_dialog::kIdFileName) != nullptr && IsWindowEnabled(box);
     };
-    const auto isQuestion = [](HWND box) {
-        return GetDlgItem(box, mount_dialog::kIdFileName) == nullptr;
-    };
-    const auto fillIn = [&host](const wchar_t* password) {
-        return [&host, password](HWND box) {
+    // Any box but the Mount dialog, which may still show while it is taken down.
+    std::atomic<HWND> mountBox{nullptr};
+    const auto isOther = [&mountBox](HWND box) { return box != mountBox; };
+    const auto fillIn = [&host, &mountBox](const wchar_t* password) {
+        return [&host, &mountBox, password](HWND box) {
+            mountBox = box;
             SetDlgItemTextW(box, mount_dialog::kIdFileName, host.wstring().c_str());
             SetDlgItemTextW(box, mount_dialog::kIdSealPassword, password);
             PostMessageW(box, WM_COMMAND, IDOK, 0);
@@ -450,7 +393,7 @@ TEST_F(Win32Dialog, MountAsksAboutAWrongPasswordAndLoadsWithTheRightOne) {
     };
     {
         const BoxScript script(window_, {{isMount, fillIn(L"not-the-password")},
-                                         {isQuestion, press(IDNO)},
+                                         {isOther, press(IDNO)},
                                          {isMount, press(IDCANCEL)}});
         Press(window_, kIdMount);
         EXPECT_EQ(script.Played(), 3);
@@ -459,7 +402,7 @@ TEST_F(Win32Dialog, MountAsksAboutAWrongPasswordAndLoadsWithTheRightOne) {
     EXPECT_EQ(TextOf(window_, kIdResult), before);
     {
         const BoxScript script(window_,
-                               {{isMount, fillIn(L"mount-secret")}, {isQuestion, press(IDOK)}});
+                               {{isMount, fillIn(L"mount-secret")}, {isOther, press(IDOK)}});
         Press(window_, kIdMount);
         EXPECT_EQ(script.Played(), 1) << "a box after the mount";
     }
