@@ -27,8 +27,8 @@ unset WAYLAND_DISPLAY
 # children.
 unlocked=(prlimit --memlock=0)
 if [ "$(id -u)" -eq 0 ]; then
-  command -v setpriv >/dev/null || { echo "setpriv is not installed: skipped"; exit 77; }
   unlocked+=(setpriv --bounding-set=-ipc_lock --inh-caps=-ipc_lock)
+  "${unlocked[@]}" true 2>/dev/null || { echo "cannot give up CAP_IPC_LOCK here: skipped"; exit 77; }
 fi
 
 head -c 60000 /dev/urandom >"$work/key"
