@@ -269,8 +269,9 @@ void WarnEach(CliStreams& io, const std::vector<KeyfileWarning>& warnings,
     }
 }
 
-// The seal and mount workflows' outcomes, as lines on standard error. A failure's exit status is
-// kept for the command to return.
+// The workflows' outcomes, as lines on standard error: what every port of the CLI shares (the
+// streams, the weak-keyfile consent from the command line, a failure said with its detail). A
+// failure's exit status is kept for the command to return.
 template <class Steps>
 class CliSteps : public Steps {
 public:
@@ -278,16 +279,18 @@ public:
         consent_.accept = options.Has(kAcceptWeakKeyfileOption);
     }
 
-    void Failed(const CryptResult& result, const std::filesystem::path& path) override {
-        failedStatus_ = FailAbout(io_, result, Utf8FromPath(path),
-                                  WithSizeDetail(CryptStatusMessage(result.status), result));
-    }
     bool UseDegenerateKeyfile(const TableStrength& measured) override {
         return consent_.Agree(measured);
     }
     int FailedStatus() const { return failedStatus_; }
 
 protected:
+    template <class Result>
+    void FailWith(const Result& result, const std::filesystem::path& path, std::string message) {
+        failedStatus_ =
+            FailAbout(io_, result, Utf8FromPath(path), WithSizeDetail(std::move(message), result));
+    }
+
     CliStreams& io_;
     WeakKeyfileConsent consent_;
 
@@ -295,33 +298,32 @@ private:
     int failedStatus_ = kExitError;
 };
 
-class CliLoadSteps final : public LoadSteps {
+// The seal and mount workflows fail with a CryptResult.
+template <class Steps>
+class CliCryptSteps : public CliSteps<Steps> {
 public:
-    CliLoadSteps(CliStreams& io, const ParsedOptions& options) : io_(io) {
-        consent_.accept = options.Has(kAcceptWeakKeyfileOption);
+    using CliSteps<Steps>::CliSteps;
+
+    void Failed(const CryptResult& result, const std::filesystem::path& path) override {
+        this->FailWith(result, path, CryptStatusMessage(result.status));
     }
+};
+
+class CliLoadSteps final : public CliSteps<LoadSteps> {
+public:
+    using CliSteps::CliSteps;
 
     void LoadFailed(const KeyfileResult& result, const std::filesystem::path& path) override {
-        failedStatus_ = FailAbout(io_, result, Utf8FromPath(path),
-                                  WithSizeDetail(KeyfileStatusMessage(result.status), result));
-    }
-    bool UseDegenerateKeyfile(const TableStrength& measured) override {
-        return consent_.Agree(measured);
+        FailWith(result, path, KeyfileStatusMessage(result.status));
     }
     void Loaded(const PoolOrigin&, const std::vector<KeyfileWarning>& warnings) override {
         WarnEach(io_, warnings, consent_);
     }
-    int FailedStatus() const { return failedStatus_; }
-
-private:
-    CliStreams& io_;
-    WeakKeyfileConsent consent_;
-    int failedStatus_ = kExitError;
 };
 
-class CliSealSteps final : public CliSteps<SealSteps> {
+class CliSealSteps final : public CliCryptSteps<SealSteps> {
 public:
-    using CliSteps::CliSteps;
+    using CliCryptSteps::CliCryptSteps;
 
     void Warn(const std::vector<KeyfileWarning>& warnings) override {
         WarnEach(io_, warnings, consent_);
@@ -333,10 +335,10 @@ public:
     }
 };
 
-class CliMountSteps final : public CliSteps<MountSteps> {
+class CliMountSteps final : public CliCryptSteps<MountSteps> {
 public:
     CliMountSteps(CliStreams& io, const ParsedOptions& options)
-        : CliSteps(io, options), standaloneAllowed_(options.Has("--standalone")) {}
+        : CliCryptSteps(io, options), standaloneAllowed_(options.Has("--standalone")) {}
 
     // Only --standalone allows it; otherwise it is an error that names the option.
     bool AcceptStandalone(const std::filesystem::path& source) override {
