@@ -47,4 +47,15 @@ private:
     bool cancelled_ = false;
 };
 
+// Runs `work` (a load, seal or mount) so that a file another program holds is waited for with
+// `box`; `cancelled` tells whether the user gave up the wait.
+template <class Work>
+auto RunWithWaitBox(WaitBoxPort& box, bool& cancelled, Work work) {
+    WindowFileWait wait(box);
+    const LockWaitScope scope(wait);
+    auto result = work();
+    cancelled = wait.Cancelled();
+    return result;
+}
+
 }  // namespace tessaro

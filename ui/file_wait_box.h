@@ -4,6 +4,7 @@
 
 #include <QProgressDialog>
 #include <memory>
+#include <utility>
 
 #include "file_wait.h"
 
@@ -33,11 +34,7 @@ private:
 template <class Work>
 auto RunWaitingForFiles(QWidget& owner, bool& cancelled, Work work) {
     FileWaitBox box(owner);
-    WindowFileWait wait(box);
-    const LockWaitScope scope(wait);
-    auto result = work();
-    cancelled = wait.Cancelled();
-    return result;
+    return RunWithWaitBox(box, cancelled, std::move(work));
 }
 
 }  // namespace tessaro

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "file_wait.h"
 #include "lock_wait.h"
@@ -36,11 +37,7 @@ private:
 template <class Work>
 auto RunWaitingForFiles(HWND owner, bool& cancelled, Work work) {
     FileWaitBox box(owner);
-    WindowFileWait wait(box);
-    const LockWaitScope scope(wait);
-    auto result = work();
-    cancelled = wait.Cancelled();
-    return result;
+    return RunWithWaitBox(box, cancelled, std::move(work));
 }
 
 }  // namespace tessaro::win32
