@@ -10,33 +10,15 @@
 #include <vector>
 
 #include "cli_fixture.h"
+#include "clipboard_text_win32.h"
 #include "test_bytes.h"
 #include "windows_text.h"
 
 namespace tessaro {
 namespace {
 
-bool OpenClipboardSoon(HWND owner) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (OpenClipboard(owner)) return true;
-        Sleep(20);
-    }
-    return false;
-}
-
-// The clipboard's text, or nothing when it holds none.
-std::optional<std::wstring> ClipboardText() {
-    if (!OpenClipboardSoon(nullptr)) return std::nullopt;
-    std::optional<std::wstring> text;
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
-        if (const auto* at = static_cast<const wchar_t*>(GlobalLock(data)); at != nullptr) {
-            text = at;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
+using test::ClipboardText;
+using test::OpenClipboardSoon;
 
 // The DWORD a registered format holds, or nothing when the clipboard does not have it.
 std::optional<DWORD> ClipboardDword(const wchar_t* name) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "catalogue.h"
+#include "clipboard_text_win32.h"
 #include "derivation.h"
 #include "dialog_layout.h"
 #include "file_wait.h"
@@ -38,17 +39,9 @@ void Press(HWND dialog, int id) {
     SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
+// The clipboard's text; empty when it holds none.
 std::wstring ClipboardText() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
-        if (const auto* at = static_cast<const wchar_t*>(GlobalLock(data)); at != nullptr) {
-            text = at;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
+    return test::ClipboardText().value_or(L"");
 }
 
 void PutClipboardText(const std::wstring& text) {
