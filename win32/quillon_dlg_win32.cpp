@@ -389,7 +389,6 @@ void CQuillonDlg::Push() {
     CheckDlgButton(m_hWnd, kIdHide, m_bHide ? BST_CHECKED : BST_UNCHECKED);
     SetFieldText(kIdUsername, FieldZ(m_strUsername));
     SetFieldText(kIdResult, m_strResultText.c_str());
-    if (m_marksResult) m_marksResult->MarkSpaces(m_resultIsPassword);
     m_pushing = false;
 }
 
@@ -494,7 +493,7 @@ void CQuillonDlg::AssessPool(const std::vector<KeyfileWarning>& warnings) {
 void CQuillonDlg::ShowResult(std::wstring_view text, bool password) {
     SecureWipe(m_strResultText);
     m_strResultText.assign(text);
-    m_resultIsPassword = password;
+    if (m_marksResult) m_marksResult->MarkSpaces(password);
 }
 
 void CQuillonDlg::OnBnClickedBrowse() {

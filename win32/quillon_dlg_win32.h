@@ -95,7 +95,6 @@ private:
     SecretU16String m_strMasterPassword;
     SecretU16String m_strPassword;
     std::wstring m_strResultText;
-    bool m_resultIsPassword = false;
     std::wstring m_strKeyfileText;
     std::wstring m_strKeyfilePath;
     int m_bSymbols = 1;
